@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace orvik::Orvik_der {
+
+// Differentiates an expression in x written in the linear notation ("2*x**2++3*x+-5") and returns
+// the derivative text shown in the title ("4x + 3"). Throws std::invalid_argument naming the position
+// when the expression cannot be read or is not a polynomial in x.
+std::string deriv(const std::string& expression);
+
+// The last result of deriv ("" before the first call).
+extern std::string dd_;
+
+} // namespace orvik::Orvik_der

@@ -1,0 +1,1 @@
+#include "analysis/parabola_analysis.h"
