@@ -1,0 +1,40 @@
+#pragma once
+#include "plot/area.h"
+#include "plot/figure.h"
+#include <QObject>
+#include <QPointer>
+
+namespace orvik {
+
+// A data cursor on one curve, destroyed with it. While the pointer is within a few pixels of the curve,
+// a note shows the curve point's coordinates; the note goes when the pointer leaves. Key "v" shows or
+// hides its notes, "e" makes it follow the pointer or stop. A cursor whose curve has left its area
+// does nothing.
+class HoverCursor : public QObject {
+    Q_OBJECT
+public:
+    HoverCursor(Figure* fig, Area* area, Curve* curve);   // notes shown, following
+    ~HoverCursor() override;
+
+    bool note_visible() const;
+    bool notes_enabled() const { return enabled_; }
+    bool following() const { return following_; }
+    QString note_text() const;
+
+private:
+    void on_key(const FigureEvent& event);
+    void on_move(const FigureEvent& event);
+    bool curve_alive() const;
+    void hide_note();
+
+    Figure* fig_;
+    Area* area_;
+    Curve* curve_;
+    QPointer<QCPItemText> note_;
+    bool enabled_ = true;
+    bool following_ = true;
+};
+
+HoverCursor* attach_hover_cursor(Figure* fig, Area* area, Curve* curve);   // owned by the curve
+
+} // namespace orvik

@@ -1,0 +1,38 @@
+#pragma once
+#include "plot/area.h"
+#include "plot/figure.h"
+#include <QObject>
+
+namespace orvik {
+
+// A slider drawn inside its own area, so it belongs to the figure and to saved images. A horizontal
+// slider's area has x over [min, max] and y over [0, 1]; a vertical one the other way round.
+class Slider : public QObject {
+    Q_OBJECT
+public:
+    Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, double start, const QString& bar_colour);
+
+    double value() const { return value_; }
+    Area* area() const { return area_; }
+    QPointF pixel_for(double value) const;   // widget pixel where a click sets this value
+
+signals:
+    void changed(double value);   // every change by click or drag, clamped to [min, max]
+
+private:
+    void on_press(QMouseEvent* event);
+    void on_move(QMouseEvent* event);
+    void on_release(QMouseEvent* event);
+    void set_from_pixel(QPointF pixel);
+    void show_value();
+
+    Figure* fig_;
+    Area* area_;
+    Qt::Orientation orientation_;
+    double min_, max_, value_;
+    QCPItemRect* bar_;
+    QCPItemText* value_text_;
+    bool dragging_ = false;
+};
+
+} // namespace orvik
