@@ -1,0 +1,49 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "analysis/exact_decimal.h"
+
+namespace orvik {
+
+// A coefficient of the symbolic facility. Integers and decimal numbers are kept apart, as the
+// derivative text shows them differently ("2x" against "1.0x"): a result is an integer only when
+// every number it came from is one.
+struct Number {
+    ExactDecimal value;
+    bool is_decimal = false;
+
+    friend bool operator==(const Number&, const Number&) = default;
+};
+
+Number operator-(Number);
+Number operator+(const Number&, const Number&);
+Number operator*(const Number&, const Number&);
+
+// A polynomial in x: coefficients[k] belongs to x^k. No zero coefficient at the top, so the zero
+// polynomial has no coefficients; a zero coefficient, of either kind, is no term at all.
+struct Polynomial {
+    std::vector<Number> coefficients;
+
+    static Polynomial constant(const Number&);
+    static Polynomial variable();  // x
+
+    bool is_zero() const { return coefficients.empty(); }
+    bool is_constant() const { return coefficients.size() <= 1; }
+    std::size_t degree() const { return coefficients.empty() ? 0 : coefficients.size() - 1; }
+    Number constant_term() const;  // integer 0 for the zero polynomial
+
+    void drop_top_zeros();
+    friend bool operator==(const Polynomial&, const Polynomial&) = default;
+};
+
+Polynomial operator-(Polynomial);
+Polynomial operator+(const Polynomial&, const Polynomial&);
+Polynomial operator-(const Polynomial&, const Polynomial&);
+// Throws SizeLimitExceeded when the product's degree would exceed max_degree.
+Polynomial operator*(const Polynomial&, const Polynomial&);
+
+// The limb products that multiplying the two takes, to budget the work of one expression.
+std::size_t multiplication_work(const Polynomial&, const Polynomial&);
+
+} // namespace orvik

@@ -1,0 +1,16 @@
+#include "analysis/polynomial_derivative.h"
+
+namespace orvik {
+
+Polynomial differentiate(const Polynomial& p)
+{
+    Polynomial derivative;
+    for (std::size_t k = 1; k < p.coefficients.size(); ++k) {
+        const Number power{ExactDecimal(static_cast<std::uint32_t>(k)), false};
+        derivative.coefficients.push_back(power * p.coefficients[k]);
+    }
+    derivative.drop_top_zeros();
+    return derivative;
+}
+
+} // namespace orvik

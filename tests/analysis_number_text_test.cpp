@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "analysis/equation_texts.h"
+#include "analysis/number_text.h"
+
+namespace orvik {
+namespace {
+
+struct TextCase {
+    double value;
+    const char* text;
+};
+
+class TwoDecimalText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TwoDecimalText, RoundsTheExactValueToHundredths)
+{
+    EXPECT_EQ(two_decimal_text(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, TwoDecimalText,
+                         testing::Values(TextCase{-6.125, "-6.12"},  // halfway: to the even digit
+                                         TextCase{0.375, "0.38"},    // halfway: to the even digit
+                                         TextCase{2.675, "2.67"},    // stored just below the half
+                                         TextCase{-0.001, "-0.00"}, TextCase{-0.0, "-0.00"},
+                                         TextCase{0.001, "0.00"}, TextCase{0.0, "0.00"},
+                                         TextCase{0.25, "0.25"}, TextCase{-4.25, "-4.25"},
+                                         TextCase{1234567.0, "1234567.00"},  // never an exponent
+                                         TextCase{1e20, "100000000000000000000.00"}));
+
+class GeneralText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(GeneralText, KeepsSixSignificantDigits)
+{
+    EXPECT_EQ(general_text(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GeneralText,
+                         testing::Values(TextCase{2, "2"}, TextCase{0.5, "0.5"}, TextCase{100000, "100000"},
+                                         TextCase{123456.7, "123457"}, TextCase{1000000, "1e+06"},
+                                         TextCase{1234567, "1.23457e+06"}, TextCase{1234565, "1.23456e+06"},
+                                         TextCase{0.0001, "0.0001"}, TextCase{0.00001, "1e-05"},
+                                         TextCase{0.1234567, "0.123457"}, TextCase{-0.0, "-0"},
+                                         TextCase{-5, "-5"}, TextCase{1e-300, "1e-300"},
+                                         TextCase{-2.5e+123, "-2.5e+123"}));
+
+class SignedGeneralText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(SignedGeneralText, PutsAPlusBeforePositiveValues)
+{
+    EXPECT_EQ(signed_general_text(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SignedGeneralText,
+                         testing::Values(TextCase{3, "+3"}, TextCase{0.5, "+0.5"}, TextCase{1000000, "+1e+06"},
+                                         TextCase{1e-05, "+1e-05"}));
+
+class InterceptText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(InterceptText, ShowsThePlusAsMathAndNothingForZero)
+{
+    EXPECT_EQ(intercept_text(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, InterceptText,
+                         testing::Values(TextCase{1, "$+$1.00"}, TextCase{0.001, "$+$0.00"},
+                                         TextCase{-0.001, "-0.00"}, TextCase{-12, "-12.00"},
+                                         TextCase{0.0, ""}, TextCase{-0.0, ""}));
+
+// The forms must be exactly printf's "%.2f" and "%g" in the "C" locale, for every kind of double:
+// huge, tiny, subnormal, infinite, NaN, either sign.
+std::string printf_text(const char* format, double value)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+TEST(NumberTexts, AgreeWithPrintfForRandomBitPatterns)
+{
+    std::mt19937_64 random(20240611);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        ASSERT_EQ(two_decimal_text(value), printf_text("%.2f", value)) << bits;
+        ASSERT_EQ(general_text(value), printf_text("%g", value)) << bits;
+    }
+}
+
+TEST(NumberTexts, AgreeWithPrintfForEveryHalfwayHundredth)
+{
+    // k/8 hits exact binary halves such as 0.125 and 0.375, where the even digit must win.
+    for (int k = -4000; k <= 4000; ++k) {
+        const double value = k / 8.0;
+        ASSERT_EQ(two_decimal_text(value), printf_text("%.2f", value)) << value;
+        ASSERT_EQ(general_text(value * 1e-7), printf_text("%g", value * 1e-7)) << value;
+    }
+}
+
+TEST(NumberTexts, SpellOutValuesThatAreNotNumbers)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(two_decimal_text(inf), "inf");
+    EXPECT_EQ(two_decimal_text(-inf), "-inf");
+    EXPECT_EQ(general_text(std::nan("")), "nan");
+}
+
+TEST(NumberTexts, WriteEveryDigitOfTheLargestDouble)
+{
+    const std::string text = two_decimal_text(-std::numeric_limits<double>::max());
+    EXPECT_EQ(text.size(), 313u);  // sign, 309 digits, point, two decimals
+    EXPECT_EQ(text, printf_text("%.2f", -std::numeric_limits<double>::max()));
+}
+
+} // namespace
+} // namespace orvik
