@@ -1,0 +1,36 @@
+#pragma once
+#include "app/float_entry.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace orvik {
+
+// The entry window: the form, the prompt line and the buttons "OK", "Esci" and "Apri Browser".
+// It lives as long as its window; closing the window deletes both.
+class EntryWindow {
+public:
+    // Builds the window and shows it.
+    static EntryWindow* open();
+
+    // "OK": a new plot window for the values in the form.
+    void sel_0();
+    // "Esci": ends the program with all its windows.
+    void Close();
+    // "Apri Browser": the information page in a web-view window; returns when it is closed.
+    void openweb();
+
+    QWidget* root;
+    FloatEntry e1;
+    QLabel* label = nullptr;
+    QPushButton* button = nullptr;
+    QPushButton* button1 = nullptr;
+    QPushButton* btn_browser_on = nullptr;
+
+private:
+    EntryWindow();
+    QPushButton* make_button(const char* text, const char* text_colour, const char* background);
+};
+
+} // namespace orvik

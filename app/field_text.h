@@ -1,0 +1,18 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace orvik {
+
+// The text a field keeps after a key release: empty when a "-" stands anywhere but first or
+// when there is more than one "."; otherwise the text less every character that is not an
+// ASCII digit, "." or "-".
+std::string clean_field_text(const std::string& text);
+
+// The value of a whole-text decimal number: an optional leading "-", then digits with at most
+// one "." and at least one digit. Correctly rounded; a value beyond the largest double gives
+// infinity and one below the smallest subnormal gives zero, each with the sign of the text.
+// Nothing for any other text.
+std::optional<double> number_of_text(const std::string& text);
+
+} // namespace orvik

@@ -1,0 +1,162 @@
+#include "app/float_entry.h"
+
+#include "app/field_text.h"
+#include "app/grid_cells.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+namespace orvik {
+
+namespace {
+
+// Runs an action after every key release that one field receives; the key has already had
+// its ordinary effect on the field by then.
+class KeyReleaseFilter : public QObject {
+public:
+    KeyReleaseFilter(QObject* parent, std::function<void(QEvent*)> action)
+        : QObject(parent), action(std::move(action)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            action(event);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QEvent*)> action;
+};
+
+// The heading with 10 pixels of free space above and below it, outside its coloured box.
+QWidget* heading_with_space(QWidget* root)
+{
+    auto* frame = new QWidget(root);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->addWidget(make_label(frame, " y = ax\u00b2 + bx + c ", arial(18), "#ff0", "#009"));
+    return frame;
+}
+
+// Six characters of the field's font wide: the width the field shows, not the length it holds.
+int six_characters_wide(const QLineEdit* field)
+{
+    const QFontMetrics metrics(field->font());
+    const int hint_characters = 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    return field->sizeHint().width() - hint_characters + 6 * metrics.horizontalAdvance(QLatin1Char('0'));
+}
+
+QLabel* caption(QWidget* root, const char* text, const char* colour)
+{
+    return make_label(root, text, arial(16), colour);
+}
+
+std::optional<double> read_required(const FieldText& text)
+{
+    if (text.get().empty()) {
+        text.set("0");
+        return 0.0;
+    }
+    return number_of_text(text.get());
+}
+
+// Absent is not a failure: the outer optional says whether the text could be read at all.
+std::optional<std::optional<double>> read_optional(const FieldText& text)
+{
+    if (text.get().empty())
+        return std::optional<double>();
+    const std::optional<double> value = number_of_text(text.get());
+    if (!value)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::string FieldText::get() const
+{
+    return field->text().toStdString();
+}
+
+void FieldText::set(const std::string& text) const
+{
+    const QString new_text = QString::fromStdString(text);
+    if (field->text() == new_text)
+        return;
+    // The characters dropped by a cleaning are mostly the one just typed, before the cursor.
+    const auto dropped = field->text().size() - new_text.size();
+    const auto cursor = std::clamp(field->cursorPosition() - dropped, qsizetype(0), new_text.size());
+    field->setText(new_text);
+    field->setCursorPosition(static_cast<int>(cursor));
+}
+
+FloatEntry::FloatEntry(QWidget* root)
+{
+    place(root, heading_with_space(root), 1, 1, 4);
+
+    place(root, caption(root, "a:", "#009"), 2, 2, 2, Side::right);
+    place(root, entry1 = make_field(root, text1), 2, 3, 3, Side::left);
+    place(root, caption(root, "b:", "#009"), 4, 2, 2, Side::right);
+    place(root, entry2 = make_field(root, text2), 4, 3, 3, Side::left);
+    place(root, caption(root, "c:", "#009"), 6, 2, 2, Side::right);
+    place(root, entry3 = make_field(root, text3), 6, 3, 3, Side::left);
+    place_spacer(root, 7);
+
+    place(root, caption(root, "Xo1:", "#009a00"), 8, 1, 1, Side::right);
+    place(root, entry4 = make_field(root, text4), 8, 2, 2, Side::left);
+    place(root, caption(root, "Xo2:", "red"), 8, 3, 3, Side::right);
+    place(root, entry5 = make_field(root, text5), 8, 4, 4, Side::left);
+    place_spacer(root, 9);
+
+    place(root, caption(root, "Xp1:", "#f0f"), 10, 1, 1, Side::right);
+    place(root, entry6x = make_field(root, text6x), 10, 2, 2, Side::left);
+    place(root, caption(root, "Yp1", "#f0f"), 10, 3, 3, Side::right);
+    place(root, entry6y = make_field(root, text6y), 10, 4, 4, Side::left);
+    place_spacer(root, 11);
+
+    place(root, caption(root, "Xp2:", "#069"), 12, 1, 1, Side::right);
+    place(root, entry6x2 = make_field(root, text6x2), 12, 2, 2, Side::left);
+    place(root, caption(root, "Yp2", "#069"), 12, 3, 3, Side::right);
+    place(root, entry6y2 = make_field(root, text6y2), 12, 4, 4, Side::left);
+}
+
+QLineEdit* FloatEntry::make_field(QWidget* root, FieldText& text)
+{
+    auto* field = new QLineEdit(root);
+    text = FieldText(field);
+    field->installEventFilter(new KeyReleaseFilter(field, [this](QEvent* event) { validate(event); }));
+    field->setFixedWidth(six_characters_wide(field));
+    return field;
+}
+
+void FloatEntry::validate(QEvent*)
+{
+    for (const FieldText* text : {&text1, &text2, &text3, &text4, &text5, &text6x, &text6y, &text6x2, &text6y2})
+        text->set(clean_field_text(text->get()));
+}
+
+std::optional<CoefficientSet> FloatEntry::get()
+{
+    CoefficientSet values;
+    for (auto [text, value] : {std::pair{&text1, &values.a}, {&text2, &values.b}, {&text3, &values.c}}) {
+        const std::optional<double> number = read_required(*text);
+        if (!number)
+            return std::nullopt;
+        *value = *number;
+    }
+    for (auto [text, value] : {std::pair{&text4, &values.Xo1}, {&text5, &values.Xo2},
+                               {&text6x, &values.Xp1}, {&text6y, &values.Yp1},
+                               {&text6x2, &values.Xp2}, {&text6y2, &values.Yp2}}) {
+        const std::optional<std::optional<double>> number = read_optional(*text);
+        if (!number)
+            return std::nullopt;
+        *value = *number;
+    }
+    return values;
+}
+
+} // namespace orvik

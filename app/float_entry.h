@@ -1,0 +1,56 @@
+#pragma once
+#include "analysis/coefficient_set.h"
+
+#include <optional>
+#include <string>
+
+class QEvent;
+class QLineEdit;
+class QWidget;
+
+namespace orvik {
+
+// What one field shows, read and written as text.
+class FieldText {
+public:
+    explicit FieldText(QLineEdit* field = nullptr) : field(field) {}
+    std::string get() const;
+    // Writing the text the field already shows changes nothing, so the insertion point and a
+    // selection stay where the user put them; a new text moves the insertion point back by
+    // the characters it lost.
+    void set(const std::string& text) const;
+
+private:
+    QLineEdit* field;
+};
+
+// The entry form: the heading and the nine numeric fields with their captions, in rows 1 to 12
+// of the entry window's grid.
+class FloatEntry {
+public:
+    explicit FloatEntry(QWidget* root);
+
+    // Cleans all nine fields; runs on every key release in any of them.
+    void validate(QEvent* event);
+
+    // The nine values, or nothing at the first text that is not a number. Empty a, b and c
+    // fields are filled with "0" on the way; the fields after a failing one are left alone.
+    std::optional<CoefficientSet> get();
+
+    QLineEdit* entry1 = nullptr;
+    QLineEdit* entry2 = nullptr;
+    QLineEdit* entry3 = nullptr;
+    QLineEdit* entry4 = nullptr;
+    QLineEdit* entry5 = nullptr;
+    QLineEdit* entry6x = nullptr;
+    QLineEdit* entry6y = nullptr;
+    QLineEdit* entry6x2 = nullptr;
+    QLineEdit* entry6y2 = nullptr;
+
+    FieldText text1, text2, text3, text4, text5, text6x, text6y, text6x2, text6y2;
+
+private:
+    QLineEdit* make_field(QWidget* root, FieldText& text);
+};
+
+} // namespace orvik

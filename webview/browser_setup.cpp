@@ -1,0 +1,38 @@
+#include "webview/browser_setup.h"
+
+#include <QByteArray>
+#include <QLoggingCategory>
+#include <QtGlobal>
+#include <unistd.h>
+
+namespace orvik {
+
+namespace {
+
+void add_chromium_flags(const QByteArray& flags)
+{
+    QByteArray all = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!all.isEmpty())
+        all += ' ';
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", all + flags);
+}
+
+} // namespace
+
+void prepare_browser_engine()
+{
+    // The engine reports its graphics set-up on every start; that is not for the user.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
+
+    // The page is a short text: software drawing is enough, and it works where no GPU
+    // or GL driver is usable (virtual displays, remote sessions).
+    add_chromium_flags("--disable-gpu --log-level=3");
+
+    // Chromium refuses to start as root with its sandbox on. Only then is the sandbox
+    // switched off: the helper shows one page of ours, and as root nothing would be
+    // gained by refusing to show it.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+} // namespace orvik
