@@ -11,20 +11,36 @@ Number operator-(Number n)
     return n;
 }
 
+// A zero is no term at all, whatever its kind: 0.5*x**2 must not turn the x term it leaves empty
+// into a decimal one. So a zero has no kind of its own (it is the integer 0) and adding it changes
+// nothing.
+namespace {
+
+Number kindless_if_zero(Number n)
+{
+    return n.value.is_zero() ? Number{} : n;
+}
+
+} // namespace
+
 Number operator+(const Number& x, const Number& y)
 {
-    return {x.value + y.value, x.is_decimal || y.is_decimal};
+    if (x.value.is_zero())
+        return kindless_if_zero(y);
+    if (y.value.is_zero())
+        return kindless_if_zero(x);
+    return kindless_if_zero({x.value + y.value, x.is_decimal || y.is_decimal});
 }
 
 Number operator*(const Number& x, const Number& y)
 {
-    return {x.value * y.value, x.is_decimal || y.is_decimal};
+    return kindless_if_zero({x.value * y.value, x.is_decimal || y.is_decimal});
 }
 
 Polynomial Polynomial::constant(const Number& n)
 {
     Polynomial p;
-    p.coefficients.push_back(n);
+    p.coefficients.push_back(kindless_if_zero(n));
     p.drop_top_zeros();
     return p;
 }

@@ -8,7 +8,7 @@ namespace orvik {
 
 // A coefficient of the symbolic facility. Integers and decimal numbers are kept apart, as the
 // derivative text shows them differently ("2x" against "1.0x"): a result is an integer only when
-// every number it came from is one.
+// every number it came from is one. A zero result is the integer 0 (see polynomial.cpp).
 struct Number {
     ExactDecimal value;
     bool is_decimal = false;
@@ -21,7 +21,7 @@ Number operator+(const Number&, const Number&);
 Number operator*(const Number&, const Number&);
 
 // A polynomial in x: coefficients[k] belongs to x^k. No zero coefficient at the top, so the zero
-// polynomial has no coefficients; a zero coefficient, of either kind, is no term at all.
+// polynomial has no coefficients. A zero coefficient is no term at all and is always the integer 0.
 struct Polynomial {
     std::vector<Number> coefficients;
 

@@ -8,7 +8,5 @@ foreach(name
     analysis_derivative_test
     analysis_derivative_state_test
     analysis_title_test)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
-    orvik_add_test(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp LIBS orvik_analysis)
-  endif()
+  orvik_add_test(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp LIBS orvik_analysis)
 endforeach()

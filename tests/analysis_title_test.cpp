@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/derivative.h"
+#include "analysis/formula_texts.h"
+#include "analysis/title.h"
+#include "tests/analysis_values.h"
+
+namespace orvik {
+namespace {
+
+using testing_values::Values;
+
+// The whole chain a plot window runs: analysis, texts, expression, derivative, title.
+std::string title_for(const CoefficientSet& values)
+{
+    const FormulaTexts texts = make_texts(values, analyse(values).value());
+    return make_title(texts, Orvik_der::deriv(expression_text(texts)));
+}
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(Title, StatesEveryValueOfTheWorkedExample)
+{
+    const std::string title =
+        title_for(Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = -4});
+    EXPECT_EQ(title,
+              " $y=$$x^2$-2$x$-3     $Dy=$2x - 2     V(1.00;-4.00)     F(1.00;-3.75)     $asse$  $x=$1.00     "
+              "$dir$  $y=$-4.25 \n"
+              " $To1:$  $y=$4.00$x$-12.00     $To2:$  $y=$-4.00$x$-4.00 \n"
+              " $Tp1(1):$  $y=$-2.00$x$-3.00     $Tp1(2):$  $y=$2.00$x$-7.00     $Tp2(1):$  $y=$-4.00$x$-4.00     "
+              "$Tp2(2):$  $y=$0.00$x$-4.00 ");
+}
+
+TEST(Title, KeepsEveryLabelWhenNothingElseIsGiven)
+{
+    const std::string title = title_for(Values{.a = 1});
+    const std::vector<std::string> lines = lines_of(title);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0],
+              " $y=$$x^2$     $Dy=$2x     V(-0.00;-0.00)     F(-0.00;0.25)     $asse$  $x=$-0.00     $dir$  $y=$-0.25 ");
+    EXPECT_EQ(lines[1], " $To1:$       $To2:$   ");
+    EXPECT_EQ(lines[2], " $Tp1(1):$       $Tp1(2):$       $Tp2(1):$       $Tp2(2):$   ");
+}
+
+TEST(Title, LeavesTheLabelsOfAPointInsideEmpty)
+{
+    const std::string inside = title_for(Values{.a = 1, .Xp1 = 0, .Yp1 = 1, .Xp2 = 0, .Yp2 = 2});
+    const std::string not_given = title_for(Values{.a = 1});
+    EXPECT_EQ(inside, not_given);
+}
+
+TEST(Title, IsAssembledFromTheTextsInOrder)
+{
+    // Distinct marker texts show that each piece lands in its own place.
+    FormulaTexts t;
+    t.a2 = "A2";
+    t.b2 = "B2";
+    t.c2 = "C2";
+    t.vx = "VX";
+    t.vy = "VY";
+    t.fx = "FX";
+    t.fy = "FY";
+    t.xa = "XA";
+    t.yd = "YD";
+    t.t_1 = "T1";
+    t.t_2 = "T2";
+    t.t_p1 = "P1";
+    t.t_p2 = "P2";
+    t.t_p12 = "P12";
+    t.t_p22 = "P22";
+    t.a1 = t.b1 = t.c1 = t.a3 = "unused";
+    EXPECT_EQ(make_title(t, "D"),
+              " $y=$A2B2C2     $Dy=$D     V(VX;VY)     F(FX;FY)     $asse$  $x=$XA     $dir$  $y=$YD \n"
+              " $To1:$  T1     $To2:$  T2 \n"
+              " $Tp1(1):$  P1     $Tp1(2):$  P2     $Tp2(1):$  P12     $Tp2(2):$  P22 ");
+}
+
+TEST(Title, HasThreeLinesWithPairedDollarSignsForAnyValues)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> value(-50, 50);
+    for (int i = 0; i < 500; ++i) {
+        const std::string title = title_for(Values{.a = value(random), .b = value(random), .c = value(random),
+                                                   .Xo1 = value(random), .Xo2 = value(random),
+                                                   .Xp1 = value(random), .Yp1 = value(random),
+                                                   .Xp2 = value(random), .Yp2 = value(random)});
+        ASSERT_EQ(std::count(title.begin(), title.end(), '\n'), 2) << title;
+        for (const std::string& line : lines_of(title)) {
+            ASSERT_EQ(std::count(line.begin(), line.end(), '$') % 2, 0) << line;
+            ASSERT_EQ(line.front(), ' ') << line;
+            ASSERT_EQ(line.back(), ' ') << line;
+        }
+    }
+}
+
+} // namespace
+} // namespace orvik
