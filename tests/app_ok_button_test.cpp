@@ -1,0 +1,125 @@
+// The "OK" button: prompt, image folder, reading the form and opening plot windows.
+#include "app_support.h"
+#include "plot/image_folder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace orvik::testing {
+namespace {
+
+const QString fresh_prompt = "     OK >> Plot      ";
+const QString after_ok_prompt = " Cambia Valori >> OK ";
+
+bool image_folder_exists()
+{
+    return QFileInfo(img_folder()).isDir();
+}
+
+TEST_F(EntryWindowTest, NothingIsMadeAtStart)
+{
+    EXPECT_EQ(prompt(), fresh_prompt);
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/Images"));
+    EXPECT_TRUE(plot_windows().empty());
+}
+
+TEST_F(EntryWindowTest, OkOnEmptyFormShowsZerosMakesTheFolderAndOpensNothing)
+{
+    click(window->button);
+    EXPECT_EQ(prompt(), after_ok_prompt);
+    EXPECT_EQ(texts_of(nine_fields(window->e1)),
+              (std::vector<QString>{"0", "0", "0", "", "", "", "", "", ""}));
+    EXPECT_TRUE(image_folder_exists());
+    EXPECT_TRUE(plot_windows().empty());
+}
+
+TEST_F(EntryWindowTest, OkTwiceOpensTwoWindows)
+{
+    type(window->e1.entry1, "1");
+    click(window->button);
+    ASSERT_EQ(plot_windows().size(), 1u);
+    click(window->button);
+    EXPECT_EQ(plot_windows().size(), 2u);
+    EXPECT_EQ(prompt(), after_ok_prompt);
+}
+
+TEST_F(EntryWindowTest, FieldChangedBetweenPressesLeavesTheFirstWindowAlone)
+{
+    type(window->e1.entry1, "1");
+    type(window->e1.entry4, "2");
+    click(window->button);
+    ASSERT_EQ(plot_windows().size(), 1u);
+    QPointer<QWidget> first = plot_windows().front();
+
+    QTest::keyClick(window->e1.entry1, Qt::Key_Backspace);
+    type(window->e1.entry1, "3");
+    click(window->button);
+    EXPECT_EQ(plot_windows().size(), 2u);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(first && first->isVisible());
+}
+
+TEST_F(EntryWindowTest, ValuesThatCannotBeReadOpenNothingButChangeThePrompt)
+{
+    type(window->e1.entry1, "1");
+    type(window->e1.entry2, "-");
+    click(window->button);
+    EXPECT_EQ(prompt(), after_ok_prompt);
+    EXPECT_TRUE(image_folder_exists());
+    EXPECT_EQ(window->e1.entry3->text(), "");
+    EXPECT_TRUE(plot_windows().empty());
+}
+
+TEST_F(EntryWindowTest, FileWhereTheImagesFolderShouldBeStopsTheAction)
+{
+    QFile blocker(home.path() + "/Images");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    type(window->e1.entry1, "1");
+    click(window->button);
+    EXPECT_EQ(prompt(), after_ok_prompt);
+    EXPECT_TRUE(plot_windows().empty());
+    EXPECT_EQ(window->e1.entry2->text(), "");   // the form was not read
+    EXPECT_TRUE(QFileInfo(home.path() + "/Images").isFile());
+
+    ASSERT_TRUE(QFile::remove(home.path() + "/Images"));
+    click(window->button);
+    EXPECT_EQ(plot_windows().size(), 1u);
+    EXPECT_EQ(window->e1.entry2->text(), "0");
+}
+
+TEST_F(EntryWindowTest, PromptNeverReturns)
+{
+    click(window->button);
+    type(window->e1.entry1, "1");
+    click(window->button);
+    click(window->button);
+    EXPECT_EQ(prompt(), after_ok_prompt);
+}
+
+TEST_F(EntryWindowTest, ReturnInAFieldPressesNothing)
+{
+    type(window->e1.entry1, "1");
+    QTest::keyClick(window->e1.entry1, Qt::Key_Return);
+    QTest::keyClick(window->e1.entry1, Qt::Key_Enter);
+    EXPECT_EQ(prompt(), fresh_prompt);
+    EXPECT_TRUE(plot_windows().empty());
+}
+
+TEST_F(EntryWindowTest, NoButtonHasAShortcut)
+{
+    type(window->e1.entry1, "1");
+    for (QPushButton* button : {window->button, window->button1, window->btn_browser_on}) {
+        EXPECT_TRUE(button->shortcut().isEmpty()) << button->text().toStdString();
+        EXPECT_FALSE(button->text().contains('&'));
+        EXPECT_FALSE(button->autoDefault());
+        EXPECT_FALSE(button->isDefault());
+    }
+    for (char letter : {'O', 'K', 'E', 'A'})
+        QTest::keyClick(root, Qt::Key(letter), Qt::AltModifier);
+    EXPECT_EQ(prompt(), fresh_prompt);
+    EXPECT_TRUE(plot_windows().empty());
+}
+
+} // namespace
+} // namespace orvik::testing

@@ -1,0 +1,95 @@
+#pragma once
+// Shared set-up for the tests that drive the real entry window.
+#include "app/entry_window.h"
+#include "app/window_closing.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace orvik::testing {
+
+// Points HOME at a fresh temporary folder for as long as it lives.
+class TemporaryHome {
+public:
+    TemporaryHome() : old_home(qgetenv("HOME")) { qputenv("HOME", folder.path().toLocal8Bit()); }
+    ~TemporaryHome() { qputenv("HOME", old_home); }
+    QString path() const { return folder.path(); }
+
+private:
+    QTemporaryDir folder;
+    QByteArray old_home;
+};
+
+inline std::vector<QWidget*> plot_windows()
+{
+    std::vector<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == "Orvik V 1.8 - win B")
+            found.push_back(window);
+    }
+    return found;
+}
+
+inline std::vector<QLineEdit*> nine_fields(const FloatEntry& e1)
+{
+    return {e1.entry1, e1.entry2, e1.entry3, e1.entry4, e1.entry5,
+            e1.entry6x, e1.entry6y, e1.entry6x2, e1.entry6y2};
+}
+
+inline std::vector<QString> texts_of(const std::vector<QLineEdit*>& fields)
+{
+    std::vector<QString> texts;
+    for (const QLineEdit* field : fields)
+        texts.push_back(field->text());
+    return texts;
+}
+
+// Typing with real key presses and releases, as a user would.
+inline void type(QLineEdit* field, const QString& keys)
+{
+    field->setFocus();
+    QTest::keyClicks(field, keys);
+}
+
+inline void click(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A shown entry window in a temporary home; every window is closed and deleted afterwards.
+class EntryWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = EntryWindow::open();
+        root = window->root;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root));
+    }
+
+    void TearDown() override { close_all_windows(); }
+
+    QString prompt() const { return window->label->text(); }
+
+    TemporaryHome home;
+    EntryWindow* window = nullptr;
+    QPointer<QWidget> root;
+};
+
+} // namespace orvik::testing
