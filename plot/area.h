@@ -41,6 +41,7 @@ public:
     void set_background(const QString& colour);
     void set_tick_colour(const QString& colour);   // tick marks and tick labels of both axes
     void set_frame_colours(const QString& colour); // all four frame lines, hidden ones too
+    void hide_axes();                              // no frame lines, ticks or labels (controls)
 
     Curve* plot(const std::vector<double>& xs, const std::vector<double>& ys, const CurveStyle& style);
     Curve* arrowhead_right(const QString& colour); // at the right edge (area fraction 1), data y = 0
@@ -62,25 +63,26 @@ public:
     QPointF pixel_at(double x, double y) const;    // widget pixel of a data point
     QPointF data_at(QPointF pixel) const;          // data point of a widget pixel
     QRect rect() const;                            // pixel rectangle of the data area
+    bool contains(QPointF pixel) const;            // inside the data rectangle, edges included
     QCPAxisRect* axis_rect() const;
     Figure* figure() const;
 
-    // Keeps the axis lines and arrowheads where they belong; the figure calls it before every replot.
-    void prepare_for_replot();
+    // Moves the axis lines to data zero for the current view and size; the figure calls it after
+    // every layout pass.
+    void place_axis_lines();
 
 private:
-    enum class Arrow { none, right, up };
-    Curve* add_arrowhead(Arrow kind, const QString& colour);
-    void place_arrowheads();
-    void place_axis_lines();
+    Curve* add_curve(Curve* curve);
     void apply_view();
+    QCPAxis* x_axis() const;
+    QCPAxis* y_axis() const;
+    std::vector<QCPAxis*> all_axes() const;
 
     Figure* fig_;
     QCPAxisRect* rect_;
     double xl_ = 0, xr_ = 1, yb_ = 0, yt_ = 1;
     bool lines_at_zero_ = false;
     std::vector<Curve*> curves_;
-    std::vector<Arrow> arrow_kinds_;   // parallel to curves_
     std::vector<Text*> texts_;
     TitleItem* title_ = nullptr;
 };

@@ -12,20 +12,31 @@ struct CurveStyle {
     double opacity = 1.0;
 };
 
-// A curve of an area. It keeps the samples and the style exactly as they were given; what is handed
-// to the drawing code has non-finite values turned into gaps.
+// A curve of an area. It keeps the samples and the style exactly as they were given; the drawing
+// gets non-finite values as gaps and huge ones pulled in to a range the painter can handle.
+// An arrowhead is a curve too: one triangle mark with no line, drawn whole even on the area's edge.
 class Curve : public QCPCurve {
 public:
+    enum class Mark { none, arrow_right, arrow_up };
+
     Curve(QCPAxis* x_axis, QCPAxis* y_axis, const std::vector<double>& xs, const std::vector<double>& ys,
           const CurveStyle& style);
+    Curve(QCPAxis* x_axis, QCPAxis* y_axis, Mark mark, const QString& colour);
 
     const CurveStyle& style() const { return style_; }
     const std::vector<double>& xs() const { return xs_; }
     const std::vector<double>& ys() const { return ys_; }
+    Mark mark() const { return mark_; }
+    QPointF mark_pixel() const;   // where an arrowhead's centre lies
+
+protected:
+    QRect clipRect() const override;
+    void draw(QCPPainter* painter) override;
 
 private:
     CurveStyle style_;
     std::vector<double> xs_, ys_;
+    Mark mark_ = Mark::none;
 };
 
 // What tests and the plot window read back from a curve.

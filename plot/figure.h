@@ -38,6 +38,7 @@ public:
     Area* area_at(QPointF pixel) const;     // the area whose data rectangle holds the pixel, or nullptr
     bool save_png(const QString& path);     // whole figure, current size, 80 dpi; false on failure
     void redraw();                          // deferred: one replot on the event loop
+    void ensure_layout();                   // areas at their pixel places for the current size
 
 signals:
     void key_pressed(const orvik::FigureEvent&);     // every key press while the figure has focus
@@ -49,15 +50,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     FigureEvent event_at(QPointF pixel) const;
+    void after_layout();
 
     FractionLayout* layout_ = nullptr;
     std::vector<std::unique_ptr<Area>> owned_;
     std::vector<Area*> areas_;
     QPointF pointer_;
     bool pointer_known_ = false;
+    QSize laid_out_size_;
+    bool layout_dirty_ = true;
 };
 
 } // namespace orvik

@@ -7,12 +7,14 @@
 namespace orvik {
 
 // A data cursor on one curve, destroyed with it. While the pointer is within a few pixels of the curve,
-// a note shows the curve point's coordinates; the note goes when the pointer leaves. Key "v" shows or
-// hides its notes, "e" makes it follow the pointer or stop. A cursor whose curve has left its area
-// does nothing.
+// a note shows the coordinates of the curve point nearest to it; the note goes when the pointer leaves.
+// Key "v" shows or hides its notes, "e" makes it follow the pointer or stop. A cursor whose curve has
+// left its area does nothing.
 class HoverCursor : public QObject {
     Q_OBJECT
 public:
+    static constexpr double reach_px = 5;   // how near the pointer must come to the curve
+
     HoverCursor(Figure* fig, Area* area, Curve* curve);   // notes shown, following
     ~HoverCursor() override;
 
@@ -24,13 +26,14 @@ public:
 private:
     void on_key(const FigureEvent& event);
     void on_move(const FigureEvent& event);
-    bool curve_alive() const;
-    void hide_note();
+    bool curve_in_area() const;
+    void show_note();
 
     Figure* fig_;
     Area* area_;
     Curve* curve_;
     QPointer<QCPItemText> note_;
+    bool on_curve_ = false;   // the pointer was on the curve at the last motion that was followed
     bool enabled_ = true;
     bool following_ = true;
 };

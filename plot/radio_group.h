@@ -3,11 +3,13 @@
 #include "plot/figure.h"
 #include <QObject>
 #include <QStringList>
-#include <vector>
 
 namespace orvik {
 
-// Options stacked top to bottom inside their own area (0..1 both ways), one circle and text each.
+class RadioMarks;
+
+// Options stacked top to bottom inside their own area (0..1 both ways), a circle and the text each;
+// the first option is marked at construction.
 class RadioGroup : public QObject {
     Q_OBJECT
 public:
@@ -21,17 +23,13 @@ signals:
     void clicked(const QString& option);   // every click on an option, the marked one included
 
 private:
-    void on_release(QMouseEvent* event);
+    void on_press(QMouseEvent* event);
     int option_at(QPointF pixel) const;
-    double row_y(int index) const;
-    void mark(int index);
 
     Figure* fig_;
     Area* area_;
     QStringList options_;
-    int marked_ = 0;
-    std::vector<QCPItemEllipse*> circles_;
-    bool pressed_inside_ = false;
+    RadioMarks* marks_;
 };
 
 } // namespace orvik

@@ -7,6 +7,7 @@ namespace orvik {
 
 // A slider drawn inside its own area, so it belongs to the figure and to saved images. A horizontal
 // slider's area has x over [min, max] and y over [0, 1]; a vertical one the other way round.
+// It shows its value beside it: right of a horizontal slider, below a vertical one.
 class Slider : public QObject {
     Q_OBJECT
 public:
@@ -15,6 +16,7 @@ public:
     double value() const { return value_; }
     Area* area() const { return area_; }
     QPointF pixel_for(double value) const;   // widget pixel where a click sets this value
+    QString value_text() const;              // the number shown beside the slider
 
 signals:
     void changed(double value);   // every change by click or drag, clamped to [min, max]
@@ -23,7 +25,8 @@ private:
     void on_press(QMouseEvent* event);
     void on_move(QMouseEvent* event);
     void on_release(QMouseEvent* event);
-    void set_from_pixel(QPointF pixel);
+    double value_at(QPointF pixel) const;
+    void set_value(double v);
     void show_value();
 
     Figure* fig_;

@@ -5,13 +5,9 @@
 
 namespace orvik {
 
-// Rich text for a text with $...$ math segments: letters of a math segment italic, "^" raises the
-// next character or a {group}, spaces inside math are dropped as in TeX; plain text is escaped and
-// keeps its spaces. Lines are split at '\n'.
-QString math_rich_text(const QString& text);
-
-// The three-line title of an area: 10 points, "#040" on a "#f4f4f4" box, centred at 0.435 of the
-// area's width, its bottom 1.03 area heights above the area's bottom plus 10 points.
+// The title of an area: lines of text with $...$ math segments, 10 points, "#040" on a "#f4f4f4" box
+// behind the whole block; centred at 0.435 of the area's width, its bottom 1.03 area heights above the
+// area's bottom edge plus 10 points.
 class TitleItem : public QCPLayerable {
     Q_OBJECT
 public:
@@ -19,7 +15,7 @@ public:
 
     void set_text(const QString& text);
     QString text() const { return text_; }
-    QRectF box() const;   // pixel rectangle of the background box, as last laid out
+    QRectF box() const;   // pixel rectangle of the background box for the area's current place
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;

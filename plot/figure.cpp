@@ -1,0 +1,148 @@
+#include "plot/figure.h"
+#include "plot/area.h"
+#include "plot/fraction_layout.h"
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace orvik {
+
+double pt(double points)
+{
+    return points * 80.0 / 72.0;
+}
+
+Figure::Figure(QWidget* parent) : QCustomPlot(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAutoAddPlottableToLegend(false);
+    plotLayout()->clear();   // the default axis rect and legend; every area is placed by fractions
+    layout_ = new FractionLayout;
+    plotLayout()->addElement(0, 0, layout_);
+    connect(this, &QCustomPlot::afterLayout, this, &Figure::after_layout);
+    if (parent) {
+        setGeometry(parent->rect());
+        parent->installEventFilter(this);
+    }
+    setFocus();
+}
+
+// Curves go first, while the figure is whole: a curve takes its hover cursor and note with it.
+Figure::~Figure()
+{
+    clearPlottables();
+}
+
+Area* Figure::add_area(Rect r)
+{
+    auto* rect = new QCPAxisRect(this, true);
+    rect->setAutoMargins(QCP::msNone);
+    rect->setMargins(QMargins());
+    rect->setMinimumSize(0, 0);
+    layout_->add(rect, r);
+    rect->setLayer(QStringLiteral("background"));
+    owned_.push_back(std::make_unique<Area>(this, rect));
+    areas_.push_back(owned_.back().get());
+    layout_dirty_ = true;
+    return areas_.back();
+}
+
+const std::vector<Area*>& Figure::areas() const
+{
+    return areas_;
+}
+
+// The latest area lies on top where areas overlap.
+Area* Figure::area_at(QPointF pixel) const
+{
+    for (auto it = areas_.rbegin(); it != areas_.rend(); ++it) {
+        if ((*it)->contains(pixel))
+            return *it;
+    }
+    return nullptr;
+}
+
+bool Figure::save_png(const QString& path)
+{
+    ensure_layout();
+    return savePng(path, width(), height(), 1.0, -1, 80, QCP::ruDotsPerInch);
+}
+
+void Figure::redraw()
+{
+    replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Figure::ensure_layout()
+{
+    if (!layout_dirty_ && laid_out_size_ == size())
+        return;
+    setViewport(rect());
+    updateLayout();
+    after_layout();
+}
+
+void Figure::after_layout()
+{
+    laid_out_size_ = viewport().size();
+    layout_dirty_ = false;
+    for (Area* a : areas_)
+        a->place_axis_lines();
+}
+
+FigureEvent Figure::event_at(QPointF pixel) const
+{
+    FigureEvent e;
+    e.area = area_at(pixel);
+    if (e.area) {
+        QPointF d = e.area->data_at(pixel);
+        e.x = d.x();
+        e.y = d.y();
+    }
+    return e;
+}
+
+void Figure::keyPressEvent(QKeyEvent* event)
+{
+    ensure_layout();
+    FigureEvent e = pointer_known_ ? event_at(pointer_) : FigureEvent{};
+    e.key = event->text();
+    emit key_pressed(e);
+    event->accept();
+}
+
+void Figure::mouseMoveEvent(QMouseEvent* event)
+{
+    ensure_layout();
+    QCustomPlot::mouseMoveEvent(event);
+    pointer_ = event->position();
+    pointer_known_ = true;
+    emit pointer_moved(event_at(pointer_));
+}
+
+void Figure::mouseReleaseEvent(QMouseEvent* event)
+{
+    ensure_layout();
+    QCustomPlot::mouseReleaseEvent(event);
+    pointer_ = event->position();
+    pointer_known_ = true;
+    FigureEvent e = event_at(pointer_);
+    e.button = event->button();
+    emit button_released(e);
+}
+
+void Figure::leaveEvent(QEvent* event)
+{
+    pointer_known_ = false;
+    QCustomPlot::leaveEvent(event);
+}
+
+// The figure fills its parent, whatever the parent's layout does.
+bool Figure::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QCustomPlot::eventFilter(watched, event);
+}
+
+} // namespace orvik

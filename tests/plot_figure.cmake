@@ -1,0 +1,12 @@
+# The figure layer: areas, curves, title, controls, events, hover cursor and label placement.
+orvik_add_test(plot_figure_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/plot_figure_math_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_figure_area_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_figure_title_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_figure_events_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_figure_slider_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_figure_radio_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_figure_hover_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_figure_export_test.cpp
+  LIBS orvik_plot)
