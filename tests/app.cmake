@@ -11,3 +11,8 @@ orvik_add_test(app_entry_window_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_get_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_ok_button_test.cpp
   LIBS orvik_app)
+
+# The event loop of the program with its windows.
+orvik_add_test(app_lifecycle_test GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_lifecycle_test.cpp
+  LIBS orvik_app)
