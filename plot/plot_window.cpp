@@ -1,22 +1,124 @@
-// Placeholder until the figure layer lands: a bare window with the right title.
 #include "plot/plot_window.h"
 
+#include <QVBoxLayout>
 #include <QWidget>
+#include <exception>
+
+#include "analysis/derivative.h"
+#include "analysis/title.h"
+#include "plot/sampling.h"
 
 namespace orvik {
 
+namespace {
+int open_windows = 0;
+}
+
 PlotWindow* PlotWindow::open(const CoefficientSet& values)
 {
-    if (values.a == 0)
+    const auto analysis = analyse(values);
+    if (!analysis)
         return nullptr;
-    auto* self = new PlotWindow;
-    auto* root = new QWidget;
+    const FormulaTexts texts = make_texts(analysis->coef, *analysis);
+    std::string derivative;
+    try {
+        derivative = Orvik_der::deriv(expression_text(texts));
+    } catch (const std::exception&) {
+        return nullptr;   // cannot happen for texts we wrote ourselves; never open half a window
+    }
+    return new PlotWindow(*analysis, texts, derivative);
+}
+
+int PlotWindow::live_count()
+{
+    return open_windows;
+}
+
+PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& texts_, const std::string& derivative_)
+    : analysis(analysis_), texts(texts_), derivative(derivative_)
+{
+    ++open_windows;
+    build_window();
+
+    ax = fig->add_area(Rect{0.125, 0.2, 0.725, 0.68});
+    ax->set_unit_ticks();
+    ax->set_view(xl, xr, -4, 6);
+
+    x = even_sampling(xl, xr, 50);
+    y2 = line_values(x, &ParabolaAnalysis::parabola_at);
+    y9 = numerical_derivative(x, y2);
+
+    ax->set_grid_dotted();
+    draw_initial_curves();
+    ax->set_title(QString::fromStdString(make_title(texts, derivative)));
+
+    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { der_on(e); });
+    ax->set_axis_lines_at_zero();
+    draw_arrowheads("black");
+    build_panel();
+    connect_handlers();
+
+    root->show();
+    fig->setFocus();
+}
+
+PlotWindow::~PlotWindow()
+{
+    --open_windows;
+}
+
+void PlotWindow::build_window()
+{
+    root = new QWidget;
     root->setAttribute(Qt::WA_DeleteOnClose);
     root->setWindowTitle("Orvik V 1.8 - win B");
     root->setGeometry(280, 30, 700, 700);
-    QObject::connect(root, &QObject::destroyed, [self] { delete self; });
-    root->show();
-    return self;
+    // The Qt objects go with root; this object only holds plain state, so it can go as root does.
+    QObject::connect(root, &QObject::destroyed, [this] { delete this; });
+
+    auto* layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    fig = new Figure(root);
+    layout->addWidget(fig);
+}
+
+void PlotWindow::draw_initial_curves()
+{
+    draw_tangents(x);
+    ax->plot(x, y2, CurveStyle{col, curve_width});
+}
+
+// The tangent lines that exist for these values, in their drawing order.
+void PlotWindow::draw_tangents(const std::vector<double>& xs)
+{
+    if (analysis.coef.Xo1)
+        draw_line(xs, &ParabolaAnalysis::to1_at, col_t1);
+    if (analysis.coef.Xo2)
+        draw_line(xs, &ParabolaAnalysis::to2_at, col_t2);
+    if (analysis.has_tp1) {
+        draw_line(xs, &ParabolaAnalysis::tp1_1_at, col_p);
+        draw_line(xs, &ParabolaAnalysis::tp1_2_at, col_p);
+    }
+    if (analysis.has_tp2) {
+        draw_line(xs, &ParabolaAnalysis::tp2_1_at, col_p2);
+        draw_line(xs, &ParabolaAnalysis::tp2_2_at, col_p2);
+    }
+}
+
+void PlotWindow::draw_arrowheads(const QString& colour)
+{
+    ax->arrowhead_right(colour);
+    ax->arrowhead_up(colour);
+}
+
+std::vector<double> PlotWindow::line_values(const std::vector<double>& xs, LineFunction line) const
+{
+    return values_at(xs, [&](double v) { return (analysis.*line)(v); });
+}
+
+void PlotWindow::draw_line(const std::vector<double>& xs, LineFunction line, const QString& colour)
+{
+    ax->plot(xs, line_values(xs, line), CurveStyle{colour, tangent_width});
 }
 
 } // namespace orvik

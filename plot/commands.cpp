@@ -1,0 +1,95 @@
+// Keyboard and mouse commands of a plot window: markers, the derivative curve and the coordinate labels.
+#include <QLabel>
+#include <QTimer>
+
+#include "analysis/number_text.h"
+#include "plot/label_placer.h"
+#include "plot/plot_window.h"
+
+namespace orvik {
+
+namespace {
+
+QString coordinate_text(double x, double y)
+{
+    return QString::fromStdString("(" + two_decimal_text(x) + " ; " + two_decimal_text(y) + ")");
+}
+
+void colour_label(QLabel* label, const QString& text_colour, const QString& background, int size_pt)
+{
+    label->setFont(QFont("Arial", size_pt));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(text_colour));
+    palette.setColor(QPalette::Window, QColor(background));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+constexpr int motion_label_ms = 2000;
+
+} // namespace
+
+void PlotWindow::der_on(const FigureEvent& event)
+{
+    if (event.key != "q" || trtr == 0)
+        return;
+    if (tr == 0) {
+        derder = ax->plot(x, y9, CurveStyle{col, curve_width, true});
+        tr = 1;
+    } else {
+        ax->remove_curve(derder);
+        derder = nullptr;
+        tr = 0;
+    }
+    fig->redraw();
+}
+
+void PlotWindow::onkey(const FigureEvent& event)
+{
+    if (event.key != "a" || !event.area)
+        return;
+    // Over a slider or a radio group the numbers of that area are used as they are.
+    txt = ax->add_text(event.x, event.y, "o", TextStyle{"red", 10, true});
+    fig->redraw();
+}
+
+void PlotWindow::remove_k(const FigureEvent& event)
+{
+    if (event.key != "d" || !txt || !ax->has_text(txt))
+        return;
+    ax->remove_text(txt);
+    txt = nullptr;   // only the latest marker can be deleted, and only once
+    fig->redraw();
+}
+
+void PlotWindow::remove_key(const FigureEvent& event)
+{
+    if (event.key != "r")
+        return;
+    ax->hide_texts();
+    fig->redraw();
+}
+
+void PlotWindow::on_press(const FigureEvent& event)
+{
+    if (!event.area)
+        return;
+    auto* label = new QLabel(coordinate_text(event.x, event.y), root);
+    colour_label(label, "white", "red", 8);
+    label->setMargin(0);
+    label->setContentsMargins(0, 0, 0, 0);
+    place_label(label, root, 0.5, 0.915);
+}
+
+void PlotWindow::on_move(const FigureEvent& event)
+{
+    if (event.area != ax)
+        return;
+    auto* label = new QLabel(coordinate_text(event.x, event.y), root);
+    colour_label(label, "red", "white", 10);
+    place_label(label, root, 0.3, 0.915);
+    // The label is the timer's context: a closed window takes its pending timers with it.
+    QTimer::singleShot(motion_label_ms, label, &QObject::deleteLater);
+}
+
+} // namespace orvik

@@ -1,0 +1,114 @@
+// The control panel around the main plotting area: sliders and radio groups drawn in the figure,
+// caption labels and help lines laid over the window.
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+
+#include "plot/label_placer.h"
+#include "plot/plot_window.h"
+#include "plot/radio_group.h"
+#include "plot/slider.h"
+
+namespace orvik {
+
+namespace {
+
+QLabel* window_label(QWidget* window, const QString& text, const QString& colour, const QString& background,
+                     int size_pt, double relx, double rely)
+{
+    auto* label = new QLabel(text, window);
+    label->setFont(QFont("Arial", size_pt));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    palette.setColor(QPalette::Window, QColor(background));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    place_label(label, window, relx, rely);
+    label->show();
+    return label;
+}
+
+void group_caption(QWidget* window, const QString& text, double rely)
+{
+    QLabel* label = window_label(window, text, "#ff0", "#006", 10, 0.93, rely);
+    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    label->setLineWidth(1);
+    label->adjustSize();   // the placer centres it again at its new size
+}
+
+const QStringList colours = {"blue", "red", "yellow", "green"};
+
+} // namespace
+
+void PlotWindow::build_panel()
+{
+    build_sliders();
+    build_slider_captions();
+    build_radio_groups();
+    build_help_lines();
+}
+
+void PlotWindow::build_sliders()
+{
+    x_slider = new Slider(fig, Rect{0.12, 0.14, 0.6, 0.03}, Qt::Horizontal, -30, 30, -4, "#a00");
+    y_slider = new Slider(fig, Rect{0.08, 0.3, 0.0225, 0.5}, Qt::Vertical, -30, 30, -4, "#a00");
+    xce_slider = new Slider(fig, Rect{0.12, 0.09, 0.6, 0.03}, Qt::Horizontal, 0, 5, 1, "#00a");
+    yce_slider = new Slider(fig, Rect{0.025, 0.3, 0.0225, 0.5}, Qt::Vertical, 0, 5, 1, "#00a");
+}
+
+void PlotWindow::build_slider_captions()
+{
+    window_label(root, "X Range", "#a00", "white", 10, 0.06, 0.84);
+    window_label(root, "X Exp/Comp", "#00a", "white", 10, 0.06, 0.89);
+    window_label(root, "Y\n Range", "#a00", "white", 8, 0.09, 0.17);
+    window_label(root, "Y\n Exp\n Comp", "#00a", "white", 8, 0.035, 0.17);
+}
+
+void PlotWindow::build_radio_groups()
+{
+    group_caption(root, " Graph ", 0.14);
+    radio_button = new RadioGroup(fig, Rect{0.88, 0.71, 0.1, 0.15}, colours, "#f4f4f4");
+    group_caption(root, " Ambient ", 0.02);
+    bg_button = new RadioGroup(fig, Rect{0.88, 0.88, 0.1, 0.1}, {"White", "Dark"}, "#f4f4f4");
+    group_caption(root, " To1 ", 0.309);
+    t1_button = new RadioGroup(fig, Rect{0.88, 0.54, 0.1, 0.15}, colours, "#f4f4f4");
+    group_caption(root, " To2 ", 0.48);
+    t2_button = new RadioGroup(fig, Rect{0.88, 0.37, 0.1, 0.15}, colours, "#f4f4f4");
+    group_caption(root, " Tp1 ", 0.65);
+    tp1_button = new RadioGroup(fig, Rect{0.88, 0.2, 0.1, 0.15}, colours, "#f4f4f4");
+    group_caption(root, " Tp2 ", 0.82);
+    tp2_button = new RadioGroup(fig, Rect{0.88, 0.03, 0.1, 0.15}, colours, "#f4f4f4");
+}
+
+void PlotWindow::build_help_lines()
+{
+    window_label(root,
+                 "   [a] Add Marker     [d] Delete Last Marker      [r] Remove All Marker     [v] Cursor On/Off"
+                 "     [e] Cursor Move On/Off   ",
+                 "#006", "#f4f4f4", 8, 0.42, 0.94);
+    window_label(root,
+                 "  [q] Plot derivate On/Off        [s] Save figure /Images/Orvik/Orvik_Y_m_d_h_m_s.png          ",
+                 "#006", "#f4f4f4", 8, 0.44, 0.97);
+}
+
+// Every source of the window to its handler, in a fixed order: several key handlers share the key
+// press and each acts on its own letter only.
+void PlotWindow::connect_handlers()
+{
+    QObject::connect(fig, &Figure::button_released, root, [this](const FigureEvent& e) { on_press(e); });
+    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { saveimg(e); });
+    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { onkey(e); });
+    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { remove_k(e); });
+    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { remove_key(e); });
+    QObject::connect(fig, &Figure::pointer_moved, root, [this](const FigureEvent& e) { on_move(e); });
+    for (Slider* slider : {x_slider, y_slider, xce_slider, yce_slider})
+        QObject::connect(slider, &Slider::changed, root, [this](double v) { update(v); });
+    QObject::connect(bg_button, &RadioGroup::clicked, root, [this](const QString& o) { colorfunc2(o); });
+    QObject::connect(radio_button, &RadioGroup::clicked, root, [this](const QString& o) { colorfunc(o); });
+    QObject::connect(t1_button, &RadioGroup::clicked, root, [this](const QString& o) { color_t1(o); });
+    QObject::connect(t2_button, &RadioGroup::clicked, root, [this](const QString& o) { color_t2(o); });
+    QObject::connect(tp1_button, &RadioGroup::clicked, root, [this](const QString& o) { color_tp1(o); });
+    QObject::connect(tp2_button, &RadioGroup::clicked, root, [this](const QString& o) { color_tp2(o); });
+}
+
+} // namespace orvik

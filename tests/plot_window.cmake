@@ -1,0 +1,6 @@
+# The plot window: opening, control panel, view update, commands, colours and export.
+orvik_add_test(plot_window_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/plot_sampling_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_opening_test.cpp
+  LIBS orvik_plot)

@@ -1,0 +1,140 @@
+#pragma once
+// Read-only access to a plot window's state, and the events a user gives it.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "plot/curve.h"
+#include "plot/plot_window.h"
+#include "plot/radio_group.h"
+#include "plot/slider.h"
+#include "plot_figure_fixture.h"
+
+namespace orvik {
+
+struct PlotWindowProbe {
+    const PlotWindow& w;
+
+    Figure* fig() const { return w.fig; }
+    Area* ax() const { return w.ax; }
+    QWidget* root() const { return w.root; }
+    const ParabolaAnalysis& analysis() const { return w.analysis; }
+    QString col() const { return w.col; }
+    QString col_t1() const { return w.col_t1; }
+    QString col_t2() const { return w.col_t2; }
+    QString col_p() const { return w.col_p; }
+    QString col_p2() const { return w.col_p2; }
+    double xl() const { return w.xl; }
+    double xr() const { return w.xr; }
+    int tr() const { return w.tr; }
+    int trtr() const { return w.trtr; }
+    Text* txt() const { return w.txt; }
+    Curve* derder() const { return w.derder; }
+    const std::vector<double>& x() const { return w.x; }
+    const std::vector<double>& y2() const { return w.y2; }
+    const std::vector<double>& y9() const { return w.y9; }
+    Slider* x_slider() const { return w.x_slider; }
+    Slider* y_slider() const { return w.y_slider; }
+    Slider* xce_slider() const { return w.xce_slider; }
+    Slider* yce_slider() const { return w.yce_slider; }
+    RadioGroup* radio_button() const { return w.radio_button; }
+    RadioGroup* bg_button() const { return w.bg_button; }
+    RadioGroup* t1_button() const { return w.t1_button; }
+    RadioGroup* t2_button() const { return w.t2_button; }
+    RadioGroup* tp1_button() const { return w.tp1_button; }
+    RadioGroup* tp2_button() const { return w.tp2_button; }
+    std::vector<Slider*> sliders() const { return {w.x_slider, w.y_slider, w.xce_slider, w.yce_slider}; }
+    std::vector<RadioGroup*> groups() const
+    {
+        return {w.radio_button, w.bg_button, w.t1_button, w.t2_button, w.tp1_button, w.tp2_button};
+    }
+
+    std::vector<CurveInfo> curves() const
+    {
+        std::vector<CurveInfo> out;
+        for (const Curve* c : w.ax->curves())
+            out.push_back(describe(c));
+        return out;
+    }
+    std::vector<QLabel*> labels() const
+    {
+        const auto found = w.root->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        return {found.begin(), found.end()};
+    }
+    std::vector<QLabel*> labels_with(const QString& text) const
+    {
+        std::vector<QLabel*> out;
+        for (QLabel* l : labels())
+            if (l->text() == text)
+                out.push_back(l);
+        return out;
+    }
+};
+
+namespace testing {
+
+// A plot window opened the way "OK" opens it, closed at the end of the test.
+struct OpenWindow {
+    PlotWindow* w;
+    explicit OpenWindow(const CoefficientSet& values) : w(PlotWindow::open(values))
+    {
+        if (w)
+            (void)QTest::qWaitForWindowExposed(w->window());
+    }
+    ~OpenWindow()
+    {
+        if (w)
+            delete w->window();
+    }
+    PlotWindowProbe probe() const { return PlotWindowProbe{*w}; }
+    Figure* fig() const { return probe().fig(); }
+    Area* ax() const { return probe().ax(); }
+
+    void key(char c, QPointF pointer) const
+    {
+        QTest::mouseMove(fig(), pointer.toPoint());
+        QTest::keyClick(fig(), c);
+    }
+    void key_over_ax(char c, double x = 1, double y = 1) const { key(c, ax()->pixel_at(x, y)); }
+    void click_option(RadioGroup* group, const QString& option) const
+    {
+        const QPoint p = group->pixel_for(option).toPoint();
+        QTest::mousePress(fig(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(fig(), Qt::LeftButton, {}, p);
+    }
+    void click_slider(Slider* slider, double value) const
+    {
+        const QPoint p = slider->pixel_for(value).toPoint();
+        QTest::mousePress(fig(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(fig(), Qt::LeftButton, {}, p);
+    }
+};
+
+inline CoefficientSet values(double a, double b, double c, std::optional<double> Xo1 = {},
+                             std::optional<double> Xo2 = {}, std::optional<double> Xp1 = {},
+                             std::optional<double> Yp1 = {}, std::optional<double> Xp2 = {},
+                             std::optional<double> Yp2 = {})
+{
+    CoefficientSet v;
+    v.a = a;
+    v.b = b;
+    v.c = c;
+    v.Xo1 = Xo1;
+    v.Xo2 = Xo2;
+    v.Xp1 = Xp1;
+    v.Yp1 = Yp1;
+    v.Xp2 = Xp2;
+    v.Yp2 = Yp2;
+    return v;
+}
+
+inline CoefficientSet worked_example()
+{
+    return values(1, -2, -3, 3, -1, 1, -5, 0, -4);
+}
+
+} // namespace testing
+} // namespace orvik
