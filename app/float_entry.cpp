@@ -21,9 +21,10 @@ public:
     KeyReleaseFilter(QObject* parent, std::function<void(QEvent*)> action)
         : QObject(parent), action(std::move(action)) {}
 
+    // A field that is disabled takes no input, so nothing of it is to be cleaned.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease)
+        if (event->type() == QEvent::KeyRelease && static_cast<QWidget*>(watched)->isEnabled())
             action(event);
         return QObject::eventFilter(watched, event);
     }

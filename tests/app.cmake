@@ -16,3 +16,16 @@ orvik_add_test(app_entry_window_test GUI
 orvik_add_test(app_lifecycle_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_lifecycle_test.cpp
   LIBS orvik_app)
+
+# "Apri Browser" with the real web-view helper, which lands beside the test in bin/.
+# The test serves pages of its own to the helper.
+find_package(Qt6 REQUIRED COMPONENTS Network)
+add_executable(app_openweb_alone ${CMAKE_CURRENT_LIST_DIR}/app_openweb_alone.cpp)
+target_link_libraries(app_openweb_alone PRIVATE orvik_app Qt6::Test)
+orvik_add_test(app_openweb_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_openweb_test.cpp
+    ${CMAKE_SOURCE_DIR}/webview/info_address.cpp
+  LIBS orvik_app Qt6::Network)
+target_compile_definitions(app_openweb_test PRIVATE ORVIK_INFO_HOST="${ORVIK_INFO_HOST}")
+add_dependencies(app_openweb_test orvik-webview app_openweb_alone)

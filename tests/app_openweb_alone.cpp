@@ -1,0 +1,65 @@
+// Run by app_openweb_test from a folder of its own, where the web-view helper is missing or
+// cannot start: "Apri Browser" must then change nothing and leave every window usable.
+// Prints what went wrong; exit status 0 when all is well.
+#include "app/entry_window.h"
+#include "app/web_helper.h"
+#include "app/window_closing.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+int failures = 0;
+
+void check(bool good, const char* what)
+{
+    if (!good) {
+        std::printf("failed: %s\n", what);
+        ++failures;
+    }
+}
+
+int plot_window_count()
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += window->isVisible() && window->windowTitle() == "Orvik V 1.8 - win B";
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QFileInfo helper(orvik::web_helper_path());
+    if (helper.isFile() && helper.isExecutable()) {
+        std::printf("a working helper stands beside this program\n");
+        return 2;
+    }
+
+    orvik::EntryWindow* window = orvik::EntryWindow::open();
+    QTest::keyClicks(window->e1.entry1, "1");
+    QTest::mouseClick(window->button, Qt::LeftButton);
+    check(plot_window_count() == 1, "first plot window opens");
+
+    QTest::mouseClick(window->btn_browser_on, Qt::LeftButton);
+    check(window->root->isEnabled(), "entry window enabled after the press");
+    for (QWidget* other : QApplication::topLevelWidgets())
+        check(other->isEnabled(), "every window enabled after the press");
+
+    QTest::keyClicks(window->e1.entry4, "2");
+    check(window->e1.entry4->text() == "2", "typing works after the press");
+    QTest::mouseClick(window->button, Qt::LeftButton);
+    check(plot_window_count() == 2, "OK works after the press");
+
+    orvik::close_all_windows();
+    if (failures == 0)
+        std::printf("windows usable\n");
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,279 @@
+// "Apri Browser" with the real web-view helper: the helper's window, its address and page,
+// the other windows held while it is open, and a helper that cannot start.
+#include "app_support.h"
+#include "webview/info_address.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <unistd.h>
+
+namespace orvik::testing {
+namespace {
+
+const QString bundled_page = "qrc:/info/index.html";
+
+// What the helper reports when ORVIK_WEBVIEW_PROBE names a file: its window title, the address
+// it was asked to show, the address it shows, and the text of the page.
+struct Probe {
+    QString title;
+    QString address;
+    QString shown;
+    QString text;
+};
+
+std::optional<Probe> read_probe(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    if (lines.size() < 4)
+        return std::nullopt;
+    return Probe{lines[0], lines[1], lines[2], lines.mid(3).join('\n')};
+}
+
+// The helper processes this test process has started and not yet reaped.
+std::vector<int> helper_children()
+{
+    std::vector<int> found;
+    const QString self = QString::number(getpid());
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromLatin1(stat.readAll());
+        const QString name = line.section('(', 1).section(')', 0, 0);
+        const QStringList after = line.section(')', 1).split(' ', Qt::SkipEmptyParts);
+        if (name == "orvik-webview" && after.size() > 1 && after[1] == self && after[0] != "Z")
+            found.push_back(entry.toInt());
+    }
+    return found;
+}
+
+class OpenWeb : public EntryWindowTest {
+protected:
+    void SetUp() override
+    {
+        EntryWindowTest::SetUp();
+        probe_path = probe_folder.filePath("probe.txt");
+        qputenv("ORVIK_WEBVIEW_PROBE", probe_path.toLocal8Bit());
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("ORVIK_WEBVIEW_PROBE");
+        EntryWindowTest::TearDown();
+    }
+
+    QTemporaryDir probe_folder;
+    QString probe_path;
+};
+
+// What one look at the windows, taken while the action runs, found.
+struct HeldState {
+    bool looked = false;
+    bool entry_enabled = true;
+    bool plot_enabled = true;
+    std::vector<int> helpers;
+};
+
+TEST_F(OpenWeb, HelperShowsTheBundledPageWhileEveryOtherWindowIsHeld)
+{
+    type(window->e1.entry1, "1");
+    click(window->button);
+    ASSERT_EQ(plot_windows().size(), 1u);
+    QWidget* plot = plot_windows().front();
+
+    HeldState held;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        held.looked = true;
+        held.entry_enabled = root->isEnabled();
+        held.plot_enabled = plot->isEnabled();
+        held.helpers = helper_children();
+        // Input given now is dropped.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, "7");
+        QCoreApplication::sendEvent(window->e1.entry4, &press);
+        QCoreApplication::sendEvent(window->e1.entry4, &release);
+        click(window->button);
+    });
+    click(window->btn_browser_on);
+
+    ASSERT_TRUE(held.looked) << "the action returned before the event loop turned";
+    EXPECT_FALSE(held.entry_enabled);
+    EXPECT_FALSE(held.plot_enabled);
+    EXPECT_EQ(held.helpers.size(), 1u);
+    EXPECT_EQ(window->e1.entry4->text(), "");
+    EXPECT_EQ(plot_windows().size(), 1u);
+
+    EXPECT_TRUE(root->isEnabled());
+    EXPECT_TRUE(plot->isEnabled());
+    EXPECT_TRUE(helper_children().empty()) << "the action returned before the helper ended";
+
+    const std::optional<Probe> probe = read_probe(probe_path);
+    ASSERT_TRUE(probe.has_value()) << "the helper never showed its page";
+    EXPECT_EQ(probe->title, "Orvik WebPage");
+    EXPECT_EQ(probe->address, QString::fromStdString(info_page_address(ORVIK_INFO_HOST)));
+    if (probe->address.isEmpty()) {
+        EXPECT_EQ(probe->shown, bundled_page);
+    }
+    if (probe->shown == bundled_page) {
+        for (const char* words : {"~/Images/Orvik_graph", "Xo1", "Yp2", "X Range", "Ambient", "Tp2"})
+            EXPECT_TRUE(probe->text.contains(words)) << words;
+    }
+}
+
+TEST_F(OpenWeb, EveryPressOpensANewWebViewWindow)
+{
+    std::vector<int> helpers;
+    QObject context;
+    const auto look = [&] {
+        QTimer::singleShot(0, &context, [&] {
+            for (int helper : helper_children())
+                helpers.push_back(helper);
+        });
+    };
+    for (int press = 0; press < 2; ++press) {
+        QFile::remove(probe_path);
+        look();
+        click(window->btn_browser_on);
+        EXPECT_TRUE(read_probe(probe_path).has_value()) << "press " << press + 1;
+    }
+    ASSERT_EQ(helpers.size(), 2u);
+    EXPECT_NE(helpers[0], helpers[1]);
+    EXPECT_TRUE(root->isEnabled());
+}
+
+// A web server of one page that answers every request with the given status.
+class OnePageServer {
+public:
+    explicit OnePageServer(int status) : status(status)
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] { answer(); });
+    }
+    QString address(const QString& scheme) const
+    {
+        return scheme + "://127.0.0.1:" + QString::number(server.serverPort()) + "/software/orvik/orvik_prg.php";
+    }
+
+private:
+    void answer()
+    {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                const QByteArray body = "<html><head><title>served</title></head><body>served page</body></html>";
+                socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/html\r\n"
+                              "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    int status;
+    QTcpServer server;
+};
+
+// Runs the helper on an address of the test's choosing and waits for it, serving events.
+std::optional<Probe> run_helper_on(const QString& address, const QString& probe_path)
+{
+    QProcess helper;
+    helper.setProgram(QCoreApplication::applicationDirPath() + "/orvik-webview");
+    helper.setArguments({address});
+    helper.setStandardOutputFile(QProcess::nullDevice());
+    helper.setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop loop;
+    QObject::connect(&helper, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    helper.start();
+    if (!helper.waitForStarted())
+        return std::nullopt;
+    loop.exec();
+    if (helper.state() != QProcess::NotRunning) {
+        helper.kill();
+        helper.waitForFinished();
+        return std::nullopt;
+    }
+    return read_probe(probe_path);
+}
+
+struct SiteCase {
+    const char* name;
+    int status;
+    const char* scheme;
+    bool served_page_shown;
+};
+
+class SiteAnswer : public OpenWeb, public ::testing::WithParamInterface<SiteCase> {};
+
+TEST_P(SiteAnswer, BundledPageStandsInForAPageThatCannotBeShown)
+{
+    OnePageServer server(GetParam().status);
+    const QString address = server.address(GetParam().scheme);
+    const std::optional<Probe> probe = run_helper_on(address, probe_path);
+    ASSERT_TRUE(probe.has_value());
+    EXPECT_EQ(probe->title, "Orvik WebPage");
+    EXPECT_EQ(probe->address, address);
+    EXPECT_EQ(probe->shown, GetParam().served_page_shown ? address : bundled_page);
+    EXPECT_EQ(probe->text.contains("served page"), GetParam().served_page_shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SiteAnswer, ::testing::Values(
+    SiteCase{"page_found", 200, "http", true},
+    SiteCase{"page_not_found", 404, "http", false},
+    SiteCase{"server_error", 500, "http", false},
+    SiteCase{"no_secure_connection", 200, "https", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OpenWeb, UnknownHostShowsTheBundledPage)
+{
+    const std::optional<Probe> probe = run_helper_on("https://orvik.invalid/software/orvik/orvik_prg.php", probe_path);
+    ASSERT_TRUE(probe.has_value());
+    EXPECT_EQ(probe->shown, bundled_page);
+}
+
+// The helper beside the program is missing or cannot be started.
+struct BrokenHelper {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+};
+
+class HelperCannotStart : public ::testing::TestWithParam<BrokenHelper> {};
+
+TEST_P(HelperCannotStart, ActionEndsWithoutEffectAndWindowsStayUsable)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath("app_openweb_alone");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/app_openweb_alone", program));
+    ASSERT_TRUE(GetParam().make(folder.filePath("orvik-webview")));
+
+    TemporaryHome home;
+    QProcess alone;
+    alone.start(program, {});
+    ASSERT_TRUE(alone.waitForFinished(60000));
+    const QString output = QString::fromUtf8(alone.readAllStandardOutput());
+    EXPECT_EQ(alone.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(alone.exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(output, "windows usable\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Helpers, HelperCannotStart, ::testing::Values(
+    BrokenHelper{"missing", [](const QString&) { return true; }},
+    BrokenHelper{"not_executable", [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\n") > 0;
+    }},
+    BrokenHelper{"a_folder", [](const QString& path) { return QDir().mkdir(path); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace orvik::testing
