@@ -47,6 +47,11 @@ Area::Area(Figure* fig, QCPAxisRect* rect) : fig_(fig), rect_(rect)
         axis->setTickLabelFont(font_of(10));
         axis->grid()->setVisible(false);
     }
+    // Hidden axes would still work out ticks and labels on every replot.
+    for (QCPAxis* axis : {rect_->axis(QCPAxis::atTop), rect_->axis(QCPAxis::atRight)}) {
+        axis->setTicks(false);
+        axis->setTickLabels(false);
+    }
     apply_view();
 }
 
@@ -160,8 +165,12 @@ void Area::set_frame_colours(const QString& colour)
 
 void Area::hide_axes()
 {
-    for (QCPAxis* axis : all_axes())
+    for (QCPAxis* axis : all_axes()) {
         axis->setVisible(false);
+        axis->setTicks(false);
+        axis->setTickLabels(false);
+        axis->grid()->setVisible(false);
+    }
 }
 
 Curve* Area::add_curve(Curve* curve)

@@ -1,6 +1,7 @@
 #include "plot/radio_marks.h"
 #include "plot/figure.h"
 #include <algorithm>
+#include <cmath>
 
 namespace orvik {
 namespace {
@@ -43,20 +44,55 @@ void RadioMarks::applyDefaultAntialiasingHint(QCPPainter* painter) const
     applyAntialiasingHint(painter, true, QCP::aeOther);
 }
 
-void RadioMarks::draw(QCPPainter* painter)
+QColor RadioMarks::face() const
+{
+    QBrush background = area_->axis_rect()->backgroundBrush();
+    return background.style() == Qt::NoBrush ? QColor(Qt::white) : background.color();
+}
+
+void RadioMarks::paint_circle(QPainter* painter, QPointF c, double r, bool marked) const
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(circle_edge, 1));
+    painter->setBrush(face());
+    painter->drawEllipse(c, r, r);
+    if (marked) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(mark_colour);
+        painter->drawEllipse(c, 0.6 * r, 0.6 * r);
+    }
+}
+
+const QImage& RadioMarks::circle_picture(bool marked) const
 {
     double r = radius();
-    QBrush face = area_->axis_rect()->backgroundBrush();
+    if (r != pictured_radius_ || face() != pictured_face_) {
+        int side = static_cast<int>(std::ceil(2 * r + 3));
+        for (bool m : {false, true}) {
+            QImage& picture = m ? marked_circle_ : circle_;
+            picture = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            paint_circle(&painter, QPointF(side / 2.0, side / 2.0), r, m);
+        }
+        pictured_radius_ = r;
+        pictured_face_ = face();
+    }
+    return marked ? marked_circle_ : circle_;
+}
+
+void RadioMarks::draw(QCPPainter* painter)
+{
+    bool vector = painter->modes().testFlag(QCPPainter::pmVectorized);
     for (int i = 0; i < count_; ++i) {
         QPointF c = centre(i);
-        painter->setPen(QPen(circle_edge, 1));
-        painter->setBrush(face.style() == Qt::NoBrush ? QBrush(Qt::white) : face);
-        painter->drawEllipse(c, r, r);
-        if (i == marked_) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(mark_colour);
-            painter->drawEllipse(c, 0.6 * r, 0.6 * r);
+        if (vector) {
+            paint_circle(painter, c, radius(), i == marked_);
+            continue;
         }
+        const QImage& picture = circle_picture(i == marked_);
+        painter->drawImage(QPointF(std::round(c.x() - picture.width() / 2.0), std::round(c.y() - picture.height() / 2.0)),
+                           picture);
     }
 }
 

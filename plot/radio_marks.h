@@ -25,10 +25,17 @@ protected:
 
 private:
     double radius() const;
+    QColor face() const;
+    void paint_circle(QPainter* painter, QPointF c, double r, bool marked) const;
+    const QImage& circle_picture(bool marked) const;
 
     Area* area_;
     int count_;
     int marked_ = 0;
+    // Antialiased circles cost more than everything else in a group; they are drawn once per size.
+    mutable QImage circle_, marked_circle_;
+    mutable double pictured_radius_ = 0;
+    mutable QColor pictured_face_;
 };
 
 } // namespace orvik

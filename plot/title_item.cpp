@@ -37,17 +37,40 @@ void TitleItem::set_text(const QString& text)
     doc_.setHtml(QString("<div style=\"white-space:pre; color:%1\">%2</div>")
                      .arg(title_colour.name(), math_rich_text(text)));
     doc_.setTextWidth(doc_.idealWidth());   // lets every line centre within the block
+    picture_ = QImage(box_size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture_);
+    paint_block(&painter, QPoint(0, 0));
 }
 
-QRectF TitleItem::box() const
+QSize TitleItem::box_size() const
 {
-    QSizeF size = doc_.size();
-    double pad = pt(box_pad_pt);
+    int pad = qRound(pt(box_pad_pt));
+    QSize text = doc_.size().toSize();
+    return QSize(text.width() + 2 * pad, text.height() + 2 * pad);
+}
+
+QRect TitleItem::box() const
+{
+    QSize size = box_size();
     QRect area = rect_->rect();
     double centre_x = area.left() + centre_fraction * area.width();
     double bottom_y = area.top() + area.height() - bottom_fraction * area.height() - pt(raise_pt);
-    return QRectF(centre_x - size.width() / 2 - pad, bottom_y - size.height() - 2 * pad,
-                  size.width() + 2 * pad, size.height() + 2 * pad);
+    return QRect(QPoint(qRound(centre_x - size.width() / 2.0), qRound(bottom_y - size.height())), size);
+}
+
+void TitleItem::paint_block(QPainter* painter, QPoint top_left) const
+{
+    QSize size = box_size();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(box_colour);
+    painter->drawRect(QRect(top_left, size));
+    int pad = qRound(pt(box_pad_pt));
+    painter->save();
+    painter->translate(top_left + QPoint(pad, pad));
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, title_colour);
+    doc_.documentLayout()->draw(painter, context);
+    painter->restore();
 }
 
 void TitleItem::applyDefaultAntialiasingHint(QCPPainter* painter) const
@@ -59,17 +82,10 @@ void TitleItem::draw(QCPPainter* painter)
 {
     if (text_.isEmpty())
         return;
-    QRectF b = box();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(box_colour);
-    painter->drawRect(b);
-    double pad = pt(box_pad_pt);
-    painter->save();
-    painter->translate(b.left() + pad, b.top() + pad);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, title_colour);
-    doc_.documentLayout()->draw(painter, context);
-    painter->restore();
+    if (painter->modes().testFlag(QCPPainter::pmVectorized))
+        paint_block(painter, box().topLeft());
+    else
+        painter->drawImage(box().topLeft(), picture_);
 }
 
 } // namespace orvik

@@ -15,16 +15,20 @@ public:
 
     void set_text(const QString& text);
     QString text() const { return text_; }
-    QRectF box() const;   // pixel rectangle of the background box for the area's current place
+    QRect box() const;    // pixel rectangle of the background box for the area's current place
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
     void draw(QCPPainter* painter) override;
 
 private:
+    QSize box_size() const;
+    void paint_block(QPainter* painter, QPoint top_left) const;
+
     QCPAxisRect* rect_;
     QString text_;
     QTextDocument doc_;
+    QImage picture_;   // the block as drawn on screen: laying out rich text on every replot costs too much
 };
 
 } // namespace orvik

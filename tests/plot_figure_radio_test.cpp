@@ -80,6 +80,22 @@ TEST_P(RadioGroupTest, OptionsAreStackedTopToBottom)
     EXPECT_EQ(group.pixel_for("no such option"), QPointF());
 }
 
+TEST_P(RadioGroupTest, TheMarkIsDrawnInTheMarkedCircleOnly)
+{
+    const QStringList& options = GetParam().options;
+    auto blue_at = [&](const QImage& image, const QString& option) {
+        QPoint c = at(group.pixel_for(option));
+        return testing::count_colour(image, QRect(c.x() - 1, c.y() - 1, 3, 3), QColor("blue"));
+    };
+    QImage before = w.image();
+    EXPECT_EQ(blue_at(before, options.first()), 9);
+    EXPECT_EQ(blue_at(before, options.last()), 0);
+    QTest::mouseClick(w.fig, Qt::LeftButton, {}, at(group.pixel_for(options.last())));
+    QImage after = w.image();
+    EXPECT_EQ(blue_at(after, options.first()), 0);
+    EXPECT_EQ(blue_at(after, options.last()), 9);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Groups, RadioGroupTest,
     ::testing::Values(GroupCase{"colours", {0.88, 0.71, 0.1, 0.15}, {"blue", "red", "yellow", "green"}},

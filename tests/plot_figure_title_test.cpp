@@ -23,7 +23,7 @@ struct TitledArea : FigureWindow {
     {
         for (QCPLayerable* l : fig->layer("legend")->children())
             if (auto* t = qobject_cast<TitleItem*>(l))
-                return t->box().toAlignedRect();
+                return t->box();
         return {};
     }
 };
