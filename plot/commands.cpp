@@ -89,7 +89,7 @@ void PlotWindow::on_move(const FigureEvent& event)
     colour_label(label, "red", "white", 10);
     place_label(label, root, 0.3, 0.915);
     // The label is the timer's context: a closed window takes its pending timers with it.
-    QTimer::singleShot(motion_label_ms, label, &QObject::deleteLater);
+    QTimer::singleShot(motion_label_ms, Qt::PreciseTimer, label, &QObject::deleteLater);
 }
 
 } // namespace orvik

@@ -1,4 +1,5 @@
 #include "plot/slider.h"
+#include <cmath>
 #include "plot/control_items.h"
 #include <algorithm>
 
@@ -31,6 +32,7 @@ Slider::Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, d
     value_text_->setPadding(horizontal ? QMargins(gap, 0, 0, 0) : QMargins(0, gap, 0, 0));
     show_value();
     connect(fig, &QCustomPlot::mousePress, this, &Slider::on_press);
+    connect(fig, &QCustomPlot::mouseDoubleClick, this, &Slider::on_press);   // a quick second click
     connect(fig, &QCustomPlot::mouseMove, this, &Slider::on_move);
     connect(fig, &QCustomPlot::mouseRelease, this, &Slider::on_release);
 }
@@ -90,6 +92,9 @@ double Slider::value_at(QPointF pixel) const
 
 void Slider::set_value(double v)
 {
+    if (std::isnan(v))
+        return;
+    v = std::clamp(v, min_, max_);
     if (v == value_)
         return;
     value_ = v;

@@ -17,6 +17,7 @@ public:
     Area* area() const { return area_; }
     QPointF pixel_for(double value) const;   // widget pixel where a click sets this value
     QString value_text() const;              // the number shown beside the slider
+    void set_value(double v);                // as a click would set it: clamped to the range, changed emitted
 
 signals:
     void changed(double value);   // every change by click or drag, clamped to [min, max]
@@ -26,7 +27,6 @@ private:
     void on_move(QMouseEvent* event);
     void on_release(QMouseEvent* event);
     double value_at(QPointF pixel) const;
-    void set_value(double v);
     void show_value();
 
     Figure* fig_;

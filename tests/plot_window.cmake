@@ -3,4 +3,8 @@ orvik_add_test(plot_window_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/plot_sampling_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_opening_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_update_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_commands_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_colours_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_export_test.cpp
   LIBS orvik_plot)

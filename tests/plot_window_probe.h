@@ -93,9 +93,17 @@ struct OpenWindow {
     Figure* fig() const { return probe().fig(); }
     Area* ax() const { return probe().ax(); }
 
+    // A motion event straight to the figure: QTest::mouseMove drops a move to where the previous
+    // test left the pointer, and a new window must still learn where the pointer is.
+    void move(QPointF pointer) const
+    {
+        const QPoint p = pointer.toPoint();
+        QMouseEvent e(QEvent::MouseMove, p, fig()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(fig(), &e);
+    }
     void key(char c, QPointF pointer) const
     {
-        QTest::mouseMove(fig(), pointer.toPoint());
+        move(pointer);
         QTest::keyClick(fig(), c);
     }
     void key_over_ax(char c, double x = 1, double y = 1) const { key(c, ax()->pixel_at(x, y)); }

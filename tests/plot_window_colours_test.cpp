@@ -1,0 +1,198 @@
+// Colour and ambient choices.
+#include <gtest/gtest.h>
+
+#include "plot_window_probe.h"
+
+namespace orvik {
+namespace {
+
+using testing::OpenWindow;
+using testing::values;
+using testing::worked_example;
+
+enum class Family { to1, to2, tp1, tp2 };
+
+struct ColourCase {
+    const char* name;
+    Family family;
+    CoefficientSet values;
+    int drawn;   // curves added by the choice: a white copy and a coloured one of each line
+};
+
+RadioGroup* group_of(const PlotWindowProbe& p, Family f)
+{
+    switch (f) {
+    case Family::to1: return p.t1_button();
+    case Family::to2: return p.t2_button();
+    case Family::tp1: return p.tp1_button();
+    case Family::tp2: return p.tp2_button();
+    }
+    return nullptr;
+}
+
+QString field_of(const PlotWindowProbe& p, Family f)
+{
+    switch (f) {
+    case Family::to1: return p.col_t1();
+    case Family::to2: return p.col_t2();
+    case Family::tp1: return p.col_p();
+    case Family::tp2: return p.col_p2();
+    }
+    return {};
+}
+
+class TangentColour : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(TangentColour, SetsItsFieldAndDrawsItsLinesWhiteThenColouredOverTheCurrentRange)
+{
+    const ColourCase& c = GetParam();
+    OpenWindow win(c.values);
+    const auto p = win.probe();
+    p.x_slider()->set_value(-10);
+    p.xce_slider()->set_value(3);   // x from -10 to 20, drawn with 300 samples
+    const auto before = p.curves();
+    win.click_option(group_of(p, c.family), "yellow");
+    EXPECT_EQ(field_of(p, c.family), "yellow");
+    const auto after = p.curves();
+    ASSERT_EQ(after.size(), before.size() + c.drawn);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i].colour, before[i].colour);
+    const int lines = c.drawn / 2;
+    for (int i = 0; i < c.drawn; ++i) {
+        const CurveInfo& added = after[before.size() + i];
+        EXPECT_EQ(added.colour, i < lines ? "white" : "yellow");
+        EXPECT_EQ(added.width_pt, 1);
+        EXPECT_EQ(added.samples(), 50u);
+        EXPECT_EQ(added.xs.front(), -10);
+        EXPECT_EQ(added.xs.back(), 20);
+        // The coloured line lies exactly over its white copy.
+        if (i >= lines) {
+            EXPECT_EQ(added.ys, after[before.size() + i - lines].ys);
+        }
+    }
+    // The next view update draws the family in the new colour and drops the extra curves.
+    p.x_slider()->set_value(-9);
+    EXPECT_EQ(p.curves().size(), before.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlotWindowColours, TangentColour,
+    ::testing::Values(ColourCase{"to1_present", Family::to1, worked_example(), 2},
+                      ColourCase{"to1_absent", Family::to1, values(1, -2, -3, {}, -1), 0},
+                      ColourCase{"to2_present", Family::to2, worked_example(), 2},
+                      ColourCase{"to2_absent", Family::to2, values(1, -2, -3, 3), 0},
+                      ColourCase{"tp1_present", Family::tp1, worked_example(), 4},
+                      ColourCase{"tp1_inside", Family::tp1, values(1, -2, -3, 3, -1, 1, 0, 0, -4), 0},
+                      ColourCase{"tp1_half_given", Family::tp1, values(1, -2, -3, 3, -1, 1, {}, 0, -4), 0},
+                      ColourCase{"tp2_present", Family::tp2, worked_example(), 4},
+                      ColourCase{"tp2_inside", Family::tp2, values(1, -2, -3, 3, -1, 1, -5, 0, 0), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TangentColour, OrderOfThePairIsWhiteWhiteThenFirstAndSecond)
+{
+    OpenWindow win(worked_example());
+    const auto p = win.probe();
+    const auto before = p.curves().size();
+    win.click_option(p.tp1_button(), "green");
+    const auto after = p.curves();
+    const auto& a = p.analysis();
+    ASSERT_EQ(after.size(), before + 4);
+    EXPECT_EQ(after[before].ys[0], a.tp1_1_at(-4));
+    EXPECT_EQ(after[before + 1].ys[0], a.tp1_2_at(-4));
+    EXPECT_EQ(after[before + 2].ys[0], a.tp1_1_at(-4));
+    EXPECT_EQ(after[before + 3].ys[0], a.tp1_2_at(-4));
+}
+
+TEST(TangentColour, MarkedOptionAtOpeningRedrawsTheGreenLineInBlue)
+{
+    OpenWindow win(worked_example());
+    const auto p = win.probe();
+    win.click_option(p.t1_button(), "blue");
+    EXPECT_EQ(p.col_t1(), "blue");
+    EXPECT_EQ(p.curves().back().colour, "blue");
+    EXPECT_EQ(p.curves()[0].colour, "green");
+}
+
+TEST(GraphColour, DrawsParabolaAndDerivativeEvenWithTheDerivativeOff)
+{
+    OpenWindow win(values(1, 0, 0));
+    const auto p = win.probe();
+    win.click_option(p.radio_button(), "red");
+    EXPECT_EQ(p.col(), "red");
+    const auto curves = p.curves();
+    ASSERT_EQ(curves.size(), 3u + 4u);
+    const std::vector<std::pair<QString, bool>> want = {{"white", false}, {"red", false}, {"white", true}, {"red", true}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(curves[3 + i].colour, want[i].first);
+        EXPECT_EQ(curves[3 + i].dashed, want[i].second);
+        EXPECT_EQ(curves[3 + i].samples(), 50u);
+        EXPECT_EQ(curves[3 + i].width_pt, 1.5);
+    }
+    EXPECT_EQ(curves[6].ys, p.y9());   // over -4..6 it is the initial derivative
+    EXPECT_EQ(p.derder(), nullptr);
+    EXPECT_EQ(p.tr(), 0);
+
+    // After a slider change "q" shows derder; a Graph choice adds a dashed curve that "q" leaves.
+    p.x_slider()->set_value(-3);
+    win.key_over_ax('q');
+    Curve* shown = p.derder();
+    win.click_option(p.radio_button(), "green");
+    win.key_over_ax('q');
+    EXPECT_FALSE(win.ax()->has_curve(shown));
+    EXPECT_EQ(p.curves().back().colour, "green");
+    EXPECT_TRUE(p.curves().back().dashed);
+    // And the next update draws parabola and derivative in the chosen colour.
+    win.key_over_ax('q');
+    p.x_slider()->set_value(-2);
+    EXPECT_EQ(p.curves().front().colour, "green");
+    EXPECT_EQ(describe(p.derder()).colour, "green");
+}
+
+QColor background_of(Area* area)
+{
+    return area->axis_rect()->backgroundBrush().color();
+}
+
+TEST(Ambient, DarkThenSliderThenWhite)
+{
+    OpenWindow win(worked_example());
+    const auto p = win.probe();
+    Area* ax = win.ax();
+    const auto before = p.curves().size();
+    win.click_option(p.bg_button(), "Dark");
+    EXPECT_EQ(background_of(ax), QColor("black"));
+    for (QCPAxis* axis : ax->axis_rect()->axes()) {
+        EXPECT_EQ(axis->basePen().color(), QColor("red"));
+        EXPECT_EQ(axis->tickPen().color(), QColor("white"));
+        EXPECT_EQ(axis->tickLabelColor(), QColor("white"));
+    }
+    auto curves = p.curves();
+    ASSERT_EQ(curves.size(), before + 2);
+    EXPECT_EQ(ax->curves()[before]->mark(), Curve::Mark::arrow_right);
+    EXPECT_EQ(ax->curves()[before + 1]->mark(), Curve::Mark::arrow_up);
+    EXPECT_EQ(curves[before].colour, "red");
+    EXPECT_EQ(curves[before + 1].colour, "red");
+
+    p.x_slider()->set_value(-5);
+    EXPECT_EQ(background_of(ax), QColor("black"));
+    EXPECT_EQ(ax->axis_rect()->axis(QCPAxis::atLeft)->basePen().color(), QColor("red"));
+    for (const Curve* c : ax->curves())
+        EXPECT_EQ(c->mark(), Curve::Mark::none);
+
+    win.click_option(p.bg_button(), "Dark");
+    win.click_option(p.bg_button(), "White");
+    EXPECT_EQ(background_of(ax), QColor("white"));
+    for (QCPAxis* axis : ax->axis_rect()->axes()) {
+        EXPECT_EQ(axis->basePen().color(), QColor("black"));
+        EXPECT_EQ(axis->tickLabelColor(), QColor("black"));
+    }
+    curves = p.curves();
+    // Black arrowheads over the red ones; the title and the grid keep their colours.
+    ASSERT_GE(curves.size(), 4u);
+    EXPECT_EQ(curves[curves.size() - 4].colour, "red");
+    EXPECT_EQ(curves[curves.size() - 2].colour, "black");
+    EXPECT_EQ(curves[curves.size() - 1].colour, "black");
+}
+
+} // namespace
+} // namespace orvik
