@@ -1,0 +1,165 @@
+// Thousands of random user events on two windows: nothing crashes, and the state stays consistent.
+#include <QElapsedTimer>
+#include <algorithm>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "plot_window_probe.h"
+
+namespace orvik {
+namespace {
+
+using testing::OpenWindow;
+using testing::values;
+using testing::worked_example;
+
+bool is_motion_label(const QLabel* l)
+{
+    return l->palette().color(QPalette::WindowText) == QColor("red") &&
+           l->palette().color(QPalette::Window) == QColor("white");
+}
+
+bool is_click_label(const QLabel* l)
+{
+    return l->palette().color(QPalette::WindowText) == QColor("white") &&
+           l->palette().color(QPalette::Window) == QColor("red");
+}
+
+int count_labels(const PlotWindowProbe& p, bool (*kind)(const QLabel*))
+{
+    int n = 0;
+    for (const QLabel* l : p.labels())
+        n += kind(l);
+    return n;
+}
+
+struct Storm {
+    const OpenWindow& win;
+    std::mt19937& rng;
+    const QElapsedTimer& clock;
+    int click_labels = 0;
+    std::vector<qint64> motions_over_ax;   // when each motion label was made
+
+    PlotWindowProbe p() const { return win.probe(); }
+
+    double pick(std::initializer_list<double> choices)
+    {
+        std::uniform_int_distribution<std::size_t> d(0, choices.size() - 1);
+        return *(choices.begin() + d(rng));
+    }
+    QPoint any_pixel()
+    {
+        std::uniform_int_distribution<int> d(-5, 705);
+        return QPoint(d(rng), d(rng));
+    }
+
+    void move_to(QPoint at)
+    {
+        if (win.fig()->area_at(at) == win.ax())
+            motions_over_ax.push_back(clock.elapsed());
+        win.move(at);
+    }
+
+    void one_event()
+    {
+        std::uniform_int_distribution<int> kind(0, 6);
+        switch (kind(rng)) {
+        case 0: {   // a slider value, ends and zero included
+            std::uniform_int_distribution<int> which(0, 3);
+            Slider* s = p().sliders()[which(rng)];
+            std::uniform_real_distribution<double> any(-40, 40);
+            s->set_value(pick({-30, 30, 0, 5, 1.2, 1.21, any(rng), any(rng)}));
+            break;
+        }
+        case 1: {   // a radio option
+            std::uniform_int_distribution<int> which(0, 5);
+            RadioGroup* g = p().groups()[which(rng)];
+            const QStringList options = g == p().bg_button() ? QStringList{"White", "Dark"}
+                                                             : QStringList{"blue", "red", "yellow", "green"};
+            std::uniform_int_distribution<int> option(0, static_cast<int>(options.size()) - 1);
+            win.click_option(g, options[option(rng)]);
+            ++click_labels;   // the release lands on the group's area
+            break;
+        }
+        case 2:
+        case 3: {   // a key, either case
+            static const char keys[] = "adrqsvexADRQSVEX";
+            std::uniform_int_distribution<int> which(0, sizeof keys - 2);
+            move_to(any_pixel());
+            QTest::keyClick(win.fig(), keys[which(rng)]);
+            break;
+        }
+        case 4: {   // a release of any button anywhere
+            const QPoint at = any_pixel();
+            const Qt::MouseButton b = pick({0, 1, 2}) == 0 ? Qt::LeftButton
+                                      : pick({0, 1}) == 0  ? Qt::RightButton
+                                                           : Qt::MiddleButton;
+            click_labels += win.fig()->area_at(at) != nullptr;
+            QTest::mouseRelease(win.fig(), b, {}, at);
+            break;
+        }
+        default:   // motion anywhere
+            move_to(any_pixel());
+            break;
+        }
+    }
+
+    // Every live motion label comes from a motion of the last 2000 ms (plus the timers' latency).
+    void check_motion_labels() const
+    {
+        const qint64 since = clock.elapsed() - 2000 - 150;
+        const auto recent = std::count_if(motions_over_ax.begin(), motions_over_ax.end(),
+                                          [since](qint64 t) { return t >= since; });
+        EXPECT_LE(count_labels(p(), is_motion_label), recent);
+    }
+
+    void check_derivative_invariant() const
+    {
+        const bool shown = p().derder() != nullptr && win.ax()->has_curve(p().derder());
+        ASSERT_EQ(p().tr() == 1, shown);
+    }
+};
+
+TEST(EventStorm, TwoWindowsKeepTheirStateConsistent)
+{
+    QTemporaryDir home;
+    const QByteArray old_home = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    std::ostringstream console;
+    std::streambuf* old_out = std::cout.rdbuf(console.rdbuf());
+
+    std::mt19937 rng(20261216);
+    OpenWindow first(worked_example());
+    OpenWindow second(values(-0.5, 3, 1, 0, {}, 0, 10, 2, -3));
+    QElapsedTimer clock;
+    clock.start();
+    Storm storms[] = {{first, rng, clock, 0, {}}, {second, rng, clock, 0, {}}};
+    for (int i = 0; i < 4000; ++i) {
+        Storm& s = storms[i % 2];
+        s.one_event();
+        s.check_derivative_invariant();
+        if (i % 40 == 0) {
+            QTest::qWait(0);
+            s.check_motion_labels();
+        }
+    }
+    QApplication::processEvents();
+    for (Storm& s : storms) {
+        s.check_derivative_invariant();
+        EXPECT_EQ(count_labels(s.p(), is_click_label), s.click_labels);
+    }
+
+    // Motion labels live 2000 ms each: once that long has passed without motion, none is left.
+    QTest::qWait(2100);
+    for (Storm& s : storms)
+        EXPECT_EQ(count_labels(s.p(), is_motion_label), 0);
+
+    std::cout.rdbuf(old_out);
+    qputenv("HOME", old_home);
+}
+
+} // namespace
+} // namespace orvik
