@@ -2,6 +2,13 @@
 orvik_add_test(app_field_text_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_field_text_test.cpp
   LIBS orvik_app)
+orvik_add_test(app_info_address_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_info_address_test.cpp
+    ${CMAKE_SOURCE_DIR}/webview/info_address.cpp)
+orvik_add_test(app_image_folder_test GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_image_folder_test.cpp
+  LIBS orvik_app)
 
 # The entry window driven with real key and mouse events.
 orvik_add_test(app_entry_window_test GUI

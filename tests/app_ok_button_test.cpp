@@ -1,5 +1,7 @@
 // The "OK" button: prompt, image folder, reading the form and opening plot windows.
 #include "app_support.h"
+#include "plot/area.h"
+#include "plot/figure.h"
 #include "plot/image_folder.h"
 
 #include <QFile>
@@ -14,6 +16,15 @@ const QString after_ok_prompt = " Cambia Valori >> OK ";
 bool image_folder_exists()
 {
     return QFileInfo(img_folder()).isDir();
+}
+
+// The title of a plot window's main plotting area: it states the values the window was given.
+QString title_of(const QWidget* plot)
+{
+    const auto* fig = plot->findChild<const Figure*>();
+    if (!fig || fig->areas().empty())
+        return {};
+    return fig->areas().front()->title();
 }
 
 TEST_F(EntryWindowTest, NothingIsMadeAtStart)
@@ -39,8 +50,10 @@ TEST_F(EntryWindowTest, OkTwiceOpensTwoWindows)
     click(window->button);
     ASSERT_EQ(plot_windows().size(), 1u);
     click(window->button);
-    EXPECT_EQ(plot_windows().size(), 2u);
+    ASSERT_EQ(plot_windows().size(), 2u);
     EXPECT_EQ(prompt(), after_ok_prompt);
+    EXPECT_FALSE(title_of(plot_windows().at(0)).isEmpty());
+    EXPECT_EQ(title_of(plot_windows().at(0)), title_of(plot_windows().at(1)));
 }
 
 TEST_F(EntryWindowTest, FieldChangedBetweenPressesLeavesTheFirstWindowAlone)
@@ -50,13 +63,18 @@ TEST_F(EntryWindowTest, FieldChangedBetweenPressesLeavesTheFirstWindowAlone)
     click(window->button);
     ASSERT_EQ(plot_windows().size(), 1u);
     QPointer<QWidget> first = plot_windows().front();
+    const QString first_title = title_of(first);
+    ASSERT_FALSE(first_title.isEmpty());
 
     QTest::keyClick(window->e1.entry1, Qt::Key_Backspace);
     type(window->e1.entry1, "3");
     click(window->button);
-    EXPECT_EQ(plot_windows().size(), 2u);
-    EXPECT_TRUE(first);
-    EXPECT_TRUE(first && first->isVisible());
+    ASSERT_EQ(plot_windows().size(), 2u);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(title_of(first), first_title);
+    const QWidget* second = plot_windows().at(0) == first ? plot_windows().at(1) : plot_windows().at(0);
+    EXPECT_NE(title_of(second), first_title);
 }
 
 TEST_F(EntryWindowTest, ValuesThatCannotBeReadOpenNothingButChangeThePrompt)

@@ -1,0 +1,87 @@
+// The image folder step shared by "OK" and the plot window's "s" key.
+#include "app_support.h"
+#include "plot/image_folder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+namespace orvik::testing {
+namespace {
+
+TEST(ImageFolder, LivesUnderTheHomeDirectory)
+{
+    TemporaryHome home;
+    EXPECT_EQ(img_folder(), home.path() + "/Images/Orvik_graph");
+}
+
+bool make_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+struct FolderCase {
+    const char* name;
+    std::function<bool(const QString& home)> before;   // what stands in the home folder
+    bool ready;                                         // a folder is there afterwards
+    std::function<bool(const QString& home)> after;    // what must hold afterwards
+};
+
+class ImageFolderStep : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(ImageFolderStep, MakesTheFolderOnlyWhereNothingStands)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(GetParam().before(home.path()));
+    EXPECT_EQ(make_image_folder_ready(), GetParam().ready);
+    EXPECT_EQ(QFileInfo(img_folder()).isDir(), GetParam().ready);
+    EXPECT_TRUE(GetParam().after(home.path()));
+}
+
+bool nothing(const QString&)
+{
+    return true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, ImageFolderStep, ::testing::Values(
+    FolderCase{"empty_home_gets_both_folders", nothing, true,
+               [](const QString& home) { return QFileInfo(home + "/Images").isDir(); }},
+    FolderCase{"images_folder_present", [](const QString& home) { return QDir(home).mkdir("Images"); }, true, nothing},
+    FolderCase{"folder_present_is_left_alone",
+               [](const QString& home) {
+                   return QDir(home).mkpath("Images/Orvik_graph") && make_file(home + "/Images/Orvik_graph/old.png");
+               },
+               true, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph/old.png").isFile(); }},
+    FolderCase{"file_at_the_folder_path",
+               [](const QString& home) { return QDir(home).mkdir("Images") && make_file(home + "/Images/Orvik_graph"); },
+               false, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph").isFile(); }},
+    FolderCase{"file_at_images", [](const QString& home) { return make_file(home + "/Images"); }, false,
+               [](const QString& home) { return QFileInfo(home + "/Images").isFile(); }},
+    FolderCase{"link_that_leads_nowhere",
+               [](const QString& home) {
+                   return QDir(home).mkdir("Images") && QFile::link(home + "/gone", home + "/Images/Orvik_graph");
+               },
+               false,
+               [](const QString& home) {
+                   return QFileInfo(home + "/Images/Orvik_graph").isSymLink() && !QFileInfo::exists(home + "/gone");
+               }},
+    FolderCase{"link_to_a_folder",
+               [](const QString& home) {
+                   return QDir(home).mkdir("Images") && QDir(home).mkdir("elsewhere")
+                       && QFile::link(home + "/elsewhere", home + "/Images/Orvik_graph");
+               },
+               true, nothing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImageFolder, SecondCallFindsTheFolderReady)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(make_image_folder_ready());
+    ASSERT_TRUE(make_file(img_folder() + "/kept.png"));
+    EXPECT_TRUE(make_image_folder_ready());
+    EXPECT_TRUE(QFileInfo(img_folder() + "/kept.png").isFile());
+}
+
+} // namespace
+} // namespace orvik::testing
