@@ -1,0 +1,198 @@
+// Nine values of the entry form, any doubles or absent, through everything a plot window computes
+// before it draws: the analysis, the formula texts, the expression, its derivative and the title.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "analysis/derivative.h"
+#include "analysis/formula_texts.h"
+#include "analysis/parabola_analysis.h"
+#include "analysis/polynomial.h"
+#include "analysis/polynomial_parser.h"
+#include "analysis/title.h"
+#include "fuzz/check.h"
+#include "fuzz/read_back.h"
+#include "fuzz/value_reader.h"
+
+namespace orvik::fuzz {
+namespace {
+
+std::string value_text(double v)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%a", v);
+    return buffer;
+}
+
+std::string value_text(const std::optional<double>& v)
+{
+    return v ? value_text(*v) : "absent";
+}
+
+std::string describe(const CoefficientSet& k)
+{
+    return "a=" + value_text(k.a) + " b=" + value_text(k.b) + " c=" + value_text(k.c) +
+           " Xo1=" + value_text(k.Xo1) + " Xo2=" + value_text(k.Xo2) + " Xp1=" + value_text(k.Xp1) +
+           " Yp1=" + value_text(k.Yp1) + " Xp2=" + value_text(k.Xp2) + " Yp2=" + value_text(k.Yp2);
+}
+
+bool same_bits(double x, double y)
+{
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
+
+bool has_even_dollars(const std::string& text)
+{
+    return std::count(text.begin(), text.end(), '$') % 2 == 0;
+}
+
+// The analysis keeps the values it was given; an optional value that is not finite counts as absent.
+void check_kept_values(const CoefficientSet& given, const ParabolaAnalysis& p, const std::string& input)
+{
+    const CoefficientSet& kept = p.coef;
+    require(same_bits(kept.a, given.a) && same_bits(kept.b, given.b) && same_bits(kept.c, given.c),
+            "the analysis keeps a, b and c as given", input);
+    auto kept_as_usable = [](const std::optional<double>& g, const std::optional<double>& k) {
+        if (!g || !std::isfinite(*g))
+            return !k.has_value();
+        return k.has_value() && same_bits(*g, *k);
+    };
+    require(kept_as_usable(given.Xo1, kept.Xo1) && kept_as_usable(given.Xo2, kept.Xo2) &&
+                kept_as_usable(given.Xp1, kept.Xp1) && kept_as_usable(given.Yp1, kept.Yp1) &&
+                kept_as_usable(given.Xp2, kept.Xp2) && kept_as_usable(given.Yp2, kept.Yp2),
+            "the analysis keeps every finite optional value and drops the others", input);
+}
+
+bool is_inside(const ParabolaAnalysis& p, double xp, double yp)
+{
+    const double f = p.parabola_at(xp);
+    return (p.coef.a > 0 && f < yp) || (p.coef.a < 0 && f > yp);
+}
+
+// The tangents through one point: they exist only for a given point outside the parabola, the
+// smaller slope comes first, and both lines pass through the point.
+void check_point_tangents(const ParabolaAnalysis& p, bool has_tp, const std::optional<double>& xp,
+                          const std::optional<double>& yp, double m_low, double m_high,
+                          double (ParabolaAnalysis::*low_at)(double) const,
+                          double (ParabolaAnalysis::*high_at)(double) const, const std::string& input)
+{
+    if (!has_tp) {
+        require(std::isnan((p.*low_at)(0)) && std::isnan((p.*high_at)(0)), "a missing tangent draws nothing", input);
+        return;
+    }
+    require(xp && yp, "a point has tangents only when both its coordinates are given", input);
+    require(!is_inside(p, *xp, *yp), "a point inside the parabola has no tangents", input);
+    require(m_low <= m_high, "the smaller slope comes first (mm1 <= mm2, mm12 <= mm22)",
+            input + " slopes " + value_text(m_low) + " " + value_text(m_high));
+    require((p.*low_at)(*xp) == *yp && (p.*high_at)(*xp) == *yp, "both tangents pass through their point", input);
+}
+
+void check_analysis(const CoefficientSet& given, const ParabolaAnalysis& p, const std::string& input)
+{
+    check_kept_values(given, p, input);
+    const CoefficientSet& k = p.coef;
+    require(k.Xo1.has_value() || std::isnan(p.to1_at(0)), "a missing tangent draws nothing", input);
+    require(k.Xo2.has_value() || std::isnan(p.to2_at(0)), "a missing tangent draws nothing", input);
+    check_point_tangents(p, p.has_tp1, k.Xp1, k.Yp1, p.mm1, p.mm2, &ParabolaAnalysis::tp1_1_at,
+                         &ParabolaAnalysis::tp1_2_at, input);
+    check_point_tangents(p, p.has_tp2, k.Xp2, k.Yp2, p.mm12, p.mm22, &ParabolaAnalysis::tp2_1_at,
+                         &ParabolaAnalysis::tp2_2_at, input);
+}
+
+void check_texts(const ParabolaAnalysis& p, const FormulaTexts& t, const std::string& input)
+{
+    for (const std::string* text : {&t.vx, &t.vy, &t.fx, &t.fy, &t.xa, &t.yd, &t.a1, &t.b1, &t.c1, &t.a2, &t.b2,
+                                    &t.c2, &t.a3, &t.t_1, &t.t_2, &t.t_p1, &t.t_p2, &t.t_p12, &t.t_p22})
+        require(has_even_dollars(*text), "every formula text holds an even number of \"$\"", input + " text " + escaped(*text));
+    require(t.fx == t.vx && t.xa == t.vx, "the focus abscissa and the axis are the vertex abscissa", input);
+    require(t.t_1.empty() != p.coef.Xo1.has_value() && t.t_2.empty() != p.coef.Xo2.has_value(),
+            "a tangent equation is written exactly when its abscissa is given", input);
+    require(t.t_p1.empty() != p.has_tp1 && t.t_p2.empty() != p.has_tp1 && t.t_p12.empty() != p.has_tp2 &&
+                t.t_p22.empty() != p.has_tp2,
+            "the equations through a point are written exactly when the point has tangents", input);
+}
+
+Number value_of(const std::string& number_text)
+{
+    return parse_polynomial(number_text).constant_term();
+}
+
+// The derivative of a3*x**2 + b1*x + c1 is (2*a3)*x + b1: 2*a3 a decimal number exactly when a3
+// is one. The text must read back as that polynomial, and start with the constant exactly when
+// the constant is positive and the x coefficient negative.
+void check_derivative(const FormulaTexts& t, const std::string& derivative, const std::string& input)
+{
+    const std::string detail = input + " expression " + escaped(expression_text(t)) + " derivative " + escaped(derivative);
+    const Number a = value_of(t.a3);
+    const Number b = value_of(t.b1);
+    const Number k = Number{ExactDecimal(2), false} * a;
+    const Polynomial expected = Polynomial::constant(b) + Polynomial::constant(k) * Polynomial::variable();
+    require(read_back(derivative) == expected, "the derivative text reads back as 2*a3*x + b1", detail);
+
+    if (b.value.is_zero()) {
+        require(derivative.find(' ') == std::string::npos, "a derivative without constant is one term", detail);
+        return;
+    }
+    const std::string first_term = derivative.substr(0, derivative.find(' '));
+    const bool constant_first = first_term.find('x') == std::string::npos;
+    const bool constant_positive_and_slope_negative = !b.value.is_negative() && k.value.is_negative();
+    require(constant_first == constant_positive_and_slope_negative,
+            "the constant comes first exactly when it is positive and the x coefficient negative", detail);
+}
+
+void check_title(const std::string& title, const std::string& derivative, const std::string& input)
+{
+    const std::string detail = input + " title " + escaped(title);
+    require(std::count(title.begin(), title.end(), '\n') == 2, "the title has exactly two line breaks", detail);
+    std::size_t start = 0;
+    for (int line = 0; line < 3; ++line) {
+        const std::size_t end = std::min(title.find('\n', start), title.size());
+        const std::string text = title.substr(start, end - start);
+        require(text.size() >= 2 && text.front() == ' ' && text.back() == ' ', "each title line starts and ends with a space", detail);
+        require(has_even_dollars(text), "each title line holds an even number of \"$\"", detail);
+        start = end + 1;
+    }
+    require(title.find("     $Dy=$" + derivative + "     V(") != std::string::npos, "the title shows the derivative", detail);
+}
+
+void check_pipeline(const CoefficientSet& given)
+{
+    const std::string input = describe(given);
+    const std::optional<ParabolaAnalysis> analysis = analyse(given);
+    const bool refused = given.a == 0 || !std::isfinite(given.a) || !std::isfinite(given.b) || !std::isfinite(given.c);
+    require(analysis.has_value() != refused, "refused exactly when a = 0 or a, b, c are not all finite", input);
+    if (!analysis)
+        return;
+    check_analysis(given, *analysis, input);
+
+    const FormulaTexts texts = make_texts(given, *analysis);
+    check_texts(*analysis, texts, input);
+
+    const std::string derivative = Orvik_der::deriv(expression_text(texts));
+    require(Orvik_der::dd_ == derivative, "deriv keeps its result as dd_", input);
+    check_derivative(texts, derivative, input);
+
+    check_title(make_title(texts, derivative), derivative, input);
+}
+
+} // namespace
+} // namespace orvik::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace orvik;
+    const CoefficientSet values = fuzz::ValueReader(data, size).coefficient_set();
+    try {
+        fuzz::check_pipeline(values);
+    } catch (const std::exception& e) {
+        fuzz::fail("no exception escapes the pipeline", fuzz::describe(values) + ": " + e.what());
+    } catch (...) {
+        fuzz::fail("no exception escapes the pipeline", fuzz::describe(values) + ": an exception of unknown type");
+    }
+    return 0;
+}
