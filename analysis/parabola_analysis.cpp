@@ -2,13 +2,15 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace orvik {
 
 namespace {
 
-// Each formula is written one operation at a time, in the order the title's numbers depend on;
-// the build forbids fused multiply-add, so every operation is rounded on its own.
+// Each formula is written one operation at a time, with its grouping spelled out, and the build
+// forbids fused multiply-add: the title shows these numbers to two decimals and keeps the sign of
+// zero ("-0.00"), so another grouping could change what the student reads.
 
 double square(double x)
 {
@@ -47,23 +49,14 @@ CoefficientSet usable_values(const CoefficientSet& given)
     return k;
 }
 
-struct TangentAt {
-    double y2_0, m, q;
-};
-
-TangentAt tangent_at(const CoefficientSet& k, double xo)
+// y2_0, m and q of the tangent at the abscissa xo.
+std::tuple<double, double, double> tangent_at(const CoefficientSet& k, double xo)
 {
-    TangentAt t{};
-    t.y2_0 = ordinate(k, xo);
-    t.m = ((2 * k.a) * xo) + k.b;
-    t.q = (-(t.m * xo)) + t.y2_0;
-    return t;
+    const double y2_0 = ordinate(k, xo);
+    const double m = ((2 * k.a) * xo) + k.b;
+    const double q = (-(m * xo)) + y2_0;
+    return {y2_0, m, q};
 }
-
-struct TangentsThrough {
-    bool exist = false;
-    double m_low = 0, m_high = 0, q_low = 0, q_high = 0;
-};
 
 bool is_inside(const CoefficientSet& k, double xp, double yp)
 {
@@ -71,27 +64,28 @@ bool is_inside(const CoefficientSet& k, double xp, double yp)
     return (k.a > 0 && f < yp) || (k.a < 0 && f > yp);
 }
 
-TangentsThrough tangents_through(const CoefficientSet& k, const std::optional<double>& xp,
-                                 const std::optional<double>& yp)
+// Whether the point (xp, yp) has tangents, then their slopes and intercepts, the smaller slope first.
+std::tuple<bool, double, double, double, double> tangents_through(const CoefficientSet& k,
+                                                                   const std::optional<double>& xp,
+                                                                   const std::optional<double>& yp)
 {
-    TangentsThrough t;
+    const std::tuple<bool, double, double, double, double> none{false, 0, 0, 0, 0};
     if (!xp || !yp || is_inside(k, *xp, *yp))
-        return t;
+        return none;
     const double s = k.b + ((2 * k.a) * *xp);
     double r = ((square(s) - square(k.b)) + ((4 * k.a) * k.c)) - ((4 * k.a) * *yp);
     // For a point on the curve the radicand is zero; rounding can leave it a hair below, and the
     // point still has its (double) tangent.
     if (r < 0)
         r = 0;
-    t.m_low = s - std::sqrt(r);
-    t.m_high = s + std::sqrt(r);
+    const double m_low = s - std::sqrt(r);
+    const double m_high = s + std::sqrt(r);
     // Huge coordinates can overflow the slopes; a line without a slope cannot be drawn or written.
-    if (!std::isfinite(t.m_low) || !std::isfinite(t.m_high))
-        return TangentsThrough{};
-    t.q_low = ((-t.m_low) * *xp) + *yp;
-    t.q_high = ((-t.m_high) * *xp) + *yp;
-    t.exist = true;
-    return t;
+    if (!std::isfinite(m_low) || !std::isfinite(m_high))
+        return none;
+    const double q_low = ((-m_low) * *xp) + *yp;
+    const double q_high = ((-m_high) * *xp) + *yp;
+    return {true, m_low, m_high, q_low, q_high};
 }
 
 constexpr double no_line = std::numeric_limits<double>::quiet_NaN();
@@ -115,32 +109,12 @@ std::optional<ParabolaAnalysis> analyse(const CoefficientSet& given)
     p.fy = (1 - p.delta) / (4 * k.a);
     p.yd = (-1 - p.delta) / (4 * k.a);
 
-    if (k.Xo1) {
-        const TangentAt t = tangent_at(k, *k.Xo1);
-        p.y2_01 = t.y2_0;
-        p.m1 = t.m;
-        p.q1 = t.q;
-    }
-    if (k.Xo2) {
-        const TangentAt t = tangent_at(k, *k.Xo2);
-        p.y2_02 = t.y2_0;
-        p.m2 = t.m;
-        p.q2 = t.q;
-    }
-
-    const TangentsThrough t1 = tangents_through(k, k.Xp1, k.Yp1);
-    p.has_tp1 = t1.exist;
-    p.mm1 = t1.m_low;
-    p.mm2 = t1.m_high;
-    p.qq1 = t1.q_low;
-    p.qq2 = t1.q_high;
-
-    const TangentsThrough t2 = tangents_through(k, k.Xp2, k.Yp2);
-    p.has_tp2 = t2.exist;
-    p.mm12 = t2.m_low;
-    p.mm22 = t2.m_high;
-    p.qq12 = t2.q_low;
-    p.qq22 = t2.q_high;
+    if (k.Xo1)
+        std::tie(p.y2_01, p.m1, p.q1) = tangent_at(k, *k.Xo1);
+    if (k.Xo2)
+        std::tie(p.y2_02, p.m2, p.q2) = tangent_at(k, *k.Xo2);
+    std::tie(p.has_tp1, p.mm1, p.mm2, p.qq1, p.qq2) = tangents_through(k, k.Xp1, k.Yp1);
+    std::tie(p.has_tp2, p.mm12, p.mm22, p.qq12, p.qq22) = tangents_through(k, k.Xp2, k.Yp2);
     return p;
 }
 

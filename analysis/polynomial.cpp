@@ -117,6 +117,11 @@ std::size_t total_limbs(const Polynomial& p)
 
 } // namespace
 
+std::size_t addition_work(const Polynomial& p, const Polynomial& q)
+{
+    return total_limbs(p) + total_limbs(q);
+}
+
 std::size_t multiplication_work(const Polynomial& p, const Polynomial& q)
 {
     return total_limbs(p) * total_limbs(q);

@@ -43,7 +43,9 @@ Polynomial operator-(const Polynomial&, const Polynomial&);
 // Throws SizeLimitExceeded when the product's degree would exceed max_degree.
 Polynomial operator*(const Polynomial&, const Polynomial&);
 
-// The limb products that multiplying the two takes, to budget the work of one expression.
+// Measures of the work an operation takes (limbs touched or multiplied), so that the work spent on
+// one expression can be bounded.
+std::size_t addition_work(const Polynomial&, const Polynomial&);
 std::size_t multiplication_work(const Polynomial&, const Polynomial&);
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #include "analysis/polynomial_parser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -54,16 +55,16 @@ public:
 
     Token next()
     {
-        while (at < text_.size() && is_blank(text_[at]))
-            ++at;
-        if (at == text_.size())
-            return {TokenKind::end, at, {}};
-        const char c = text_[at];
+        while (at_ < text_.size() && is_blank(text_[at_]))
+            ++at_;
+        if (at_ == text_.size())
+            return {TokenKind::end, at_, {}};
+        const char c = text_[at_];
         if (is_digit(c) || c == '.')
             return number();
         if (is_letter(c))
             return name();
-        if (c == '*' && at + 1 < text_.size() && text_[at + 1] == '*')
+        if (c == '*' && at_ + 1 < text_.size() && text_[at_ + 1] == '*')
             return take(TokenKind::power, 2);
         switch (c) {
         case '*': return take(TokenKind::times, 1);
@@ -71,56 +72,56 @@ public:
         case '-': return take(TokenKind::minus, 1);
         case '(': return take(TokenKind::open, 1);
         case ')': return take(TokenKind::close, 1);
-        default: fail(at, "unexpected " + character_name(c));
+        default: fail(at_, "unexpected " + character_name(c));
         }
     }
 
 private:
     std::string_view text_;
-    std::size_t at = 0;
+    std::size_t at_ = 0;
 
     Token take(TokenKind kind, std::size_t length)
     {
-        const Token token{kind, at, text_.substr(at, length)};
-        at += length;
+        const Token token{kind, at_, text_.substr(at_, length)};
+        at_ += length;
         return token;
     }
 
     std::size_t skip_digits()
     {
-        const std::size_t start = at;
-        while (at < text_.size() && is_digit(text_[at]))
-            ++at;
-        return at - start;
+        const std::size_t start = at_;
+        while (at_ < text_.size() && is_digit(text_[at_]))
+            ++at_;
+        return at_ - start;
     }
 
     // digits [. digits] [e [sign] digits], with at least one digit before the exponent part.
     Token number()
     {
-        const std::size_t start = at;
+        const std::size_t start = at_;
         std::size_t digits = skip_digits();
-        if (at < text_.size() && text_[at] == '.') {
-            ++at;
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
             digits += skip_digits();
         }
         if (digits == 0)
             fail(start, "'.' without digits");
-        if (at < text_.size() && (text_[at] == 'e' || text_[at] == 'E')) {
-            ++at;
-            if (at < text_.size() && (text_[at] == '+' || text_[at] == '-'))
-                ++at;
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            ++at_;
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
+                ++at_;
             if (skip_digits() == 0)
-                fail(at, "number " + std::string(text_.substr(start, at - start)) + " has an exponent without digits");
+                fail(at_, "number " + std::string(text_.substr(start, at_ - start)) + " has an exponent without digits");
         }
-        return {TokenKind::number, start, text_.substr(start, at - start)};
+        return {TokenKind::number, start, text_.substr(start, at_ - start)};
     }
 
     Token name()
     {
-        const std::size_t start = at;
-        while (at < text_.size() && (is_letter(text_[at]) || is_digit(text_[at])))
-            ++at;
-        const std::string_view word = text_.substr(start, at - start);
+        const std::size_t start = at_;
+        while (at_ < text_.size() && (is_letter(text_[at_]) || is_digit(text_[at_])))
+            ++at_;
+        const std::string_view word = text_.substr(start, at_ - start);
         if (word != "x")
             fail(start, "unknown name '" + std::string(word) + "' (the only variable is x)");
         return {TokenKind::x, start, word};
@@ -188,7 +189,7 @@ private:
     Lexer lexer_;
     Token current_;
     int depth_ = 0;
-    std::size_t work_left_ = max_multiplication_work;
+    std::size_t work_left_ = max_work;
 
     void advance() { current_ = lexer_.next(); }
 
@@ -226,6 +227,7 @@ private:
             const Token op = current_;
             advance();
             const Polynomial right = term();
+            charge(addition_work(sum, right), op.index);
             sum = within_limits(op.index, [&] {
                 return op.kind == TokenKind::plus ? sum + right : sum - right;
             });
@@ -297,12 +299,18 @@ private:
         }
     }
 
-    Polynomial multiply(const Polynomial& p, const Polynomial& q, std::size_t index)
+    // Every addition and product is paid from one budget per expression, so that no text, however
+    // long, keeps the program busy for long.
+    void charge(std::size_t work, std::size_t index)
     {
-        const std::size_t work = multiplication_work(p, q);
         if (work > work_left_)
             fail(index, "expression too large to expand");
         work_left_ -= work;
+    }
+
+    Polynomial multiply(const Polynomial& p, const Polynomial& q, std::size_t index)
+    {
+        charge(multiplication_work(p, q), index);
         return within_limits(index, [&] { return p * q; });
     }
 

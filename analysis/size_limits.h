@@ -13,7 +13,7 @@ inline constexpr int max_decimal_exponent = 10000;  // of the mantissa's power o
 inline constexpr std::size_t max_degree = 1000;
 inline constexpr unsigned max_power_exponent = 10000;
 inline constexpr int max_nesting = 100;              // parentheses and powers inside powers
-inline constexpr std::size_t max_multiplication_work = 20'000'000;  // limb products per expression
+inline constexpr std::size_t max_work = 20'000'000;  // limbs added or multiplied per expression
 
 // Thrown when a result would exceed one of the bounds above.
 class SizeLimitExceeded : public std::runtime_error {

@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DerivativeRow{1.0 / 3, 0, -7.5, "0.333333*x**2+0*x+-7.5", "0.666666*x", "0.666666x"},
                     DerivativeRow{1e6, 1e-05, 0, "1e+06*x**2++1e-05*x+0", "2000000.0*x + 1.0e-5",
                                   "2000000.0x + 1.0e-5"},
-                    DerivativeRow{1e20, -3, 0, "1e+20*x**2+-3*x+0", "2.0e20*x - 3", "2.0e20x - 3"}));
+                    DerivativeRow{1e20, -3, 0, "1e+20*x**2+-3*x+0", "2.0e20*x - 3", "2.0e20x - 3"},
+                    // The largest and the smallest doubles still give a derivative.
+                    DerivativeRow{1.7976931348623157e308, 5e-324, -1.7976931348623157e308,
+                                  "1.79769e+308*x**2++4.94066e-324*x+-1.79769e+308",
+                                  "3.59538e308*x + 4.94066e-324", "3.59538e308x + 4.94066e-324"}));
 
 struct DirectCase {
     const char* expression;

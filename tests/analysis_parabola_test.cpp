@@ -228,6 +228,14 @@ TEST(LineFunctions, GiveNothingForTangentsThatDoNotExist)
     EXPECT_TRUE(std::isnan(analysis.tp2_2_at(1)));
 }
 
+TEST(LineFunctions, FormTheDifferenceFirst)
+{
+    // m (x - Xo1) + y2_01 with m near 5.28 and y2_01 near 10.953: m x - m Xo1 + y2_01 gives
+    // 4.089000000000003, (m x + y2_01) - m Xo1 gives 4.089000000000004.
+    const ParabolaAnalysis analysis = analyse(Values{.a = 0.7, .b = 1.5, .c = 1.8, .Xo1 = 2.7}).value();
+    EXPECT_EQ(analysis.to1_at(1.4), 4.089000000000002);
+}
+
 TEST(LineFunctions, EvaluateInTheWrittenOrder)
 {
     // ((a (x x)) + (b x)) + c. Grouping (b x) + c first gives -1.0989999999999995, and

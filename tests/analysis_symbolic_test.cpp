@@ -194,6 +194,8 @@ TEST(Polynomial, KeepsIntegersApartFromDecimals)
     EXPECT_EQ(decimal("5", -1) * integer("0"), zero);
     EXPECT_EQ(decimal("5", -1) + decimal("5", -1, true), zero);
     EXPECT_FALSE((decimal("0", 0) + integer("2")).is_decimal);
+    EXPECT_FALSE((integer("0") + decimal("0", 0)).is_decimal);
+    EXPECT_FALSE((decimal("0", 0) + integer("0")).is_decimal);
 }
 
 TEST(Polynomial, AddsAndMultiplies)
@@ -375,6 +377,21 @@ TEST(ParsePolynomial, StopsExpandingWhenTheWorkGrowsTooLarge)
     // bound but would take far too many digit products.
     try {
         parse_polynomial("(3*x+7)**500*(3*x+7)**500");
+        FAIL() << "accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("too large to expand"), std::string::npos) << e.what();
+    }
+}
+
+TEST(ParsePolynomial, StopsAddingWhenTheWorkGrowsTooLarge)
+{
+    // A polynomial of hundreds of long coefficients, then thousands of additions, each of which
+    // would copy it all.
+    std::string text = "(3*x+7)**300";
+    for (int i = 0; i < 20000; ++i)
+        text += "+x";
+    try {
+        parse_polynomial(text);
         FAIL() << "accepted";
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("too large to expand"), std::string::npos) << e.what();
