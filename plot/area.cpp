@@ -33,6 +33,23 @@ QFont font_of(double size_pt, bool italic = false)
     return font;
 }
 
+// Takes `item` out of `list`; false when it was not there.
+template <class T>
+bool take_out(std::vector<T*>& list, const T* item)
+{
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end())
+        return false;
+    list.erase(it);
+    return true;
+}
+
+template <class T>
+bool holds(const std::vector<T*>& list, const T* item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 QPen recoloured(QPen pen, const QColor& colour)
 {
     pen.setColor(colour);
@@ -196,11 +213,8 @@ Curve* Area::arrowhead_up(const QString& colour)
 
 void Area::remove_curve(Curve* curve)
 {
-    auto it = std::find(curves_.begin(), curves_.end(), curve);
-    if (it == curves_.end())
-        return;
-    curves_.erase(it);
-    fig_->removePlottable(curve);
+    if (take_out(curves_, curve))
+        fig_->removePlottable(curve);
 }
 
 void Area::remove_curves()
@@ -213,7 +227,7 @@ void Area::remove_curves()
 
 bool Area::has_curve(const Curve* curve) const
 {
-    return std::find(curves_.begin(), curves_.end(), curve) != curves_.end();
+    return holds(curves_, curve);
 }
 
 std::vector<Curve*> Area::curves() const
@@ -241,16 +255,13 @@ Text* Area::add_text(double x, double y, const QString& text, const TextStyle& s
 
 void Area::remove_text(Text* text)
 {
-    auto it = std::find(texts_.begin(), texts_.end(), text);
-    if (it == texts_.end())
-        return;
-    texts_.erase(it);
-    fig_->removeItem(text);
+    if (take_out(texts_, text))
+        fig_->removeItem(text);
 }
 
 bool Area::has_text(const Text* text) const
 {
-    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
+    return holds(texts_, text);
 }
 
 std::vector<Text*> Area::texts() const

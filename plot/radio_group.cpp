@@ -16,6 +16,7 @@ RadioGroup::RadioGroup(Figure* fig, Rect r, const QStringList& options, const QS
         add_label_at_point(area_, {RadioMarks::text_x, RadioMarks::row_y(i, count)}, Qt::AlignLeft | Qt::AlignVCenter,
                            options_[i]);
     connect(fig, &QCustomPlot::mousePress, this, &RadioGroup::on_press);
+    connect(fig, &QCustomPlot::mouseDoubleClick, this, &RadioGroup::on_press);   // a quick second click
 }
 
 QString RadioGroup::marked() const

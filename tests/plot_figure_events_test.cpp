@@ -36,6 +36,14 @@ TEST(FigureEvents, FigureTakesKeyboardFocusAndTracksTheMouse)
     EXPECT_EQ(w.fig->geometry(), w.root->rect());
 }
 
+TEST(FigureEvents, FigureHasKeyboardFocusOnceItsWindowIsShown)
+{
+    MainArea w;
+    w.root->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.root.get()));
+    EXPECT_TRUE(w.fig->hasFocus());
+}
+
 TEST(FigureEvents, KeyPressReportsKeyTextCaseSensitivelyWithAreaAndCoordinates)
 {
     MainArea w;

@@ -52,6 +52,14 @@ TEST_P(RadioGroupTest, ClickOnTheMarkedOptionEmitsAgain)
     EXPECT_EQ(group.marked(), first);
 }
 
+TEST_P(RadioGroupTest, EachClickOfADoubleClickCounts)
+{
+    QString last = GetParam().options.last();
+    // Through the window, as real input comes: the second press arrives as a double click.
+    QTest::mouseDClick(w.root->windowHandle(), Qt::LeftButton, {}, w.fig->mapTo(w.root.get(), at(group.pixel_for(last))));
+    EXPECT_EQ(seen, QStringList({last, last}));
+}
+
 TEST_P(RadioGroupTest, ClickAnywhereOnARowPicksThatRow)
 {
     QString last = GetParam().options.last();
