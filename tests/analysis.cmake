@@ -10,3 +10,8 @@ foreach(name
     analysis_title_test)
   orvik_add_test(${name} SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp LIBS orvik_analysis)
 endforeach()
+
+# Inputs found by the fuzz targets in fuzz/.
+orvik_add_test(analysis_fuzz_regression_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/analysis_fuzz_regression_test.cpp
+  LIBS orvik_analysis)
