@@ -87,6 +87,9 @@ EXPRESSIONS = {
     "largest_double": "1.79769e+308*x**2++4.94066e-324*x+0",
     "parentheses_and_powers": "(x+1)**3*(2.5*x-1)",
     "nested_signs": "--+-x**2*-3",
+    # At the facility's bounds: the expression fits, its derivative does not.
+    "coefficient_at_digit_bound": "9" * 1000 + "*x**2",
+    "power_of_ten_at_bound": "1e10000*x**10",
 }
 
 
