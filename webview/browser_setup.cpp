@@ -5,6 +5,16 @@
 #include <QtGlobal>
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// In sanitizer builds: Chromium inside Qt WebEngine frees some of its objects with a sized delete
+// that names another size than the allocation had. That is in the engine, not in this program,
+// and would stop the helper before it shows anything; every other check stays on.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace orvik {
 
 namespace {
