@@ -36,3 +36,8 @@ orvik_add_test(app_openweb_test GUI
   LIBS orvik_app Qt6::Network)
 target_compile_definitions(app_openweb_test PRIVATE ORVIK_INFO_HOST="${ORVIK_INFO_HOST}")
 add_dependencies(app_openweb_test orvik-webview app_openweb_alone)
+
+# The real program on a virtual display with real X input; starts its own Xvfb.
+orvik_add_test(app_real_display_test GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_real_display_test.cpp)
+add_dependencies(app_real_display_test orvik)

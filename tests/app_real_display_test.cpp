@@ -1,0 +1,120 @@
+// The real orvik program on a virtual X display, driven with real X key events (xdotool):
+// the worked example typed into the fields, "OK", then "Esci" ending the program quietly.
+// In sanitizer builds the program's exit also proves that every window is destroyed cleanly.
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString tool(const char* name)
+{
+    return QStandardPaths::findExecutable(name);
+}
+
+// A virtual X display of its own for the length of one test.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        // -displayfd 1: the server writes its display number to its standard output when ready.
+        server.start(tool("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (server.waitForReadyRead(20000))
+            name = ":" + QString::fromLatin1(server.readLine()).trimmed();
+    }
+    ~VirtualDisplay()
+    {
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+    QString name;
+
+private:
+    QProcess server;
+};
+
+class RealDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (tool("Xvfb").isEmpty() || tool("xdotool").isEmpty())
+            GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps installs them)";
+        ASSERT_FALSE(display.name.isEmpty()) << "the virtual display did not start";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert("DISPLAY", display.name);
+        environment.insert("HOME", home.path());
+        orvik.setProcessEnvironment(environment);
+        xdotool_environment = environment;
+    }
+
+    void TearDown() override
+    {
+        if (orvik.state() != QProcess::NotRunning) {
+            orvik.kill();
+            orvik.waitForFinished();
+        }
+    }
+
+    // Runs xdotool with its arguments and returns what it printed.
+    QString xdotool(const QStringList& arguments)
+    {
+        QProcess run;
+        run.setProcessEnvironment(xdotool_environment);
+        run.start(tool("xdotool"), arguments);
+        run.waitForFinished(20000);
+        return QString::fromLatin1(run.readAllStandardOutput()).trimmed();
+    }
+
+    QString visible_window(const QString& title)
+    {
+        return xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+    }
+
+    void key(const QString& name) { xdotool({"key", "--delay", "30", name}); }
+
+    // Everything on standard error but the toolkit's remark about a missing runtime folder.
+    QStringList complaints()
+    {
+        QStringList lines = QString::fromLocal8Bit(orvik.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths: XDG_RUNTIME_DIR"); });
+        return lines;
+    }
+
+    VirtualDisplay display;
+    QTemporaryDir home;
+    QProcess orvik;
+    QProcessEnvironment xdotool_environment;
+};
+
+TEST_F(RealDisplay, WorkedExampleThenEsciEndsTheProgramQuietly)
+{
+    orvik.start(QCoreApplication::applicationDirPath() + "/orvik", {});
+    ASSERT_TRUE(orvik.waitForStarted());
+    const QString entry = visible_window("Orvik V 1.8 - win A");
+    ASSERT_FALSE(entry.isEmpty());
+    xdotool({"windowfocus", "--sync", entry});
+
+    // The first field has the focus at start; Tab walks the fields and then the buttons.
+    for (const char* value : {"1", "-2", "-3", "3", "-1", "1", "-5", "0", "-4"}) {
+        xdotool({"type", "--delay", "30", "--", value});
+        key("Tab");
+    }
+    key("space");   // "OK"
+    EXPECT_FALSE(visible_window("Orvik V 1.8 - win B").isEmpty());
+    EXPECT_EQ(orvik.state(), QProcess::Running);
+
+    xdotool({"windowfocus", "--sync", entry});
+    key("Tab");     // from "OK" to "Esci"
+    key("space");
+    ASSERT_TRUE(orvik.waitForFinished(20000)) << "Esci did not end the program";
+    EXPECT_EQ(orvik.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(orvik.exitCode(), 0);
+    EXPECT_TRUE(complaints().isEmpty()) << complaints().join('\n').toStdString();
+    EXPECT_TRUE(QDir(home.path() + "/Images/Orvik_graph").exists());
+}
+
+} // namespace
