@@ -113,7 +113,8 @@ TEST_F(RealDisplay, WorkedExampleThenEsciEndsTheProgramQuietly)
     ASSERT_TRUE(orvik.waitForFinished(20000)) << "Esci did not end the program";
     EXPECT_EQ(orvik.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(orvik.exitCode(), 0);
-    EXPECT_TRUE(complaints().isEmpty()) << complaints().join('\n').toStdString();
+    const QStringList said = complaints();
+    EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
     EXPECT_TRUE(QDir(home.path() + "/Images/Orvik_graph").exists());
 }
 
