@@ -99,38 +99,29 @@ FloatEntry::FloatEntry(QWidget* root)
 {
     place(root, heading_with_space(root), 1, 1, 4);
 
-    place(root, caption(root, "a:", "#009"), 2, 2, 2, Side::right);
-    place(root, entry1 = make_field(root, text1), 2, 3, 3, Side::left);
-    place(root, caption(root, "b:", "#009"), 4, 2, 2, Side::right);
-    place(root, entry2 = make_field(root, text2), 4, 3, 3, Side::left);
-    place(root, caption(root, "c:", "#009"), 6, 2, 2, Side::right);
-    place(root, entry3 = make_field(root, text3), 6, 3, 3, Side::left);
+    entry1 = make_field(root, 2, 2, "a:", "#009", text1);
+    entry2 = make_field(root, 4, 2, "b:", "#009", text2);
+    entry3 = make_field(root, 6, 2, "c:", "#009", text3);
     place_spacer(root, 7);
-
-    place(root, caption(root, "Xo1:", "#009a00"), 8, 1, 1, Side::right);
-    place(root, entry4 = make_field(root, text4), 8, 2, 2, Side::left);
-    place(root, caption(root, "Xo2:", "red"), 8, 3, 3, Side::right);
-    place(root, entry5 = make_field(root, text5), 8, 4, 4, Side::left);
+    entry4 = make_field(root, 8, 1, "Xo1:", "#009a00", text4);
+    entry5 = make_field(root, 8, 3, "Xo2:", "red", text5);
     place_spacer(root, 9);
-
-    place(root, caption(root, "Xp1:", "#f0f"), 10, 1, 1, Side::right);
-    place(root, entry6x = make_field(root, text6x), 10, 2, 2, Side::left);
-    place(root, caption(root, "Yp1", "#f0f"), 10, 3, 3, Side::right);
-    place(root, entry6y = make_field(root, text6y), 10, 4, 4, Side::left);
+    entry6x = make_field(root, 10, 1, "Xp1:", "#f0f", text6x);
+    entry6y = make_field(root, 10, 3, "Yp1", "#f0f", text6y);
     place_spacer(root, 11);
-
-    place(root, caption(root, "Xp2:", "#069"), 12, 1, 1, Side::right);
-    place(root, entry6x2 = make_field(root, text6x2), 12, 2, 2, Side::left);
-    place(root, caption(root, "Yp2", "#069"), 12, 3, 3, Side::right);
-    place(root, entry6y2 = make_field(root, text6y2), 12, 4, 4, Side::left);
+    entry6x2 = make_field(root, 12, 1, "Xp2:", "#069", text6x2);
+    entry6y2 = make_field(root, 12, 3, "Yp2", "#069", text6y2);
 }
 
-QLineEdit* FloatEntry::make_field(QWidget* root, FieldText& text)
+QLineEdit* FloatEntry::make_field(QWidget* root, int row, int column, const char* caption_text,
+                                  const char* colour, FieldText& text)
 {
+    place(root, caption(root, caption_text, colour), row, column, column, Side::right);
     auto* field = new QLineEdit(root);
     text = FieldText(field);
     field->installEventFilter(new KeyReleaseFilter(field, [this](QEvent* event) { validate(event); }));
     field->setFixedWidth(six_characters_wide(field));
+    place(root, field, row, column + 1, column + 1, Side::left);
     return field;
 }
 

@@ -50,7 +50,10 @@ public:
     FieldText text1, text2, text3, text4, text5, text6x, text6y, text6x2, text6y2;
 
 private:
-    QLineEdit* make_field(QWidget* root, FieldText& text);
+    // The caption at the right of its cell in the given column, then the field at the left of the
+    // next column; the field's text member is bound to it.
+    QLineEdit* make_field(QWidget* root, int row, int column, const char* caption_text, const char* colour,
+                          FieldText& text);
 };
 
 } // namespace orvik
