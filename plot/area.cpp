@@ -1,5 +1,6 @@
 #include "plot/area.h"
 #include "plot/figure.h"
+#include "plot/tick_labels.h"
 #include "plot/title_item.h"
 #include "plot/unit_ticker.h"
 #include <algorithm>
@@ -69,6 +70,10 @@ Area::Area(Figure* fig, QCPAxisRect* rect) : fig_(fig), rect_(rect)
         axis->setTicks(false);
         axis->setTickLabels(false);
     }
+    // The bottom and left labels are drawn by our own layerable, which keeps their layouts.
+    x_axis()->setTickLabels(false);
+    y_axis()->setTickLabels(false);
+    tick_labels_ = new TickLabels(rect_);
     apply_view();
 }
 

@@ -10,6 +10,7 @@
 namespace orvik {
 
 class Figure;
+class TickLabels;
 class TitleItem;
 
 struct TextStyle {
@@ -85,6 +86,7 @@ private:
     std::vector<Curve*> curves_;
     std::vector<Text*> texts_;
     TitleItem* title_ = nullptr;
+    TickLabels* tick_labels_ = nullptr;
 };
 
 } // namespace orvik

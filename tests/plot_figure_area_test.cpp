@@ -242,6 +242,30 @@ TEST(Area, BackgroundAndTickColours)
     }
 }
 
+TEST(Area, TickLabelsStandBesideTheAxisLinesInTheTickColour)
+{
+    MainArea w;
+    w.ax->set_unit_ticks();
+    w.ax->set_axis_lines_at_zero();
+    w.ax->set_tick_colour("#ff0000");
+    auto red_near = [&](const QImage& image, QPointF p, int dx, int dy) {
+        QRect box(qRound(p.x()) + dx, qRound(p.y()) + dy, 12, 12);
+        return testing::count_near(image, box, QColor("#ff0000"), 90);
+    };
+    for (double left : {-4.0, -30.0}) {   // a view of eleven labels a side, and one of fifty-one
+        w.ax->set_view(left, left + 10 * (left == -4 ? 1 : 5), -4, 6);
+        QImage image = w.image();
+        QPointF x_tick = w.ax->pixel_at(3, 0);
+        QPointF y_tick = w.ax->pixel_at(0, 3);
+        EXPECT_GT(red_near(image, x_tick, -6, 3), 3) << left;    // below the x axis line
+        EXPECT_GT(red_near(image, y_tick, -15, -6), 3) << left;  // left of the y axis line
+        EXPECT_EQ(red_near(image, x_tick, -6, -20), 0) << left;  // nothing above it but the tick mark
+    }
+    w.ax->hide_axes();
+    QImage bare = w.image();
+    EXPECT_EQ(testing::count_near(bare, bare.rect(), QColor("#ff0000"), 90), 0);
+}
+
 TEST(Area, ArrowheadsAreDrawnWholeOnTheEdgesInTheirColour)
 {
     MainArea w;
