@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Start-up as a person sees it: the time from starting orvik until its entry window
-# "Orvik V 1.8 - win A" is mapped on a display, measured on a virtual X display (Xvfb).
+# "Orvik V 1.8 - win A" is mapped on an X display, measured on a virtual display (Xvfb).
 # Prints every run and the median; exits 1 when the median is over the budget.
 #
 #   bench/startup.sh [build-dir] [runs]      (defaults: build, 11)
+#
+# The moment of mapping is taken from the X server's own MapNotify event (xev watching the
+# root window), not by starting a program every few milliseconds to look: on a busy machine
+# each such look costs more than the start-up being measured. The window's title is checked
+# afterwards, outside the timing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +19,7 @@ orvik="$build/bin/orvik"
 title="Orvik V 1.8 - win A"
 
 [ -x "$orvik" ] || { echo "startup: $orvik not built (cmake --build $build --target orvik)" >&2; exit 2; }
-for tool in Xvfb xdotool; do
+for tool in Xvfb xev xdotool stdbuf; do
   command -v "$tool" >/dev/null || { echo "startup: $tool missing (scripts/install-deps)" >&2; exit 2; }
 done
 
@@ -30,7 +35,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/n
 xvfb_pid=$!
 orvik_pid=
 cleanup() {
-  [ -n "$orvik_pid" ] && kill "$orvik_pid" 2>/dev/null || true
+  if [ -n "$orvik_pid" ]; then kill "$orvik_pid" 2>/dev/null || true; fi
   kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -38,26 +43,36 @@ trap cleanup EXIT
 for _ in $(seq 1000); do [ -s "$work/display" ] && break; sleep 0.01; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
-now_ns() { date +%s%N; }
+# Every window mapped on the display, as the server reports it.
+exec {events}< <(stdbuf -oL xev -root -event substructure 2>/dev/null)
+sleep 0.5
 
-# One start: milliseconds until the window is mapped, polled every 10 ms.
+microseconds() { echo "${EPOCHREALTIME/./}"; }
+
+# One start: milliseconds until the entry window is mapped.
 one_start() {
-  local start end
-  start=$(now_ns)
-  "$orvik" >/dev/null 2>&1 &
+  local start end line
+  while read -r -t 0.05 -u "$events" line; do :; done   # events of earlier runs
+  start=$(microseconds)
+  "$orvik" >/dev/null 2>"$work/orvik.err" &
   orvik_pid=$!
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-    if [ $(( ($(now_ns) - start) / 1000000 )) -gt 10000 ]; then
+  while :; do
+    if ! read -r -t 10 -u "$events" line; then
       echo "startup: no window after 10 s" >&2
+      cat "$work/orvik.err" >&2
       exit 1
     fi
-    sleep 0.01
+    case "$line" in MapNotify*) break ;; esac
   done
-  end=$(now_ns)
+  end=$(microseconds)
+  if [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)" ]; then
+    echo "startup: the window mapped first is not \"$title\"" >&2
+    exit 1
+  fi
   kill "$orvik_pid"
   wait "$orvik_pid" 2>/dev/null || true
   orvik_pid=
-  echo $(( (end - start) / 1000000 ))
+  echo $(( (end - start) / 1000 ))
 }
 
 one_start >/dev/null   # warms the file cache; not counted
