@@ -10,10 +10,10 @@
 #include <string>
 
 #include "analysis/derivative.h"
+#include "analysis/exact_decimal.h"
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
 #include "analysis/polynomial.h"
-#include "analysis/polynomial_parser.h"
 #include "analysis/title.h"
 #include "fuzz/check.h"
 #include "fuzz/read_back.h"
@@ -117,9 +117,34 @@ void check_texts(const ParabolaAnalysis& p, const FormulaTexts& t, const std::st
             "the equations through a point are written exactly when the point has tangents", input);
 }
 
-Number value_of(const std::string& number_text)
+// The exact value of a coefficient text ("+3", "-0", "0.5", "1.23457e+06"), read here on its own
+// rather than by the facility's parser, so that a fault of that parser cannot hide itself. A text
+// with a point or an exponent is a decimal number, any other an integer.
+Number value_of(const std::string& number_text, const std::string& input)
 {
-    return parse_polynomial(number_text).constant_term();
+    std::size_t at = 0;
+    const bool negative = !number_text.empty() && number_text[0] == '-';
+    if (!number_text.empty() && (number_text[0] == '-' || number_text[0] == '+'))
+        ++at;
+    std::string digits;
+    long long exponent = 0;
+    bool is_decimal = false;
+    for (bool after_point = false; at < number_text.size() && number_text[at] != 'e'; ++at) {
+        if (number_text[at] == '.') {
+            after_point = is_decimal = true;
+            continue;
+        }
+        digits += number_text[at];
+        exponent -= after_point ? 1 : 0;
+    }
+    if (at < number_text.size()) {
+        is_decimal = true;
+        exponent += std::stoll(number_text.substr(at + 1));
+    }
+    require(!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos,
+            "a coefficient text is a number in the general form", input + " text " + escaped(number_text));
+    const ExactDecimal magnitude = ExactDecimal::from_digits(digits, exponent);
+    return Number{negative ? -magnitude : magnitude, is_decimal};
 }
 
 // The derivative of a3*x**2 + b1*x + c1 is (2*a3)*x + b1: 2*a3 a decimal number exactly when a3
@@ -128,8 +153,8 @@ Number value_of(const std::string& number_text)
 void check_derivative(const FormulaTexts& t, const std::string& derivative, const std::string& input)
 {
     const std::string detail = input + " expression " + escaped(expression_text(t)) + " derivative " + escaped(derivative);
-    const Number a = value_of(t.a3);
-    const Number b = value_of(t.b1);
+    const Number a = value_of(t.a3, input);
+    const Number b = value_of(t.b1, input);
     const Number k = Number{ExactDecimal(2), false} * a;
     const Polynomial expected = Polynomial::constant(b) + Polynomial::constant(k) * Polynomial::variable();
     require(read_back(derivative) == expected, "the derivative text reads back as 2*a3*x + b1", detail);
