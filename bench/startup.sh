@@ -29,19 +29,16 @@ if ldd "$orvik" | grep -qi webengine; then
 fi
 echo "ldd $orvik: no WebEngine library"
 
-# A display of our own; Xvfb writes its number to descriptor 3 once it is ready.
+source bench/virtual_display.sh
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
 orvik_pid=
 cleanup() {
   if [ -n "$orvik_pid" ]; then kill "$orvik_pid" 2>/dev/null || true; fi
-  kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 1000); do [ -s "$work/display" ] && break; sleep 0.01; done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display "$work"
 
 # Every window mapped on the display, as the server reports it.
 exec {events}< <(stdbuf -oL xev -root -event substructure 2>/dev/null)

@@ -1,0 +1,18 @@
+# Sourced by the bench scripts: a virtual X display (Xvfb) of their own.
+#
+#   start_virtual_display FOLDER   starts Xvfb on a free display number, waits until it is ready
+#                                  and exports DISPLAY; FOLDER receives the display number.
+#   stop_virtual_display           stops it (call from the script's exit trap).
+
+start_virtual_display() {
+  # Xvfb writes its display number to descriptor 3 once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+  virtual_display_pid=$!
+  for _ in $(seq 1000); do [ -s "$1/display" ] && break; sleep 0.01; done
+  [ -s "$1/display" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$(head -n1 "$1/display")"
+}
+
+stop_virtual_display() {
+  if [ -n "${virtual_display_pid:-}" ]; then kill "$virtual_display_pid" 2>/dev/null || true; fi
+}
