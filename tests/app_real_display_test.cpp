@@ -1,11 +1,14 @@
 // The real orvik program on a virtual X display, driven with real X key events (xdotool):
-// the worked example typed into the fields, "OK", then "Esci" ending the program quietly.
+// the worked example typed into the fields, "OK", two saves from the plot window, then "Esci" ending the
+// program quietly.
 // In sanitizer builds the program's exit also proves that every window is destroyed cleanly.
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,8 +107,31 @@ TEST_F(RealDisplay, WorkedExampleThenEsciEndsTheProgramQuietly)
         key("Tab");
     }
     key("space");   // "OK"
-    EXPECT_FALSE(visible_window("Orvik V 1.8 - win B").isEmpty());
+    const QString plot = visible_window("Orvik V 1.8 - win B");
+    ASSERT_FALSE(plot.isEmpty());
     EXPECT_EQ(orvik.state(), QProcess::Running);
+    const QString geometry = xdotool({"getwindowgeometry", plot});
+    EXPECT_TRUE(geometry.contains("Geometry: 700x700")) << geometry.toStdString();
+
+    // Two saves from the plot window: two images, two console lines.
+    xdotool({"windowfocus", "--sync", plot});
+    xdotool({"mousemove", "--window", plot, "300", "300"});
+    key("s");
+    key("s");
+    const QDir images(home.path() + "/Images/Orvik_graph");
+    for (int i = 0; i < 200 && images.entryList({"Orvik_graph_*.png"}, QDir::Files).size() < 2; ++i)
+        QThread::msleep(50);
+    EXPECT_EQ(images.entryList({"Orvik_graph_*.png"}, QDir::Files).size(), 2);
+    QString console;
+    for (int i = 0; i < 100 && console.count('\n') < 2; ++i) {
+        orvik.waitForReadyRead(100);
+        console += QString::fromLocal8Bit(orvik.readAllStandardOutput());
+    }
+    const QStringList lines = console.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << console.toStdString();
+    for (const QString& line : lines)
+        EXPECT_TRUE(QRegularExpression(R"(^date and time: \d{4}_\d\d_\d\d_\d\d_\d\d_\d\d$)").match(line).hasMatch())
+            << line.toStdString();
 
     xdotool({"windowfocus", "--sync", entry});
     key("Tab");     // from "OK" to "Esci"
