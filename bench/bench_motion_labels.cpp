@@ -25,7 +25,7 @@ constexpr int motions = 10000;
 constexpr int motions_per_second = 2000;
 constexpr qint64 label_life_ms = 2000;
 constexpr qint64 timer_slack_ms = 150;        // a busy machine serves a due timer a little late
-constexpr double heap_tolerance_kb = 128;     // the toolkit's bounded caches still settle: 20 to 40 kB
+constexpr double heap_tolerance_kb = 128;     // the toolkit's bounded caches still settle by tens of kB
 
 // Bytes the program holds on its heap, mapped blocks included; free memory kept by the allocator
 // does not count.
@@ -120,9 +120,11 @@ void BM_motion_10000(benchmark::State& state)
     Area* ax = fig->areas().front();
     (void)QTest::qWaitForWindowExposed(window);
 
-    // Warm-up, one storm alike: the toolkit's lists, pools and caches (timers, posted events, children,
-    // glyphs) grow to the storm's high-water mark once, about 900 kB, and are kept for reuse.
-    storm(fig, ax, window);
+    // Warm-up: the toolkit's lists, pools and caches (timers, posted events, children, glyphs) grow
+    // with the most labels alive at once and are kept for reuse. All the motions at once, unpaced,
+    // take them beyond what the paced storm needs, so the storm finds them grown.
+    for (int i = 0; i < motions; ++i)
+        move_pointer(fig, place_of(ax, i));
     wait_ms(label_life_ms + timer_slack_ms);
     const double heap_before = heap_in_use_kb();
     const double resident_before = resident_kb();
