@@ -105,43 +105,35 @@ alive() { kill -0 "$orvik_pid" 2>/dev/null || { echo "memory: orvik ended unexpe
 visible_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 existing_windows() { xdotool search --name "^$1\$" 2>/dev/null || true; }
 
-# "OK": the focus is on the button already; give the entry window the input focus and press it.
-press_ok() {
-  xdotool windowfocus --sync "$entry" key space
-  local id=
-  for _ in $(seq 500); do
-    id=$(visible_windows "$plot_title")
-    [ -n "$id" ] && break
+# Runs the check until it succeeds, for ten seconds at the most; the program must stay alive.
+wait_until() {
+  for _ in $(seq 1000); do
+    "$@" && return 0
     alive
     sleep 0.01
   done
-  [ -n "$id" ] || { echo "memory: no plot window after OK" >&2; exit 1; }
-  [ "$(wc -l <<<"$id")" -eq 1 ] || { echo "memory: more than one plot window open" >&2; exit 1; }
-  plot=$id
+  return 1
+}
+entry_shown() { entry=$(visible_windows "$entry_title"); [ -n "$entry" ]; }
+plot_shown() { plot=$(visible_windows "$plot_title"); [ -n "$plot" ]; }
+plot_gone() { [ -z "$(existing_windows "$plot_title")" ]; }
+
+# "OK": the focus is on the button already; give the entry window the input focus and press it.
+press_ok() {
+  xdotool windowfocus --sync "$entry" key space
+  wait_until plot_shown || { echo "memory: no plot window after OK" >&2; exit 1; }
+  [ "$(wc -l <<<"$plot")" -eq 1 ] || { echo "memory: more than one plot window open" >&2; exit 1; }
 }
 
 # Closes the plot window as a window manager does, and waits until the program has deleted it.
 close_plot() {
   /usr/bin/python3 "$work/close_window.py" "$plot"
-  for _ in $(seq 500); do
-    [ -z "$(existing_windows "$plot_title")" ] && return
-    alive
-    sleep 0.01
-  done
-  echo "memory: the plot window was not deleted after WM_DELETE_WINDOW" >&2
-  exit 1
+  wait_until plot_gone || { echo "memory: the plot window was not deleted after WM_DELETE_WINDOW" >&2; exit 1; }
 }
 
 HOME="$work/home" "$orvik" >/dev/null 2>"$work/orvik.err" &
 orvik_pid=$!
-entry=
-for _ in $(seq 1000); do
-  entry=$(visible_windows "$entry_title")
-  [ -n "$entry" ] && break
-  alive
-  sleep 0.01
-done
-[ -n "$entry" ] || { echo "memory: no entry window" >&2; exit 1; }
+wait_until entry_shown || { echo "memory: no entry window" >&2; exit 1; }
 
 settle
 entry_alone=$(rss_kb)
