@@ -33,15 +33,7 @@ for tool in Xvfb xdotool /usr/bin/python3; do
 done
 
 source bench/virtual_display.sh
-work=$(mktemp -d)
-orvik_pid=
-cleanup() {
-  if [ -n "$orvik_pid" ]; then kill "$orvik_pid" 2>/dev/null || true; fi
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_virtual_display "$work"
+start_bench_display
 mkdir "$work/home"
 
 # Sends WM_DELETE_WINDOW to the window whose id is the first argument, as a window manager does.

@@ -30,15 +30,7 @@ fi
 echo "ldd $orvik: no WebEngine library"
 
 source bench/virtual_display.sh
-work=$(mktemp -d)
-orvik_pid=
-cleanup() {
-  if [ -n "$orvik_pid" ]; then kill "$orvik_pid" 2>/dev/null || true; fi
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_virtual_display "$work"
+start_bench_display
 
 # Every window mapped on the display, as the server reports it.
 exec {events}< <(stdbuf -oL xev -root -event substructure 2>/dev/null)

@@ -3,6 +3,8 @@
 #   start_virtual_display FOLDER   starts Xvfb on a free display number, waits until it is ready
 #                                  and exports DISPLAY; FOLDER receives the display number.
 #   stop_virtual_display           stops it (call from the script's exit trap).
+#   start_bench_display            a scratch folder in $work and a virtual display, both removed at exit
+#                                  together with the program whose pid the script puts in $orvik_pid.
 
 start_virtual_display() {
   # Xvfb writes its display number to descriptor 3 once it accepts clients.
@@ -15,4 +17,17 @@ start_virtual_display() {
 
 stop_virtual_display() {
   if [ -n "${virtual_display_pid:-}" ]; then kill "$virtual_display_pid" 2>/dev/null || true; fi
+}
+
+start_bench_display() {
+  work=$(mktemp -d)
+  orvik_pid=
+  trap stop_bench_display EXIT
+  start_virtual_display "$work"
+}
+
+stop_bench_display() {
+  if [ -n "${orvik_pid:-}" ]; then kill "$orvik_pid" 2>/dev/null || true; fi
+  stop_virtual_display
+  rm -rf "$work"
 }
