@@ -15,16 +15,6 @@ QString coordinate_text(double x, double y)
     return QString::fromStdString("(" + two_decimal_text(x) + " ; " + two_decimal_text(y) + ")");
 }
 
-void colour_label(QLabel* label, const QString& text_colour, const QString& background, int size_pt)
-{
-    label->setFont(QFont("Arial", size_pt));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(text_colour));
-    palette.setColor(QPalette::Window, QColor(background));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-}
-
 constexpr int motion_label_ms = 2000;
 
 } // namespace

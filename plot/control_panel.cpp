@@ -17,12 +17,7 @@ QLabel* window_label(QWidget* window, const QString& text, const QString& colour
                      int size_pt, double relx, double rely)
 {
     auto* label = new QLabel(text, window);
-    label->setFont(QFont("Arial", size_pt));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour));
-    palette.setColor(QPalette::Window, QColor(background));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
+    colour_label(label, colour, background, size_pt);
     place_label(label, window, relx, rely);
     label->show();
     return label;

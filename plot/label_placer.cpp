@@ -49,4 +49,14 @@ void place_label(QLabel* label, QWidget* window, double relx, double rely)
     label->show();
 }
 
+void colour_label(QLabel* label, const QString& text_colour, const QString& background, int size_pt)
+{
+    label->setFont(QFont("Arial", size_pt));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(text_colour));
+    palette.setColor(QPalette::Window, QColor(background));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
 } // namespace orvik
