@@ -2,6 +2,7 @@
 
 #include "app/grid_cells.h"
 #include "app/web_helper.h"
+#include "desktop/application_icon.h"
 #include "plot/image_folder.h"
 #include "plot/plot_window.h"
 
@@ -31,6 +32,7 @@ EntryWindow::EntryWindow()
     root->setFixedSize(250, 500);
     root->move(20, 30);
     root->setWindowTitle("Orvik V 1.8 - win A");
+    root->setWindowIcon(application_icon());
 
     place_spacer(root, 13);
     label = make_label(root, "     OK >> Plot      ", courier_bold(14), "#000099");

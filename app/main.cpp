@@ -10,6 +10,8 @@ int main(int, char** argv)
     int toolkit_argc = 1;
     char* toolkit_argv[] = {argv[0], nullptr};
     QApplication app(toolkit_argc, toolkit_argv);
+    // Lets desktops match the windows with the menu entry, and so with its name and icon.
+    QGuiApplication::setDesktopFileName("orvik");
 
     orvik::EntryWindow::open();
     const int status = app.exec();

@@ -6,6 +6,7 @@
 
 #include "analysis/derivative.h"
 #include "analysis/title.h"
+#include "desktop/application_icon.h"
 #include "plot/sampling.h"
 
 namespace orvik {
@@ -72,6 +73,7 @@ void PlotWindow::build_window()
     root = new QWidget;
     root->setAttribute(Qt::WA_DeleteOnClose);
     root->setWindowTitle("Orvik V 1.8 - win B");
+    root->setWindowIcon(application_icon());
     root->setGeometry(280, 30, 700, 700);
     // The Qt objects go with root; this object only holds plain state, so it can go as root does.
     QObject::connect(root, &QObject::destroyed, [this] { delete this; });

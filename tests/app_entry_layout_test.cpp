@@ -1,5 +1,6 @@
 // The entry window as it opens: window properties, the grid and the look of every control.
 #include "app_support.h"
+#include "window_icon_check.h"
 
 #include <QFontInfo>
 #include <QGridLayout>
@@ -8,9 +9,10 @@
 namespace orvik::testing {
 namespace {
 
-TEST_F(EntryWindowTest, WindowHasItsTitleSizeAndPlace)
+TEST_F(EntryWindowTest, WindowHasItsTitleIconSizeAndPlace)
 {
     EXPECT_EQ(root->windowTitle(), "Orvik V 1.8 - win A");
+    expect_program_icon(root);
     EXPECT_EQ(root->size(), QSize(250, 500));
     EXPECT_EQ(root->minimumSize(), QSize(250, 500));
     EXPECT_EQ(root->maximumSize(), QSize(250, 500));

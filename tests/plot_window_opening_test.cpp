@@ -4,6 +4,7 @@
 
 #include "analysis/title.h"
 #include "plot_window_probe.h"
+#include "window_icon_check.h"
 
 namespace orvik {
 namespace {
@@ -21,12 +22,13 @@ std::vector<QWidget*> plot_windows()
     return out;
 }
 
-TEST(PlotWindowOpening, WindowHasItsTitleSizePlaceAndIsResizable)
+TEST(PlotWindowOpening, WindowHasItsTitleIconSizePlaceAndIsResizable)
 {
     OpenWindow win(worked_example());
     ASSERT_NE(win.w, nullptr);
     QWidget* root = win.w->window();
     EXPECT_EQ(root->windowTitle(), "Orvik V 1.8 - win B");
+    testing::expect_program_icon(root);
     EXPECT_EQ(root->size(), QSize(700, 700));
     EXPECT_EQ(root->geometry().topLeft(), QPoint(280, 30));
     EXPECT_NE(root->minimumSize(), root->maximumSize());

@@ -1,5 +1,7 @@
 #include "webview/web_page_window.h"
 
+#include "desktop/application_icon.h"
+
 #include <QFile>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -28,6 +30,7 @@ WebPageWindow::WebPageWindow(const QString& address)
     , probe_file(qEnvironmentVariable("ORVIK_WEBVIEW_PROBE"))
 {
     view.setWindowTitle("Orvik WebPage");
+    view.setWindowIcon(application_icon());
     view.resize(900, 700);
     QObject::connect(view.page(), &QWebEnginePage::loadingChanged, &view,
                      [this](const QWebEngineLoadingInfo& info) { on_loading(info); });
