@@ -32,8 +32,8 @@ for tool in Xvfb xdotool /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "memory: $tool missing (scripts/install-deps)" >&2; exit 2; }
 done
 
-source bench/virtual_display.sh
-start_bench_display
+source scripts/virtual_display.sh
+start_scratch_display
 mkdir "$work/home"
 
 # Sends WM_DELETE_WINDOW to the window whose id is the first argument, as a window manager does.

@@ -29,8 +29,8 @@ if ldd "$orvik" | grep -qi webengine; then
 fi
 echo "ldd $orvik: no WebEngine library"
 
-source bench/virtual_display.sh
-start_bench_display
+source scripts/virtual_display.sh
+start_scratch_display
 
 # Every window mapped on the display, as the server reports it.
 exec {events}< <(stdbuf -oL xev -root -event substructure 2>/dev/null)

@@ -1,9 +1,9 @@
-# Sourced by the bench scripts: a virtual X display (Xvfb) of their own.
+# Sourced by the scripts that run the real program (bench, screenshots): a virtual X display (Xvfb) of their own.
 #
 #   start_virtual_display FOLDER   starts Xvfb on a free display number, waits until it is ready
 #                                  and exports DISPLAY; FOLDER receives the display number.
 #   stop_virtual_display           stops it (call from the script's exit trap).
-#   start_bench_display            a scratch folder in $work and a virtual display, both removed at exit
+#   start_scratch_display          a scratch folder in $work and a virtual display, both removed at exit
 #                                  together with the program whose pid the script puts in $orvik_pid.
 
 start_virtual_display() {
@@ -19,14 +19,14 @@ stop_virtual_display() {
   if [ -n "${virtual_display_pid:-}" ]; then kill "$virtual_display_pid" 2>/dev/null || true; fi
 }
 
-start_bench_display() {
+start_scratch_display() {
   work=$(mktemp -d)
   orvik_pid=
-  trap stop_bench_display EXIT
+  trap stop_scratch_display EXIT
   start_virtual_display "$work"
 }
 
-stop_bench_display() {
+stop_scratch_display() {
   if [ -n "${orvik_pid:-}" ]; then kill "$orvik_pid" 2>/dev/null || true; fi
   stop_virtual_display
   rm -rf "$work"
