@@ -33,6 +33,13 @@ struct Cell {
     QString background;   // empty: the toolkit's
 };
 
+// Names a failing case by its place and text, instead of GoogleTest's dump of the struct's bytes.
+void PrintTo(const Cell& cell, std::ostream* out)
+{
+    *out << "row " << cell.row << ", columns " << cell.first << " to " << cell.last << ", \""
+         << cell.text.toStdString() << '"';
+}
+
 const Qt::Alignment centre = Qt::AlignCenter;
 const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;

@@ -19,6 +19,12 @@ struct ColourCase {
     int drawn;   // curves added by the choice: a white copy and a coloured one of each line
 };
 
+// Names a failing case, instead of GoogleTest's dump of the struct's bytes.
+void PrintTo(const ColourCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 RadioGroup* group_of(const PlotWindowProbe& p, Family f)
 {
     switch (f) {
