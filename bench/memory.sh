@@ -130,13 +130,8 @@ wait_until entry_shown || { echo "memory: no entry window" >&2; exit 1; }
 settle
 entry_alone=$(rss_kb)
 
-# The worked example, every field filled, so each plot window draws all its curves; the last Tab
-# brings the focus to "OK".
-xdotool windowfocus --sync "$entry"
-for value in 1 -2 -3 3 -1 1 -5 0 -4; do
-  xdotool type --delay 20 -- "$value"
-  xdotool key Tab
-done
+# The worked example, every field filled, so each plot window draws all its curves.
+type_worked_example "$entry"
 
 press_ok
 settle

@@ -5,6 +5,9 @@
 #   stop_virtual_display           stops it (call from the script's exit trap).
 #   start_scratch_display          a scratch folder in $work and a virtual display, both removed at exit
 #                                  together with the program whose pid the script puts in $orvik_pid.
+#   type_worked_example WINDOW     gives the entry window (X window id) the input focus and types the
+#                                  worked example into its nine fields; the last Tab leaves the focus
+#                                  on "OK".
 
 start_virtual_display() {
   # Xvfb writes its display number to descriptor 3 once it accepts clients.
@@ -30,4 +33,12 @@ stop_scratch_display() {
   if [ -n "${orvik_pid:-}" ]; then kill "$orvik_pid" 2>/dev/null || true; fi
   stop_virtual_display
   rm -rf "$work"
+}
+
+type_worked_example() {
+  xdotool windowfocus --sync "$1"
+  for value in 1 -2 -3 3 -1 1 -5 0 -4; do
+    xdotool type --delay 30 -- "$value"
+    xdotool key --delay 30 Tab
+  done
 }

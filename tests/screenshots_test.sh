@@ -9,20 +9,17 @@ trap 'rm -rf "$out"' EXIT
 
 ORVIK_PROGRAM=$1 "$here/../scripts/screenshots" "$out" >/dev/null
 failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 check() {
-  local file=$out/$1 size=$2 colours
-  if [ ! -f "$file" ]; then echo "FAIL: $1 was not made" >&2; failures=$((failures + 1)); return; fi
-  [ "$(identify -format '%wx%h' "$file")" = "$size" ] || { echo "FAIL: $1 is not $size" >&2; failures=$((failures + 1)); }
+  local file=$out/$1 size=$2 colours differing
+  [ -f "$file" ] || { fail "$1 was not made"; return; }
+  [ "$(identify -format '%wx%h' "$file")" = "$size" ] || fail "$1 is not $size"
   # A window that never painted is one or two flat colours; a painted one has anti-aliased text and curves.
   colours=$(identify -format '%k' "$file")
-  [ "$colours" -ge "$3" ] || { echo "FAIL: $1 has only $colours colours" >&2; failures=$((failures + 1)); }
+  [ "$colours" -ge "$3" ] || fail "$1 has only $colours colours"
   # compare prints the number of differing pixels on standard error, and fails on different sizes.
-  local differing
   differing=$(compare -metric AE "$file" "$here/../docs/images/$1" null: 2>&1 || true)
-  [ "$differing" = 0 ] || {
-    echo "FAIL: docs/images/$1 differs from the program ($differing pixels): run scripts/screenshots" >&2
-    failures=$((failures + 1))
-  }
+  [ "$differing" = 0 ] || fail "docs/images/$1 differs from the program ($differing pixels): run scripts/screenshots"
 }
 check entry-window.png 250x500 20
 check plot-window.png 700x700 100
