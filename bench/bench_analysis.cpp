@@ -5,16 +5,15 @@
 #include "analysis/derivative.h"
 #include "analysis/formula_texts.h"
 #include "analysis/title.h"
+#include "bench/worked_example.h"
 
 namespace orvik {
 namespace {
 
-// The texts a plot window computes for its title: y = x^2 - 2x - 3 with Xo1 = 3, Xo2 = -1,
-// P1 = (1, -5) and P2 = (0, -4).
+// The texts a plot window computes for its title.
 void BM_text_pipeline(benchmark::State& state)
 {
-    // a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2
-    const CoefficientSet values{1, -2, -3, 3, -1, 1, -5, 0, -4};
+    const CoefficientSet values = worked_example();
     for (auto _ : state) {
         benchmark::DoNotOptimize(values);
         const ParabolaAnalysis analysis = analyse(values).value();

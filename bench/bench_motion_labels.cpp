@@ -15,6 +15,7 @@
 #include <malloc.h>
 #include <string>
 
+#include "bench/worked_example.h"
 #include "plot/figure.h"
 #include "plot/plot_window.h"
 
@@ -114,7 +115,7 @@ StormResult storm(Figure* fig, Area* ax, QWidget* window)
 
 void BM_motion_10000(benchmark::State& state)
 {
-    PlotWindow* w = PlotWindow::open(CoefficientSet{1, -2, -3, 3, -1, 1, -5, 0, -4});
+    PlotWindow* w = PlotWindow::open(worked_example());
     QWidget* window = w->window();
     Figure* fig = window->findChild<Figure*>();
     Area* ax = fig->areas().front();

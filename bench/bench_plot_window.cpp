@@ -4,27 +4,13 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include "bench/worked_example.h"
 #include "plot/figure.h"
 #include "plot/plot_window.h"
 #include "plot/slider.h"
 
 namespace orvik {
 namespace {
-
-CoefficientSet worked_example()
-{
-    CoefficientSet v;
-    v.a = 1;
-    v.b = -2;
-    v.c = -3;
-    v.Xo1 = 3;
-    v.Xo2 = -1;
-    v.Xp1 = 1;
-    v.Yp1 = -5;
-    v.Xp2 = 0;
-    v.Yp2 = -4;
-    return v;
-}
 
 Figure* figure_of(PlotWindow* w)
 {
