@@ -1,7 +1,7 @@
 #include "plot/slider.h"
-#include <cmath>
 #include "plot/control_items.h"
 #include <algorithm>
+#include <cmath>
 
 namespace orvik {
 namespace {
