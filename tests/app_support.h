@@ -2,6 +2,8 @@
 // Shared set-up for the tests that drive the real entry window.
 #include "app/entry_window.h"
 #include "app/window_closing.h"
+#include "shown_plot_windows.h"
+#include "temporary_home.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -24,28 +26,6 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace orvik::testing {
-
-// Points HOME at a fresh temporary folder for as long as it lives.
-class TemporaryHome {
-public:
-    TemporaryHome() : old_home(qgetenv("HOME")) { qputenv("HOME", folder.path().toLocal8Bit()); }
-    ~TemporaryHome() { qputenv("HOME", old_home); }
-    QString path() const { return folder.path(); }
-
-private:
-    QTemporaryDir folder;
-    QByteArray old_home;
-};
-
-inline std::vector<QWidget*> plot_windows()
-{
-    std::vector<QWidget*> found;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowTitle() == "Orvik V 1.8 - win B")
-            found.push_back(window);
-    }
-    return found;
-}
 
 inline std::vector<QLineEdit*> nine_fields(const FloatEntry& e1)
 {

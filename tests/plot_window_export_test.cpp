@@ -1,12 +1,13 @@
 // Saving the figure with key "s".
 #include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
 
+#include "captured_stream.h"
 #include "plot_window_probe.h"
+#include "temporary_home.h"
 
 namespace orvik {
 namespace {
@@ -16,20 +17,10 @@ using testing::worked_example;
 
 // A home directory of the test's own, and the console lines written meanwhile.
 struct SaveFixture : ::testing::Test {
-    QTemporaryDir home;
-    QByteArray old_home = qgetenv("HOME");
-    std::ostringstream out, err;
-    std::streambuf* old_out = std::cout.rdbuf(out.rdbuf());
-    std::streambuf* old_err = std::cerr.rdbuf(err.rdbuf());
+    testing::TemporaryHome home;
+    testing::CapturedStream out{std::cout}, err{std::cerr};
     OpenWindow win{worked_example()};
 
-    SaveFixture() { qputenv("HOME", home.path().toLocal8Bit()); }
-    ~SaveFixture() override
-    {
-        std::cout.rdbuf(old_out);
-        std::cerr.rdbuf(old_err);
-        qputenv("HOME", old_home);
-    }
     QString folder() const { return home.path() + "/Images/Orvik_graph"; }
     QStringList images() const
     {
@@ -68,7 +59,7 @@ TEST_F(SaveFixture, SavesInTheSameSecondNeverReplaceAnEarlierImage)
 {
     // Three saves in one second; in the rare case that the clock turns over meanwhile, try again.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        out.str("");
+        out.clear();
         QDir(folder()).removeRecursively();
         save();
         save();

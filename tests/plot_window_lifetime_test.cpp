@@ -3,15 +3,15 @@
 // nothing of a closed window stays behind or acts afterwards.
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
+#include "captured_stream.h"
 #include "plot_window_probe.h"
+#include "temporary_home.h"
 
 namespace orvik {
 namespace {
@@ -125,22 +125,12 @@ class Lifetime : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        old_home = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-        old_out = std::cout.rdbuf(console.rdbuf());
         run_event_loop();   // leftovers of earlier tests are not counted
         before = Census{};
     }
-    void TearDown() override
-    {
-        std::cout.rdbuf(old_out);
-        qputenv("HOME", old_home);
-    }
 
-    QTemporaryDir home;
-    QByteArray old_home;
-    std::ostringstream console;
-    std::streambuf* old_out = nullptr;
+    testing::TemporaryHome home;
+    testing::CapturedStream console{std::cout};
     Census before;
 };
 

@@ -4,23 +4,16 @@
 
 #include "analysis/title.h"
 #include "plot_window_probe.h"
+#include "shown_plot_windows.h"
 #include "window_icon_check.h"
 
 namespace orvik {
 namespace {
 
 using testing::OpenWindow;
+using testing::plot_windows;
 using testing::values;
 using testing::worked_example;
-
-std::vector<QWidget*> plot_windows()
-{
-    std::vector<QWidget*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowTitle() == "Orvik V 1.8 - win B" && w->isVisible())
-            out.push_back(w);
-    return out;
-}
 
 TEST(PlotWindowOpening, WindowHasItsTitleIconSizePlaceAndIsResizable)
 {

@@ -1,13 +1,13 @@
 // Thousands of random user events on two windows: nothing crashes, and the state stays consistent.
 #include <QElapsedTimer>
 #include <algorithm>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
-#include <sstream>
 
+#include "captured_stream.h"
 #include "plot_window_probe.h"
+#include "temporary_home.h"
 
 namespace orvik {
 namespace {
@@ -125,11 +125,8 @@ struct Storm {
 
 TEST(EventStorm, TwoWindowsKeepTheirStateConsistent)
 {
-    QTemporaryDir home;
-    const QByteArray old_home = qgetenv("HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
-    std::ostringstream console;
-    std::streambuf* old_out = std::cout.rdbuf(console.rdbuf());
+    const testing::TemporaryHome home;
+    const testing::CapturedStream console(std::cout);
 
     std::mt19937 rng(20261216);
     OpenWindow first(worked_example());
@@ -156,9 +153,6 @@ TEST(EventStorm, TwoWindowsKeepTheirStateConsistent)
     QTest::qWait(2100);
     for (Storm& s : storms)
         EXPECT_EQ(count_labels(s.p(), is_motion_label), 0);
-
-    std::cout.rdbuf(old_out);
-    qputenv("HOME", old_home);
 }
 
 } // namespace
