@@ -1,0 +1,193 @@
+#include "analysis/written_formula.h"
+
+#include <stdexcept>
+
+namespace orvik {
+
+namespace {
+
+bool is_letter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Adds upright text, joined to the piece before when that is upright text too.
+void add_text(Formula& formula, const std::string& text)
+{
+    if (text.empty())
+        return;
+    if (!formula.empty() && formula.back().kind == MathPiece::Kind::text)
+        formula.back().text += text;
+    else
+        formula.push_back(MathPiece{MathPiece::Kind::text, text, {}, {}});
+}
+
+// One pass over a markup text; the values are taken in the order their "%" signs stand.
+class MarkupReader {
+public:
+    MarkupReader(const std::string& markup, std::initializer_list<std::string> values)
+        : markup(markup), next_value(values.begin()), last_value(values.end())
+    {
+    }
+
+    Formula read_words()
+    {
+        Formula formula;
+        while (pos < markup.size()) {
+            if (markup[pos] == '$') {
+                ++pos;
+                for (MathPiece& piece : read_math("$"))
+                    append(formula, std::move(piece));
+                ++pos;   // the closing "$"
+            } else {
+                read_upright(formula);
+            }
+        }
+        return formula;
+    }
+
+    // Reads up to (not over) one of the stop characters, or to the end.
+    Formula read_math(const char* stops)
+    {
+        Formula formula;
+        while (pos < markup.size() && std::string(stops).find(markup[pos]) == std::string::npos) {
+            const char c = markup[pos];
+            if (is_letter(c))
+                formula.push_back(MathPiece{MathPiece::Kind::variable, read_while(is_letter), {}, {}});
+            else if (c == '^')
+                formula.push_back(read_power());
+            else if (c == '{')
+                formula.push_back(read_fraction());
+            else
+                read_upright(formula);
+        }
+        return formula;
+    }
+
+private:
+    // A value or one character of text.
+    void read_upright(Formula& formula)
+    {
+        const char c = markup[pos++];
+        add_text(formula, c == '%' ? take_value() : std::string(1, c));
+    }
+
+    static void append(Formula& formula, MathPiece piece)
+    {
+        if (piece.kind == MathPiece::Kind::text)
+            add_text(formula, piece.text);
+        else
+            formula.push_back(std::move(piece));
+    }
+
+    std::string read_while(bool (*belongs)(char))
+    {
+        const std::size_t start = pos;
+        while (pos < markup.size() && belongs(markup[pos]))
+            ++pos;
+        return markup.substr(start, pos - start);
+    }
+
+    MathPiece read_power()
+    {
+        ++pos;   // "^"
+        std::string exponent = read_while(is_digit);
+        if (exponent.empty() && pos < markup.size())
+            exponent = markup.substr(pos++, 1);
+        return MathPiece{MathPiece::Kind::power, exponent, {}, {}};
+    }
+
+    MathPiece read_fraction()
+    {
+        ++pos;   // "{"
+        MathPiece fraction{MathPiece::Kind::fraction, {}, read_math("|}"), {}};
+        if (pos < markup.size() && markup[pos] == '|') {
+            ++pos;
+            fraction.under = read_math("}");
+        }
+        ++pos;   // "}"
+        return fraction;
+    }
+
+    std::string take_value()
+    {
+        // A formula with more "%" than values is a mistake in the program, not in the user's input.
+        if (next_value == last_value)
+            throw std::logic_error("formula markup names more values than it was given: " + markup);
+        return *next_value++;
+    }
+
+    const std::string& markup;
+    std::size_t pos = 0;
+    std::initializer_list<std::string>::iterator next_value, last_value;
+};
+
+bool contains_any(const std::string& text, std::initializer_list<const char*> parts)
+{
+    for (const char* part : parts)
+        if (text.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+// A part of a fraction written on one line needs parentheses unless it is a single term.
+std::string grouped(const std::string& part)
+{
+    std::string body = part;
+    for (const char* minus : {"−", "-"})
+        if (body.rfind(minus, 0) == 0)
+            body = body.substr(std::string(minus).size());
+    if (contains_any(body, {" ", "+", "-", "−", "·", "(", "±"}))
+        return "(" + part + ")";
+    return part;
+}
+
+std::string plain_power(const std::string& exponent)
+{
+    if (exponent == "2")
+        return "²";
+    if (exponent == "3")
+        return "³";
+    return "^" + exponent;
+}
+
+} // namespace
+
+Formula math(const std::string& markup, std::initializer_list<std::string> values)
+{
+    MarkupReader reader(markup, values);
+    return reader.read_math("");
+}
+
+Formula words(const std::string& markup, std::initializer_list<std::string> values)
+{
+    MarkupReader reader(markup, values);
+    return reader.read_words();
+}
+
+std::string plain_text(const Formula& formula)
+{
+    std::string text;
+    for (const MathPiece& piece : formula) {
+        switch (piece.kind) {
+        case MathPiece::Kind::text:
+        case MathPiece::Kind::variable:
+            text += piece.text;
+            break;
+        case MathPiece::Kind::power:
+            text += plain_power(piece.text);
+            break;
+        case MathPiece::Kind::fraction:
+            text += grouped(plain_text(piece.over)) + "/" + grouped(plain_text(piece.under));
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace orvik

@@ -1,0 +1,40 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+// A formula as it is written on paper, in pieces that every medium can set in its own way: a page
+// raises exponents and stacks fractions, a plain text writes them on one line.
+struct MathPiece {
+    enum class Kind {
+        text,      // upright: numbers, operators, words
+        variable,  // a letter or a run of letters, set in italics
+        power,     // `text` raised as an exponent
+        fraction,  // `over` stacked on `under`
+    };
+    Kind kind = Kind::text;
+    std::string text;
+    std::vector<MathPiece> over, under;
+};
+
+using Formula = std::vector<MathPiece>;
+
+// Reads a formula written in a short markup (UTF-8):
+//   letters a-z, A-Z       variables ("ac" is one run, set in italics)
+//   ^2  ^n                 the next character, or the run of digits, as an exponent
+//   {over|under}           a fraction; both parts in the same markup
+//   %                      the next value of `values`, upright and as it stands (a number text)
+//   anything else          upright, as it stands ("−", "·", "(", "Δ", spaces)
+// math("Δ = b^2 − 4ac"), math("{−%|2·%}", {"(-2)", "1"}).
+Formula math(const std::string& markup, std::initializer_list<std::string> values = {});
+
+// Words with formulas inside: upright text, with each "$...$" segment read by `math` and each
+// "%" replaced by the next value. Also reads the title's own texts ("$y=$4.00$x$-12.00").
+Formula words(const std::string& markup, std::initializer_list<std::string> values = {});
+
+// The formula on one line of plain text: "b²", "(1 − Δ)/(4·1)", "−b/2a".
+std::string plain_text(const Formula&);
+
+} // namespace orvik
