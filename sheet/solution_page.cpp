@@ -1,0 +1,97 @@
+#include "sheet/solution_page.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <qcustomplot.h>
+
+#include "plot/figure.h"
+#include "plot/figure_media.h"
+#include "plot/plot_window.h"
+#include "sheet/plot_solution.h"
+#include "sheet/solution_html.h"
+#include "sheet/two_columns.h"
+
+namespace orvik {
+
+namespace {
+
+// The page: A4 with 12 mm margins; the figure takes the upper part, the solution the rest.
+constexpr double margin_mm = 12;
+constexpr double figure_share = 0.42;
+constexpr double space_share = 0.015;   // between the figure and the solution, and between the columns
+constexpr int dots_per_inch = 1200;
+
+void set_up_page(QPdfWriter& writer)
+{
+    writer.setResolution(dots_per_inch);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(margin_mm, margin_mm, margin_mm, margin_mm), QPageLayout::Millimeter));
+    writer.setTitle("Orvik - soluzione");
+    writer.setCreator("Orvik");
+}
+
+void draw_figure(QCPPainter& painter, Figure& figure, const QRectF& area)
+{
+    // Lines and texts stay vector in the PDF, drawn straight rather than through cached pixmaps.
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    paint_figure(figure, painter, area);
+}
+
+void draw_solution(QPainter& painter, QPdfWriter& writer, const std::vector<SolutionStep>& steps,
+                   const QRectF& area, double gap)
+{
+    QTextDocument document;
+    // Laid out for the PDF's own resolution, so the sizes in points come out as points on paper.
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setHtml(QString::fromStdString(solution_html(steps)));
+    draw_in_two_columns(painter, document, area, gap);
+}
+
+// Draws the page; false when the painter cannot start on the writer.
+bool draw_page(QPdfWriter& writer, Figure& figure, const std::vector<SolutionStep>& steps)
+{
+    QCPPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    const double width = writer.width(), height = writer.height();
+    const double space = height * space_share;
+    const double figure_height = height * figure_share;
+    draw_figure(painter, figure, QRectF(0, 0, width, figure_height));
+    const double top = figure_height + space;
+    draw_solution(painter, writer, steps, QRectF(0, top, width, height - top), space);
+    return painter.end();
+}
+
+} // namespace
+
+WriteOutcome write_solution_pdf(const QString& path, Figure& figure, const std::vector<SolutionStep>& steps)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteOutcome::failed(file.errorString());
+    bool drawn = false;
+    {
+        QPdfWriter writer(&file);
+        set_up_page(writer);
+        drawn = draw_page(writer, figure, steps);
+    }
+    if (!drawn) {
+        file.cancelWriting();
+        return WriteOutcome::failed("the PDF page could not be drawn");
+    }
+    if (!file.commit())
+        return WriteOutcome::failed(file.errorString());
+    return WriteOutcome::done();
+}
+
+WriteOutcome write_solution_pdf(const QString& path, const PlotWindow& plot)
+{
+    return write_solution_pdf(path, *plot.figure(), plot_solution(plot));
+}
+
+} // namespace orvik

@@ -1,0 +1,137 @@
+// The solution window of a plot window: a plain, scrollable text window of its own beside the plot,
+// one per plot window, gone with it.
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "plot_window_probe.h"
+#include "sheet/solution_window.h"
+#include "temporary_home.h"
+#include "window_icon_check.h"
+
+namespace orvik {
+namespace {
+
+using testing::OpenWindow;
+using testing::worked_example;
+
+void process_deletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+struct SolutionWindowTest : ::testing::Test {
+    testing::TemporaryHome home;
+    OpenWindow plot{worked_example()};
+
+    QWidget* open_sheet()
+    {
+        QWidget* sheet = show_solution_window(*plot.w);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        return sheet;
+    }
+    static QTextBrowser* browser(QWidget* sheet) { return sheet->findChild<QTextBrowser*>(); }
+};
+
+TEST_F(SolutionWindowTest, IsAWindowOfItsOwnShowingTheSheet)
+{
+    QWidget* sheet = open_sheet();
+    EXPECT_TRUE(sheet->isWindow());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowTitle(), "Orvik - soluzione");
+    EXPECT_TRUE(sheet->testAttribute(Qt::WA_DeleteOnClose));
+    testing::expect_program_icon(sheet);
+
+    QTextBrowser* text = browser(sheet);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    const QString shown = text->document()->toPlainText();
+    for (const char* part : {"Discriminante", "V(1.00;-4.00)", "F(1.00;-3.75)", "= 1.00", "= -4.25", "2x - 2",
+                             "tangenti per P2(0;-4)", "4.00x-12.00", "0.00x-4.00"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part;
+    // The sheet is longer than the window: the user scrolls through it.
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(SolutionWindowTest, StandsBesideThePlotWindowWhereTheScreenHasRoom)
+{
+    const QRect screen = plot.w->window()->screen()->availableGeometry();
+    const struct {
+        const char* name;
+        QRect plot;
+        int side;   // +1 right of the plot, -1 left of it, 0 neither (no room)
+    } cases[] = {
+        {"room on the right", QRect(screen.left(), screen.top() + 10, 200, 300), +1},
+        {"room on the left only", QRect(screen.right() - 210, screen.top() + 10, 200, 300), -1},
+        {"no room on either side", QRect(screen.left() + 150, screen.top(), screen.width() - 300, 300), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* root = plot.w->window();
+        root->setGeometry(c.plot);
+        QWidget* sheet = open_sheet();
+        const QRect plot_frame = root->frameGeometry(), sheet_frame = sheet->frameGeometry();
+        EXPECT_TRUE(screen.contains(sheet_frame)) << sheet_frame.x() << "," << sheet_frame.y();
+        EXPECT_EQ(sheet_frame.top(), plot_frame.top());
+        if (c.side > 0) {
+            EXPECT_GT(sheet_frame.left(), plot_frame.right());
+        } else if (c.side < 0) {
+            EXPECT_LT(sheet_frame.right(), plot_frame.left());
+        } else {
+            // Against the screen edge with more room; here both sides have about the same.
+            EXPECT_TRUE(sheet_frame.left() == screen.left() || sheet_frame.right() == screen.right());
+        }
+        if (c.side != 0) {
+            EXPECT_FALSE(sheet_frame.intersects(plot_frame));
+        }
+        sheet->close();
+        process_deletions();
+    }
+}
+
+TEST_F(SolutionWindowTest, AskedAgainRaisesTheOpenOneInsteadOfASecond)
+{
+    QWidget* first = open_sheet();
+    first->hide();
+    QWidget* again = open_sheet();
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(again->isVisible());
+}
+
+TEST_F(SolutionWindowTest, EscapeClosesItAndTheNextRequestOpensAFreshOne)
+{
+    QPointer<QWidget> sheet = open_sheet();
+    QTest::keyClick(browser(sheet), Qt::Key_Escape);
+    process_deletions();
+    EXPECT_TRUE(sheet.isNull());
+    QWidget* fresh = open_sheet();
+    EXPECT_TRUE(fresh->isVisible());
+}
+
+TEST_F(SolutionWindowTest, GoesWhenItsPlotWindowIsClosed)
+{
+    QPointer<QWidget> sheet = open_sheet();
+    QPointer<QWidget> root = plot.w->window();
+    root->close();
+    process_deletions();
+    EXPECT_TRUE(root.isNull());
+    EXPECT_TRUE(sheet.isNull());
+    plot.w = nullptr;   // already gone with its window
+}
+
+TEST_F(SolutionWindowTest, EachPlotWindowHasItsOwnSheet)
+{
+    OpenWindow other{testing::values(-1, 0, 0)};
+    QWidget* mine = open_sheet();
+    QWidget* theirs = show_solution_window(*other.w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(theirs));
+    EXPECT_NE(mine, theirs);
+    EXPECT_TRUE(browser(theirs)->document()->toPlainText().contains("V(0.00;0.00)"));
+    EXPECT_FALSE(browser(mine)->document()->toPlainText().contains("V(0.00;0.00)"));
+}
+
+} // namespace
+} // namespace orvik
