@@ -61,7 +61,11 @@ QPen recoloured(QPen pen, const QColor& colour)
 
 Area::Area(Figure* fig, QCPAxisRect* rect) : fig_(fig), rect_(rect)
 {
+    // Axis lines lie over the grid and the curves, as a plotter draws its spines: a dotted grid line
+    // or a curve along data zero never breaks them.
     for (QCPAxis* axis : all_axes()) {
+        axis->setLayer(QStringLiteral("axes"));
+        axis->grid()->setLayer(QStringLiteral("grid"));
         axis->setTickLabelFont(font_of(10));
         axis->grid()->setVisible(false);
     }

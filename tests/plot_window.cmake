@@ -9,4 +9,5 @@ orvik_add_test(plot_window_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_export_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_storm_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_lifetime_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_picture_test.cpp
   LIBS orvik_plot)
