@@ -143,8 +143,13 @@ void Area::set_axis_lines_at_zero()
     lines_at_zero_ = true;
     rect_->axis(QCPAxis::atTop)->setVisible(false);
     rect_->axis(QCPAxis::atRight)->setVisible(false);
-    x_axis()->setVisible(true);
-    y_axis()->setVisible(true);
+    // The arrowheads sit on the axis lines' ends, where the last tick labels are: the labels keep
+    // a pixel clear of them.
+    const int clear_of_arrowheads = static_cast<int>(std::ceil(Curve::arrowhead_reach_px())) + 1;
+    for (QCPAxis* axis : {x_axis(), y_axis()}) {
+        axis->setVisible(true);
+        axis->setTickLabelPadding(clear_of_arrowheads - std::max(0, axis->tickLengthOut()));
+    }
     place_axis_lines();
 }
 

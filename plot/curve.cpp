@@ -8,6 +8,7 @@ namespace {
 
 // Far beyond any view, yet small enough that the clipping arithmetic never overflows.
 constexpr double drawable_limit = 1e200;
+constexpr double arrowhead_pen_px = 1;
 
 double drawable(double v)
 {
@@ -87,8 +88,13 @@ Curve::Curve(QCPAxis* x_axis, QCPAxis* y_axis, Mark mark, const QString& colour)
     }
     QColor c(colour);
     setLineStyle(lsNone);
-    setPen(QPen(c, 1));
-    setScatterStyle(QCPScatterStyle(triangle(mark), QPen(c, 1), QBrush(c), pt(10)));
+    setPen(QPen(c, arrowhead_pen_px));
+    setScatterStyle(QCPScatterStyle(triangle(mark), QPen(c, arrowhead_pen_px), QBrush(c), pt(arrowhead_size_pt)));
+}
+
+double Curve::arrowhead_reach_px()
+{
+    return pt(arrowhead_size_pt) / 2 + arrowhead_pen_px / 2;
 }
 
 QPointF Curve::mark_pixel() const

@@ -18,6 +18,8 @@ struct CurveStyle {
 class Curve : public QCPCurve {
 public:
     enum class Mark { none, arrow_right, arrow_up };
+    static constexpr double arrowhead_size_pt = 10;   // the side of the box an arrowhead fills
+    static double arrowhead_reach_px();               // from an arrowhead's centre to its outer edge
 
     Curve(QCPAxis* x_axis, QCPAxis* y_axis, const std::vector<double>& xs, const std::vector<double>& ys,
           const CurveStyle& style);

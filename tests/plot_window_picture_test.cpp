@@ -1,4 +1,4 @@
-// The picture of a plot window as its screen shows it: axis lines.
+// The picture of a plot window as its screen shows it: axis lines, arrowheads and tick labels.
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -65,6 +65,46 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisLineCase{"slider", [](const OpenWindow& w) { w.click_slider(w.probe().x_slider(), -2); },
                                    "black", "black"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// At opening each arrowhead ends its axis line where the last tick label "6" stands. The arrowhead's
+// pixels are those that go when a slider change takes the arrowheads away and the view comes back;
+// the label's are the dark ones on its side of the axis line. A pixel stays free between them.
+TEST(Arrowheads, LeaveTheLastTickLabelsFree)
+{
+    OpenWindow win(worked_example());
+    const auto p = win.probe();
+    const QImage with = shown_picture(win.w->window());
+    p.x_slider()->set_value(-3);
+    p.x_slider()->set_value(-4);
+    const QImage without = shown_picture(win.w->window());
+    ASSERT_EQ(with.size(), without.size());
+
+    const QPoint zero = win.ax()->pixel_at(0, 0).toPoint();
+    auto dark = [&](int x, int y) { return qGray(without.pixel(x, y)) < 160; };
+    struct Case {
+        const char* name;
+        QPoint centre;
+        bool (*beside_axis)(QPoint pixel, QPoint zero);
+    };
+    const Case cases[] = {
+        {"x axis", win.ax()->pixel_at(6, 0).toPoint(), [](QPoint q, QPoint z) { return q.y() > z.y() + 1; }},
+        {"y axis", win.ax()->pixel_at(0, 6).toPoint(), [](QPoint q, QPoint z) { return q.x() < z.x() - 1; }},
+    };
+    for (const Case& c : cases) {
+        const QRect around(c.centre - QPoint(16, 16), QSize(33, 33));
+        const QRect arrowhead =
+            testing::box_of(with, around, [&](int x, int y) { return with.pixel(x, y) != without.pixel(x, y); });
+        const QRect label = testing::box_of(without, around, [&](int x, int y) {
+            return dark(x, y) && c.beside_axis(QPoint(x, y), zero);
+        });
+        ASSERT_FALSE(arrowhead.isEmpty()) << c.name;
+        ASSERT_FALSE(label.isEmpty()) << c.name;
+        EXPECT_FALSE(arrowhead.adjusted(-1, -1, 1, 1).intersects(label))
+            << c.name << ": arrowhead " << arrowhead.x() << "," << arrowhead.y() << " " << arrowhead.width() << "x"
+            << arrowhead.height() << ", label " << label.x() << "," << label.y() << " " << label.width() << "x"
+            << label.height();
+    }
+}
 
 } // namespace
 } // namespace orvik

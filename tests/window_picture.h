@@ -14,4 +14,17 @@ inline QImage shown_picture(QWidget* window)
     return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The bounding box of the pixels inside `region` that pass the test.
+template <class Test>
+QRect box_of(const QImage& image, QRect region, Test test)
+{
+    QRect box;
+    region = region.intersected(image.rect());
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (test(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 } // namespace orvik::testing
