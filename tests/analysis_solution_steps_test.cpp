@@ -5,7 +5,6 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <regex>
 #include <set>
 #include <stdexcept>
 
@@ -330,31 +329,53 @@ TEST(SolutionSteps, StepsComeInTheOrderOfTheTitle)
 
 // --- every result against the title -----------------------------------------------------------
 
+// Reads a text piece by piece: each piece runs up to the next occurrence of a literal.
+class PieceReader {
+public:
+    explicit PieceReader(std::string text) : rest(std::move(text)) {}
+
+    void expect(const std::string& literal)
+    {
+        if (rest.rfind(literal, 0) != 0)
+            throw std::invalid_argument("expected \"" + literal + "\" at: " + rest);
+        rest.erase(0, literal.size());
+    }
+    std::string until(const std::string& literal)
+    {
+        const std::size_t at = rest.find(literal);
+        if (at == std::string::npos)
+            throw std::invalid_argument("no \"" + literal + "\" in: " + rest);
+        std::string piece = rest.substr(0, at);
+        rest.erase(0, at + literal.size());
+        return piece;
+    }
+    bool done() const { return rest.empty(); }
+
+private:
+    std::string rest;
+};
+
 // The title's results under their labels, read from the title text alone.
 std::map<std::string, std::string> title_results(const std::string& title)
 {
-    static const std::regex first(R"(^ \$y=\$(.*)     \$Dy=\$(.*)     V\((.*);(.*)\)     F\((.*);(.*)\))"
-                                  R"(     \$asse\$  \$x=\$(.*)     \$dir\$  \$y=\$(.*) $)");
-    static const std::regex second(R"(^ \$To1:\$  (.*)     \$To2:\$  (.*) $)");
-    static const std::regex third(R"(^ \$Tp1\(1\):\$  (.*)     \$Tp1\(2\):\$  (.*)     \$Tp2\(1\):\$  (.*))"
-                                  R"(     \$Tp2\(2\):\$  (.*) $)");
-    const std::size_t n1 = title.find('\n'), n2 = title.find('\n', n1 + 1);
-    const std::string l1 = title.substr(0, n1), l2 = title.substr(n1 + 1, n2 - n1 - 1), l3 = title.substr(n2 + 1);
-    std::smatch a, b, c;
-    if (!std::regex_match(l1, a, first) || !std::regex_match(l2, b, second) || !std::regex_match(l3, c, third))
-        throw std::invalid_argument("unreadable title: " + title);
-    std::map<std::string, std::string> r{{"y", a[1]},
-                                         {"Dy", a[2]},
-                                         {"V", "V(" + a[3].str() + ";" + a[4].str() + ")"},
-                                         {"F", "F(" + a[5].str() + ";" + a[6].str() + ")"},
-                                         {"asse", a[7]},
-                                         {"dir", a[8]},
-                                         {"To1", b[1]},
-                                         {"To2", b[2]},
-                                         {"Tp1(1)", c[1]},
-                                         {"Tp1(2)", c[2]},
-                                         {"Tp2(1)", c[3]},
-                                         {"Tp2(2)", c[4]}};
+    PieceReader t(title);
+    std::map<std::string, std::string> r;
+    t.expect(" $y=$");
+    r["y"] = t.until("     $Dy=$");
+    r["Dy"] = t.until("     V(");
+    const std::string vx = t.until(";");
+    r["V"] = "V(" + vx + ";" + t.until(")     F(") + ")";
+    const std::string fx = t.until(";");
+    r["F"] = "F(" + fx + ";" + t.until(")     $asse$  $x=$") + ")";
+    r["asse"] = t.until("     $dir$  $y=$");
+    r["dir"] = t.until(" \n $To1:$  ");
+    r["To1"] = t.until("     $To2:$  ");
+    r["To2"] = t.until(" \n $Tp1(1):$  ");
+    r["Tp1(1)"] = t.until("     $Tp1(2):$  ");
+    r["Tp1(2)"] = t.until("     $Tp2(1):$  ");
+    r["Tp2(1)"] = t.until("     $Tp2(2):$  ");
+    r["Tp2(2)"] = t.until(" ");
+    EXPECT_TRUE(t.done()) << title;
     // A label with nothing after it states no result.
     for (auto it = r.begin(); it != r.end();)
         it = it->second.empty() ? r.erase(it) : std::next(it);
