@@ -36,7 +36,10 @@ public:
     Area* add_area(Rect r);                 // placed at a figure rectangle; follows resizes
     const std::vector<Area*>& areas() const;
     Area* area_at(QPointF pixel) const;     // the area whose data rectangle holds the pixel, or nullptr
-    bool save_png(const QString& path);     // whole figure, current size, 80 dpi; false on failure
+    // The whole figure at its current size and at the window's device pixels, 80 dpi times the device
+    // pixel ratio, so the image is as sharp as the screen and as large on paper; false on failure.
+    bool save_png(const QString& path);
+    QPixmap picture();                      // the whole figure as save_png writes it
     void redraw();                          // deferred: one replot on the event loop
     void ensure_layout();                   // areas at their pixel places for the current size
 

@@ -30,6 +30,27 @@ TEST(SavePng, WritesThePngOfTheFiguresSizeWithEverythingOnTheFigure)
     EXPECT_GT(testing::count_colour(image, slider.area()->rect(), QColor("#00a")), 100);
 }
 
+// At device pixel ratio 1 the image is the library's own image of the figure, pixel for pixel.
+TEST(SavePng, AtRatioOneIsTheLibrarysImageOfTheFigure)
+{
+    FigureWindow w(640, 500);
+    ASSERT_EQ(w.fig->devicePixelRatioF(), 1.0);
+    Area* ax = w.fig->add_area({0.1, 0.2, 0.75, 0.6});
+    ax->set_view(-4, 6, -4, 6);
+    ax->set_unit_ticks();
+    ax->set_grid_dotted();
+    ax->set_axis_lines_at_zero();
+    ax->set_title(" $y=$$x^2$ \n a \n b ");
+    ax->plot({-4, 0, 6}, {5, -3, 4}, {"#0000ff", 1.5, true});
+    ax->arrowhead_up("black");
+    Slider slider(w.fig, {0.12, 0.05, 0.6, 0.05}, Qt::Horizontal, 0, 5, 3, "#00a");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("figure.png");
+    ASSERT_TRUE(w.fig->save_png(path));
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved, w.fig->toPixmap().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(SavePng, ReturnsFalseForAnUnwritablePath)
 {
     FigureWindow w;
