@@ -1,12 +1,10 @@
-// Run by app_openweb_test from a folder of its own, where the web-view helper is missing or
-// cannot start: "Apri Browser" must then change nothing and leave every window usable.
-// Prints what went wrong; exit status 0 when all is well.
+// Run by app_openweb_test from a folder of its own, holding whatever web-view helper the test put
+// there (a fake one that succeeds or fails, a broken one, none): "Apri Browser" must end and leave
+// every window usable. Prints what went wrong; exit status 0 when all is well.
 #include "app/entry_window.h"
-#include "app/web_helper.h"
 #include "app/window_closing.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -37,12 +35,6 @@ int plot_window_count()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QFileInfo helper(orvik::web_helper_path());
-    if (helper.isFile() && helper.isExecutable()) {
-        std::printf("a working helper stands beside this program\n");
-        return 2;
-    }
-
     orvik::EntryWindow* window = orvik::EntryWindow::open();
     QTest::keyClicks(window->e1.entry1, "1");
     QTest::mouseClick(window->button, Qt::LeftButton);

@@ -1,16 +1,20 @@
 // "Apri Browser" with the real web-view helper: the helper's window, its address and page,
-// the other windows held while it is open, and a helper that cannot start.
+// the other windows held while it is open; and with fake helpers in the places the program looks,
+// which run, fail or cannot start.
 #include "app_support.h"
+#include "captured_stream.h"
 #include "webview/info_address.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <iostream>
 #include <unistd.h>
 
 namespace orvik::testing {
@@ -90,6 +94,7 @@ TEST_F(OpenWeb, HelperShowsTheBundledPageWhileEveryOtherWindowIsHeld)
     ASSERT_EQ(plot_windows().size(), 1u);
     QWidget* plot = plot_windows().front();
 
+    CapturedStream errors(std::cerr);
     HeldState held;
     QObject context;
     QTimer::singleShot(0, &context, [&] {
@@ -116,6 +121,7 @@ TEST_F(OpenWeb, HelperShowsTheBundledPageWhileEveryOtherWindowIsHeld)
     EXPECT_TRUE(root->isEnabled());
     EXPECT_TRUE(plot->isEnabled());
     EXPECT_TRUE(helper_children().empty()) << "the action returned before the helper ended";
+    EXPECT_EQ(errors.str(), "") << "a helper that did its work is no failure";
 
     const std::optional<Probe> probe = read_probe(probe_path);
     ASSERT_TRUE(probe.has_value()) << "the helper never showed its page";
@@ -241,38 +247,102 @@ TEST_F(OpenWeb, UnknownHostShowsTheBundledPage)
     EXPECT_EQ(probe->shown, bundled_page);
 }
 
-// The helper beside the program is missing or cannot be started.
-struct BrokenHelper {
-    const char* name;
-    std::function<bool(const QString& path)> make;
+// A web-view helper the test puts in place, below a scratch prefix: a script that notes where it
+// was started from and then ends as told, a file that cannot run, or a folder.
+struct PlacedHelper {
+    const char* place;   // below the prefix
+    const char* ending;  // the script's last line; empty: the file is not executable
+    bool folder = false;
 };
 
-class HelperCannotStart : public ::testing::TestWithParam<BrokenHelper> {};
-
-TEST_P(HelperCannotStart, ActionEndsWithoutEffectAndWindowsStayUsable)
+bool put_helper(const QString& prefix, const PlacedHelper& helper)
 {
-    QTemporaryDir folder;
-    const QString program = folder.filePath("app_openweb_alone");
+    const QString path = prefix + "/" + helper.place;
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    if (helper.folder)
+        return QDir().mkdir(path);
+    QFile file(path);
+    const QByteArray script = QByteArray("#!/bin/sh\nprintf '%s\\n' \"$0\" >> \"$ORVIK_TEST_HELPER_LOG\"\n") +
+                              helper.ending + "\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        return false;
+    return std::string(helper.ending).empty() ||
+           file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
+}
+
+const char* const installed = "libexec/orvik/orvik-webview";
+const char* const beside = "bin/orvik-webview";
+
+struct HelperCase {
+    const char* name;
+    std::vector<PlacedHelper> helpers;
+    const char* started;               // the helper that ran, below the prefix; empty: none
+    std::vector<QString> told;         // what the one line on the error output says; empty: no line
+};
+
+class HelperPlaces : public ::testing::TestWithParam<HelperCase> {};
+
+// The program stands in PREFIX/bin, as installed or built; "Apri Browser" is pressed once in it.
+TEST_P(HelperPlaces, ActionStartsTheRightHelperSaysWhatFailedAndLeavesWindowsUsable)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath("bin")));
+    const QString program = prefix.filePath("bin/app_openweb_alone");
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/app_openweb_alone", program));
-    ASSERT_TRUE(GetParam().make(folder.filePath("orvik-webview")));
+    for (const PlacedHelper& helper : GetParam().helpers)
+        ASSERT_TRUE(put_helper(prefix.path(), helper)) << helper.place;
 
     TemporaryHome home;
+    const QString log = prefix.filePath("started.txt");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ORVIK_TEST_HELPER_LOG", log);
     QProcess alone;
+    alone.setProcessEnvironment(environment);
     alone.start(program, {});
     ASSERT_TRUE(alone.waitForFinished(60000));
     const QString output = QString::fromUtf8(alone.readAllStandardOutput());
     EXPECT_EQ(alone.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(alone.exitCode(), 0) << output.toStdString();
     EXPECT_EQ(output, "windows usable\n");
+
+    QFile started(log);
+    const QString started_text = started.open(QIODevice::ReadOnly) ? QString::fromUtf8(started.readAll()) : "";
+    const QString expected_start = std::string(GetParam().started).empty()
+        ? QString() : prefix.filePath(GetParam().started) + "\n";
+    EXPECT_EQ(started_text, expected_start);
+
+    const QStringList lines = QString::fromUtf8(alone.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    const QStringList told = lines.filter("Orvik:");
+    EXPECT_EQ(lines.filter("orvik-webview"), told) << "the helper is mentioned outside the one line";
+    if (GetParam().told.empty()) {
+        EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+        return;
+    }
+    ASSERT_EQ(told.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith("Orvik: ")) << told[0].toStdString();
+    for (QString words : GetParam().told) {
+        words.replace("PREFIX", prefix.path());
+        EXPECT_TRUE(told[0].contains(words)) << told[0].toStdString() << " lacks " << words.toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, HelperCannotStart, ::testing::Values(
-    BrokenHelper{"missing", [](const QString&) { return true; }},
-    BrokenHelper{"not_executable", [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\n") > 0;
-    }},
-    BrokenHelper{"a_folder", [](const QString& path) { return QDir().mkdir(path); }}),
+INSTANTIATE_TEST_SUITE_P(Helpers, HelperPlaces, ::testing::Values(
+    HelperCase{"installed", {{installed, "exit 0"}}, installed, {}},
+    HelperCase{"beside_in_a_build_tree", {{beside, "exit 0"}}, beside, {}},
+    HelperCase{"installed_one_first", {{installed, "exit 0"}, {beside, "exit 0"}}, installed, {}},
+    HelperCase{"broken_installed_one_passed_over", {{installed, ""}, {beside, "exit 0"}}, beside, {}},
+    HelperCase{"missing", {}, "",
+               {"information page", "orvik-webview is missing", "PREFIX/libexec/orvik/orvik-webview",
+                "PREFIX/bin/orvik-webview"}},
+    HelperCase{"not_executable", {{installed, ""}}, "",
+               {"information page", "cannot start PREFIX/libexec/orvik/orvik-webview: "}},
+    HelperCase{"a_folder", {{beside, "", true}}, "",
+               {"information page", "cannot start PREFIX/bin/orvik-webview: "}},
+    HelperCase{"ends_with_an_error", {{installed, "exit 3"}}, installed,
+               {"information page", "PREFIX/libexec/orvik/orvik-webview", "ended with status 3"}},
+    HelperCase{"crashes", {{beside, "kill -SEGV $$"}}, beside,
+               {"information page", "PREFIX/bin/orvik-webview", "crashed"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
