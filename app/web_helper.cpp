@@ -76,8 +76,8 @@ bool can_run(const QString& path)
 QStringList web_helper_places()
 {
     const QDir program_folder(QCoreApplication::applicationDirPath());
-    return {QDir::cleanPath(program_folder.filePath(ORVIK_HELPER_FROM_PROGRAM "/") + helper_name),
-            program_folder.filePath(helper_name)};
+    const QString installed = QStringLiteral(ORVIK_HELPER_FROM_PROGRAM) + "/" + helper_name;
+    return {QDir::cleanPath(program_folder.filePath(installed)), program_folder.filePath(helper_name)};
 }
 
 QString web_helper_path()
