@@ -26,6 +26,64 @@ bool has_minus_after_first(const std::string& text)
     return text.find('-', 1) != std::string::npos;
 }
 
+// Spaces, tabs and line ends, and the no-break space that word processors put around numbers.
+std::size_t whitespace_length_at(const std::string& text, std::size_t i)
+{
+    static const std::string ascii = " \t\n\r\v\f";
+    if (ascii.find(text[i]) != std::string::npos)
+        return 1;
+    if (text.compare(i, 2, "\xc2\xa0") == 0)
+        return 2;
+    return 0;
+}
+
+std::size_t whitespace_length_before(const std::string& text, std::size_t end)
+{
+    if (end >= 1 && whitespace_length_at(text, end - 1) == 1)
+        return 1;
+    if (end >= 2 && text.compare(end - 2, 2, "\xc2\xa0") == 0)
+        return 2;
+    return 0;
+}
+
+std::string trimmed(const std::string& text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end) {
+        const std::size_t n = whitespace_length_at(text, begin);
+        if (n == 0)
+            break;
+        begin += n;
+    }
+    while (end > begin) {
+        const std::size_t n = whitespace_length_before(text, end);
+        if (n == 0)
+            break;
+        end -= n;
+    }
+    return text.substr(begin, end - begin);
+}
+
+// A decimal comma is a decimal point, and the typographic minus sign (U+2212) is a minus.
+std::string with_plain_signs(const std::string& text)
+{
+    static const std::string minus_sign = "\xe2\x88\x92";
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ',') {
+            plain += '.';
+        } else if (text.compare(i, minus_sign.size(), minus_sign) == 0) {
+            plain += '-';
+            i += minus_sign.size() - 1;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
 bool is_decimal_number(const std::string& text)
 {
     const std::size_t start = (!text.empty() && text[0] == '-') ? 1 : 0;
@@ -57,8 +115,9 @@ double out_of_range_value(const std::string& text)
 
 } // namespace
 
-std::string clean_field_text(const std::string& text)
+std::string clean_field_text(const std::string& typed)
 {
+    const std::string text = with_plain_signs(trimmed(typed));
     const bool too_many_points = std::count(text.begin(), text.end(), '.') > 1;
     if (has_minus_after_first(text) || too_many_points)
         return {};

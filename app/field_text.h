@@ -4,9 +4,10 @@
 
 namespace orvik {
 
-// The text a field keeps after a key release: empty when a "-" stands anywhere but first or
-// when there is more than one "."; otherwise the text less every character that is not an
-// ASCII digit, "." or "-".
+// The text a field keeps after a key release. Whitespace around the text goes first, a ","
+// counts as "." and a typographic minus (U+2212) as "-"; then the text is empty when a "-"
+// stands anywhere but first or when there is more than one "."; otherwise it is the text less
+// every character that is not an ASCII digit, "." or "-".
 std::string clean_field_text(const std::string& text);
 
 // The value of a whole-text decimal number: an optional leading "-", then digits with at most

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace orvik {
 
@@ -118,6 +119,8 @@ QLineEdit* FloatEntry::make_field(QWidget* root, int row, int column, const char
 {
     place(root, caption(root, caption_text, colour), row, column, column, Side::right);
     auto* field = new QLineEdit(root);
+    // The toolkit would cut a text at 32,767 characters; a pasted number must be read whole.
+    field->setMaxLength(std::numeric_limits<int>::max());
     text = FieldText(field);
     field->installEventFilter(new KeyReleaseFilter(field, [this](QEvent* event) { validate(event); }));
     field->setFixedWidth(six_characters_wide(field));

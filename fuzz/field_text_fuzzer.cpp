@@ -28,9 +28,54 @@ bool is_clean_form(const std::string& text)
     return only_digits_and_points && std::count(body, text.end(), '.') <= 1;
 }
 
-// The cleaning as the form describes it, written out independently of the program's version.
-std::string expected_cleaning(const std::string& text)
+bool starts_with_at(const std::string& text, std::size_t i, const std::string& part)
 {
+    return text.size() >= i + part.size() && text.substr(i, part.size()) == part;
+}
+
+// Whitespace around the text goes: ASCII spaces, tabs and line ends, and the no-break space.
+std::string without_surrounding_whitespace(std::string text)
+{
+    const std::string ascii = " \t\n\r\v\f";
+    const std::string no_break = "\xc2\xa0";
+    for (bool changed = true; changed && !text.empty();) {
+        changed = false;
+        if (ascii.find(text.front()) != std::string::npos) {
+            text.erase(0, 1);
+            changed = true;
+        } else if (starts_with_at(text, 0, no_break)) {
+            text.erase(0, 2);
+            changed = true;
+        } else if (ascii.find(text.back()) != std::string::npos) {
+            text.pop_back();
+            changed = true;
+        } else if (text.size() >= 2 && starts_with_at(text, text.size() - 2, no_break)) {
+            text.erase(text.size() - 2);
+            changed = true;
+        }
+    }
+    return text;
+}
+
+// "," reads as "." and the typographic minus U+2212 as "-".
+std::string with_plain_signs(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (starts_with_at(text, i, "\xe2\x88\x92")) {
+            plain += '-';
+            i += 2;
+        } else {
+            plain += text[i] == ',' ? '.' : text[i];
+        }
+    }
+    return plain;
+}
+
+// The cleaning as the form describes it, written out independently of the program's version.
+std::string expected_cleaning(const std::string& typed)
+{
+    const std::string text = with_plain_signs(without_surrounding_whitespace(typed));
     if (text.find('-', 1) != std::string::npos || std::count(text.begin(), text.end(), '.') > 1)
         return "";
     std::string kept;

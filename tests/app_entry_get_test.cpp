@@ -113,6 +113,21 @@ TEST_F(EntryWindowTest, TextPutInWithoutAKeyReleaseIsReadUnfiltered)
     EXPECT_EQ(values->c, 12.5);
 }
 
+// Far beyond the toolkit's usual limit of 32,767 characters, a pasted text is kept and read whole.
+TEST_F(EntryWindowTest, AFieldHoldsATextOfAnyLength)
+{
+    const QString leading_zeros(40000, '0');
+    window->e1.entry1->setText(leading_zeros + "5");
+    window->e1.entry6x->setText("-" + leading_zeros + ".25");
+    QTest::keyClick(window->e1.entry1, Qt::Key_End);   // a key release cleans every field
+    EXPECT_EQ(window->e1.entry1->text().size(), 40001);
+    EXPECT_EQ(window->e1.entry6x->text().size(), 40004);
+    const std::optional<CoefficientSet> values = window->e1.get();
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->a, 5);
+    EXPECT_EQ(values->Xp1, -0.25);
+}
+
 TEST_F(EntryWindowTest, WritingZeroRunsNoCleaning)
 {
     window->e1.entry5->setText("x7");   // would be cleaned to "7" by a key release

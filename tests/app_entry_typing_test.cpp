@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldTyping, ::testing::Values(
     TypingCase{"second_point_after_emptying_starts_again", "1.5.7", "7"},
     TypingCase{"minus_then_digit", "-3", "-3"},
     TypingCase{"digit_then_minus", "3-", ""},
-    TypingCase{"comma_dropped", "1,5", "15"},
+    TypingCase{"comma_is_a_point", "1,5", "1.5"},
+    TypingCase{"comma_after_point_empties", "1.5,", ""},
     TypingCase{"letter_dropped", "2e3", "23"},
     TypingCase{"space_dropped", "4 2", "42"},
     TypingCase{"plus_dropped", "+8", "8"},
@@ -78,8 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, FieldPaste, ::testing::Values(
     PasteCase{"-x5", "-5"},
     PasteCase{"1.2.3", ""},
     PasteCase{"12.5", "12.5"},
+    PasteCase{QString::fromUtf8("\u22122.5"), "-2.5"},
+    PasteCase{QString::fromUtf8("2\u22123"), ""},
+    PasteCase{" -5", "-5"},
+    PasteCase{"3,14 ", "3.14"},
     PasteCase{QString::fromUtf8("1\u0663\u00b22"), "12"},   // only the ASCII digits count
-    PasteCase{"  -7", ""}));
+    PasteCase{"  -7", "-7"}));
 
 TEST_F(EntryWindowTest, PasteStaysUncleanedUntilAKeyRelease)
 {
@@ -95,7 +100,7 @@ TEST_F(EntryWindowTest, KeyReleaseInOneFieldCleansEveryField)
 {
     const std::vector<QLineEdit*> fields = nine_fields(window->e1);
     const std::vector<QString> put = {"x-5", "-x5", "1.2.3", "a1b", "-", " -3", "2,5", "12", "."};
-    const std::vector<QString> clean = {"", "-5", "", "1", "-", "", "25", "12", "."};
+    const std::vector<QString> clean = {"", "-5", "", "1", "-", "-3", "2.5", "12", "."};
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i]->setText(put[i]);   // as a mouse paste would: no key release
     EXPECT_EQ(texts_of(fields), put);

@@ -33,14 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CleanFieldText, ::testing::Values(
     CleanCase{"-", "-"},
     CleanCase{".", "."},
     CleanCase{"-.", "-."},
-    CleanCase{"1,5", "15"},
     CleanCase{"2e3", "23"},
     CleanCase{"1 5", "15"},
     CleanCase{"+7", "7"},
     CleanCase{"abc", ""},
     CleanCase{"x-5", ""},             // the "-" is no longer first: the whole text goes
     CleanCase{"-x5", "-5"},
-    CleanCase{" -5", ""},             // a dropped character before the "-" still counts
+    CleanCase{"a-5", ""},             // a dropped character before the "-" still counts
     CleanCase{"1e-5", ""},
     CleanCase{"x.5.", ""},            // the two tests look at the whole text, before dropping
     CleanCase{"007", "007"},
@@ -48,6 +47,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, CleanFieldText, ::testing::Values(
     CleanCase{"\xd9\xa3" "4", "4"},    // nor is an Arabic-Indic three
     CleanCase{"\xc3\xa9-5", ""},       // a "-" after a first character of two bytes
     CleanCase{"-\xef\xbc\x95", "-"}    // a full-width five is dropped, the sign stays
+));
+
+// A decimal comma, a typographic minus and whitespace around a pasted number mean what a reader
+// of the text takes them for; the one-point and first-place rules then apply as to "." and "-".
+INSTANTIATE_TEST_SUITE_P(WrittenAsPeopleWriteNumbers, CleanFieldText, ::testing::Values(
+    CleanCase{"1,5", "1.5"},
+    CleanCase{"3,14", "3.14"},
+    CleanCase{",5", ".5"},
+    CleanCase{"-,5", "-.5"},
+    CleanCase{"1,5,", ""},
+    CleanCase{"1.5,2", ""},
+    CleanCase{"\xe2\x88\x92" "2.5", "-2.5"},
+    CleanCase{"\xe2\x88\x92" "2,5", "-2.5"},
+    CleanCase{"2\xe2\x88\x92" "3", ""},
+    CleanCase{"-\xe2\x88\x92" "3", ""},
+    CleanCase{" -5", "-5"},
+    CleanCase{"-5\n", "-5"},
+    CleanCase{"\t -5 \r\n", "-5"},
+    CleanCase{"\xc2\xa0" "-5" "\xc2\xa0", "-5"},
+    CleanCase{" \xe2\x88\x92" "1,25 ", "-1.25"},
+    CleanCase{"1 5", "15"},            // whitespace inside a number is dropped as before
+    CleanCase{"- 5", "-5"},
+    CleanCase{"x -5", ""},             // only whitespace goes before the first-place rule
+    CleanCase{" ", ""},
+    CleanCase{"\xc2", ""}             // half of a no-break space is just dropped
 ));
 
 struct NumberCase {
