@@ -1,6 +1,7 @@
 #include "analysis/parabola_analysis.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <tuple>
 
@@ -85,7 +86,29 @@ std::tuple<bool, double, double, double, double> tangents_through(const Coeffici
         return none;
     const double q_low = ((-m_low) * *xp) + *yp;
     const double q_high = ((-m_high) * *xp) + *yp;
+    if (!std::isfinite(q_low) || !std::isfinite(q_high))
+        return none;
     return {true, m_low, m_high, q_low, q_high};
+}
+
+bool all_finite(std::initializer_list<double> values)
+{
+    for (const double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+// The tangent at xo, or nothing when its numbers overflow: an abscissa so far out that its line
+// cannot be written counts as not given.
+std::optional<std::tuple<double, double, double>> finite_tangent_at(const CoefficientSet& k, double xo)
+{
+    const auto tangent = tangent_at(k, xo);
+    const auto [y2_0, m, q] = tangent;
+    if (!all_finite({y2_0, m, q}))
+        return std::nullopt;
+    return tangent;
 }
 
 constexpr double no_line = std::numeric_limits<double>::quiet_NaN();
@@ -108,11 +131,19 @@ std::optional<ParabolaAnalysis> analyse(const CoefficientSet& given)
     p.vy = (-p.delta) / (4 * k.a);
     p.fy = (1 - p.delta) / (4 * k.a);
     p.yd = (-1 - p.delta) / (4 * k.a);
+    // Finite coefficients can still overflow here (a near the largest double, or a subnormal a):
+    // such a parabola has no vertex or focus the title could show, so it is refused like a = 0.
+    if (!all_finite({p.delta, p.vx, p.vy, p.fy, p.yd}))
+        return std::nullopt;
 
-    if (k.Xo1)
-        std::tie(p.y2_01, p.m1, p.q1) = tangent_at(k, *k.Xo1);
-    if (k.Xo2)
-        std::tie(p.y2_02, p.m2, p.q2) = tangent_at(k, *k.Xo2);
+    if (const auto tangent = k.Xo1 ? finite_tangent_at(k, *k.Xo1) : std::nullopt)
+        std::tie(p.y2_01, p.m1, p.q1) = *tangent;
+    else
+        p.coef.Xo1.reset();
+    if (const auto tangent = k.Xo2 ? finite_tangent_at(k, *k.Xo2) : std::nullopt)
+        std::tie(p.y2_02, p.m2, p.q2) = *tangent;
+    else
+        p.coef.Xo2.reset();
     std::tie(p.has_tp1, p.mm1, p.mm2, p.qq1, p.qq2) = tangents_through(k, k.Xp1, k.Yp1);
     std::tie(p.has_tp2, p.mm12, p.mm22, p.qq12, p.qq22) = tangents_through(k, k.Xp2, k.Yp2);
     return p;

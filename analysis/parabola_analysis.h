@@ -7,8 +7,9 @@ namespace orvik {
 
 // Everything computed from one CoefficientSet. The tangent fields are meaningful only when their
 // guard holds: coef.Xo1 / coef.Xo2 present for the To1 / To2 values, has_tp1 / has_tp2 for the
-// point tangents. In `coef` a non-finite optional value has already been dropped (counts as absent),
-// so every caller tests presence on the analysis' own copy.
+// point tangents. In `coef` a non-finite optional value, and an abscissa whose tangent overflows,
+// have already been dropped (count as absent), so every caller tests presence on the analysis' own
+// copy.
 struct ParabolaAnalysis {
     CoefficientSet coef;
     double delta = 0, vx = 0, vy = 0, fy = 0, yd = 0;
@@ -28,7 +29,8 @@ struct ParabolaAnalysis {
     double tp2_2_at(double x) const;
 };
 
-// nullopt: refused (a = 0, or a, b or c not finite).
+// nullopt: refused (a = 0, a, b or c not finite, or a vertex, focus or directrix that overflows).
+// An abscissa or point whose tangent numbers overflow counts as not given.
 std::optional<ParabolaAnalysis> analyse(const CoefficientSet&);
 
 } // namespace orvik

@@ -62,7 +62,16 @@ void check_kept_values(const CoefficientSet& given, const ParabolaAnalysis& p, c
             return !k.has_value();
         return k.has_value() && same_bits(*g, *k);
     };
-    require(kept_as_usable(given.Xo1, kept.Xo1) && kept_as_usable(given.Xo2, kept.Xo2) &&
+    // An abscissa is also dropped when its tangent's numbers overflow.
+    auto abscissa_kept = [&](const std::optional<double>& g, const std::optional<double>& k) {
+        if (g && std::isfinite(*g) && !k) {
+            const double y = ((given.a * (*g * *g)) + (given.b * *g)) + given.c;
+            const double m = ((2 * given.a) * *g) + given.b;
+            return !std::isfinite(y) || !std::isfinite(m) || !std::isfinite((-(m * *g)) + y);
+        }
+        return kept_as_usable(g, k);
+    };
+    require(abscissa_kept(given.Xo1, kept.Xo1) && abscissa_kept(given.Xo2, kept.Xo2) &&
                 kept_as_usable(given.Xp1, kept.Xp1) && kept_as_usable(given.Yp1, kept.Yp1) &&
                 kept_as_usable(given.Xp2, kept.Xp2) && kept_as_usable(given.Yp2, kept.Yp2),
             "the analysis keeps every finite optional value and drops the others", input);
@@ -183,14 +192,31 @@ void check_title(const std::string& title, const std::string& derivative, const 
         start = end + 1;
     }
     require(title.find("     $Dy=$" + derivative + "     V(") != std::string::npos, "the title shows the derivative", detail);
+    const std::string numbers = title.substr(title.find("     V("));
+    require(numbers.find("nan") == std::string::npos && numbers.find("inf") == std::string::npos,
+            "no value of the title is nan or infinite", detail);
+}
+
+// The discriminant, vertex, focus and directrix, computed apart from the analysis.
+bool vertex_values_are_finite(const CoefficientSet& k)
+{
+    const double delta = (k.b * k.b) - ((4 * k.a) * k.c);
+    const double four_a = 4 * k.a;
+    for (const double v : {delta, (-k.b) / (2 * k.a), (-delta) / four_a, (1 - delta) / four_a, (-1 - delta) / four_a}) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
 }
 
 void check_pipeline(const CoefficientSet& given)
 {
     const std::string input = describe(given);
     const std::optional<ParabolaAnalysis> analysis = analyse(given);
-    const bool refused = given.a == 0 || !std::isfinite(given.a) || !std::isfinite(given.b) || !std::isfinite(given.c);
-    require(analysis.has_value() != refused, "refused exactly when a = 0 or a, b, c are not all finite", input);
+    const bool refused = given.a == 0 || !std::isfinite(given.a) || !std::isfinite(given.b) || !std::isfinite(given.c) ||
+                         !vertex_values_are_finite(given);
+    require(analysis.has_value() != refused,
+            "refused exactly when a = 0, a, b, c are not all finite, or the vertex, focus or directrix overflow", input);
     if (!analysis)
         return;
     check_analysis(given, *analysis, input);

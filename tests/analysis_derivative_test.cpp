@@ -28,10 +28,14 @@ std::ostream& operator<<(std::ostream& out, const DerivativeRow& row)
     return out << row.expression;
 }
 
+// The expression text depends on a, b and c alone. Values whose vertex overflows are refused as a
+// figure, yet their text still shows how the derivative reads numbers at the ends of the range.
 std::string expression_for(double a, double b, double c)
 {
     const CoefficientSet values = Values{.a = a, .b = b, .c = c};
-    return expression_text(make_texts(values, analyse(values).value()));
+    ParabolaAnalysis analysis;
+    analysis.coef = values;
+    return expression_text(make_texts(values, analyse(values).value_or(analysis)));
 }
 
 class DerivativeTable : public testing::TestWithParam<DerivativeRow> {};

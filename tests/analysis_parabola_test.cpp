@@ -121,7 +121,7 @@ TEST(Analyse, RefusesAZeroCoefficientOfXSquared)
 {
     EXPECT_FALSE(analyse(Values{.a = 0.0, .b = 1, .c = 1}).has_value());
     EXPECT_FALSE(analyse(Values{.a = -0.0, .b = 1, .c = 1}).has_value());
-    EXPECT_TRUE(analyse(Values{.a = 5e-324, .b = 1, .c = 1}).has_value());
+    EXPECT_TRUE(analyse(Values{.a = 1e-300, .b = 1, .c = 1}).has_value());
 }
 
 TEST(Analyse, RefusesCoefficientsThatAreNotFinite)

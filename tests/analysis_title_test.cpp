@@ -62,6 +62,58 @@ TEST(Title, LeavesTheLabelsOfAPointInsideEmpty)
     EXPECT_EQ(inside, not_given);
 }
 
+// Finite values whose vertex, focus or tangent numbers overflow: the coefficients are refused like
+// a = 0, and an optional value counts as not given; nothing of "nan" or "inf" ever reaches the title.
+struct ExtremeCase {
+    const char* name;
+    Values values;
+    bool refused;
+    Values same_title_as;   // what the values count as when they are not refused
+};
+
+void PrintTo(const ExtremeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ExtremeValues : public testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(ExtremeValues, NeverShowNanOrInfinity)
+{
+    const ExtremeCase& c = GetParam();
+    ASSERT_EQ(!analyse(c.values).has_value(), c.refused);
+    if (c.refused)
+        return;
+    const std::string title = title_for(c.values);
+    EXPECT_EQ(title.find("nan"), std::string::npos) << title;
+    EXPECT_EQ(title.find("inf"), std::string::npos) << title;
+    EXPECT_EQ(title, title_for(c.same_title_as));
+}
+
+const double largest = 1e308;
+const double subnormal = 5e-324;
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeValues, testing::Values(
+    ExtremeCase{"a_near_the_largest_double", Values{.a = largest}, true, {}},
+    ExtremeCase{"negative_a_near_the_largest_double", Values{.a = -largest, .b = 1}, true, {}},
+    ExtremeCase{"subnormal_a", Values{.a = subnormal, .b = 1, .c = 1}, true, {}},
+    ExtremeCase{"subnormal_a_alone", Values{.a = subnormal}, true, {}},
+    ExtremeCase{"huge_b_with_tiny_a", Values{.a = 1e-200, .b = 1e200}, true, {}},
+    // The vertex's ordinate is about c itself, so a huge c with a tiny a still fits.
+    ExtremeCase{"huge_c_with_tiny_a", Values{.a = 1e-200, .c = 1e200}, false, Values{.a = 1e-200, .c = 1e200}},
+    ExtremeCase{"large_a_that_still_fits", Values{.a = 1e300}, false, Values{.a = 1e300}},
+    ExtremeCase{"tiny_a_that_still_fits", Values{.a = 1e-300, .b = 1e-300}, false, Values{.a = 1e-300, .b = 1e-300}},
+    ExtremeCase{"huge_Xo1", Values{.a = 1, .Xo1 = largest, .Xo2 = 1}, false, Values{.a = 1, .Xo2 = 1}},
+    ExtremeCase{"Xo2_whose_intercept_overflows", Values{.a = 1, .Xo1 = 2, .Xo2 = 1e154}, false,
+                Values{.a = 1, .Xo1 = 2}},
+    ExtremeCase{"huge_P1", Values{.a = 1, .Xp1 = largest, .Yp1 = 0}, false, Values{.a = 1}},
+    // The slopes 0 and 4e150 are finite; the intercept -4e150 * 1e160 is not.
+    ExtremeCase{"P2_whose_intercept_overflows", Values{.a = 1e-10, .Xp2 = 1e160, .Yp2 = 0}, false,
+                Values{.a = 1e-10}},
+    ExtremeCase{"huge_Yp1", Values{.a = 1, .Xp1 = 0, .Yp1 = -largest, .Xp2 = 1, .Yp2 = -1}, false,
+                Values{.a = 1, .Xp2 = 1, .Yp2 = -1}}),
+    [](const testing::TestParamInfo<ExtremeCase>& info) { return std::string(info.param.name); });
+
 TEST(Title, IsAssembledFromTheTextsInOrder)
 {
     // Distinct marker texts show that each piece lands in its own place.
