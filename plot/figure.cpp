@@ -1,6 +1,7 @@
 #include "plot/figure.h"
 #include "plot/area.h"
 #include "plot/fraction_layout.h"
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -138,7 +139,11 @@ FigureEvent Figure::event_at(QPointF pixel) const
 void Figure::keyPressEvent(QKeyEvent* event)
 {
     ensure_layout();
-    FigureEvent e = pointer_known_ ? event_at(pointer_) : FigureEvent{};
+    // A window that opened under a resting pointer, or was uncovered, has seen no motion yet: then
+    // the pointer is wherever the system says it is.
+    const QPointF resting = mapFromGlobal(QCursor::pos());
+    FigureEvent e = pointer_known_ ? event_at(pointer_) : rect().contains(resting.toPoint()) ? event_at(resting)
+                                                                                           : FigureEvent{};
     e.key = event->text();
     emit key_pressed(e);
     event->accept();

@@ -76,6 +76,12 @@ void HoverCursor::on_move(const FigureEvent& event)
 {
     if (!following_ || !curve_in_area() || !note_)
         return;
+    follow(event);
+}
+
+// The note goes to the curve point nearest the pointer, or hides when the pointer is off the curve.
+void HoverCursor::follow(const FigureEvent& event)
+{
     std::optional<NearPoint> near;
     if (event.area == area_) {
         QPointF pointer = area_->pixel_at(event.x, event.y);
@@ -97,7 +103,11 @@ void HoverCursor::on_key(const FigureEvent& event)
         return;
     if (event.key == "v") {
         enabled_ = !enabled_;
-        show_note();
+        // Switched back on, the note is for where the pointer is now, not where it was when hidden.
+        if (enabled_ && following_ && note_)
+            follow(event);
+        else
+            show_note();
     } else if (event.key == "e") {
         following_ = !following_;
     }

@@ -26,6 +26,7 @@ public:
 private:
     void on_key(const FigureEvent& event);
     void on_move(const FigureEvent& event);
+    void follow(const FigureEvent& event);
     bool curve_in_area() const;
     void show_note();
 

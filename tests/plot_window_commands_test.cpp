@@ -1,4 +1,5 @@
 // Keyboard and mouse commands: markers, the derivative curve and the coordinate labels.
+#include <QCursor>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,27 @@ TEST(Markers, OverAControlAreaItsCoordinatesAreUsedForTheMainArea)
     EXPECT_NEAR(win.ax()->texts()[0]->position->coords().y(), 0.5, 0.05);
     win.key('a', QPointF(3, 3));     // over no area
     EXPECT_EQ(win.ax()->texts().size(), 1u);
+}
+
+// A window that opens under a resting pointer has seen no motion: "a" still finds the pointer.
+TEST(Markers, APointerThatHasNotMovedPlacesTheMarkerUnderIt)
+{
+    const QPoint away = QCursor::pos();
+    QCursor::setPos(QPoint(280, 30) + QPoint(350, 330));   // where the new window's plot will be
+    QCoreApplication::processEvents();
+    OpenWindow win(worked_example());
+    const QPointF under = win.fig()->mapFromGlobal(QCursor::pos());
+    ASSERT_EQ(win.fig()->area_at(under), win.ax());
+    QTest::keyClick(win.fig(), 'a');
+    ASSERT_EQ(win.ax()->texts().size(), 1u);
+    const QPointF data = win.ax()->data_at(under);
+    EXPECT_NEAR(win.ax()->texts()[0]->position->coords().x(), data.x(), 0.02);
+    EXPECT_NEAR(win.ax()->texts()[0]->position->coords().y(), data.y(), 0.02);
+
+    QCursor::setPos(QPoint(0, 0));   // over no window: no marker
+    QTest::keyClick(win.fig(), 'a');
+    EXPECT_EQ(win.ax()->texts().size(), 1u);
+    QCursor::setPos(away);
 }
 
 TEST(Keys, UpperCaseLettersDoNothing)

@@ -164,5 +164,40 @@ TEST(ViewUpdate, OnlyTheLatestHoverCursorWorks)
     EXPECT_FALSE(cursors[0]->note_visible());
 }
 
+// The point a note shows, read back from its "x=...\ny=..." text.
+QPointF note_point(const HoverCursor* cursor)
+{
+    const QStringList lines = cursor->note_text().split('\n');
+    if (lines.size() != 2)
+        return {qQNaN(), qQNaN()};
+    return {lines[0].mid(2).toDouble(), lines[1].mid(2).toDouble()};
+}
+
+// Hidden with "v" while the pointer moved on, the note comes back for where the pointer is now:
+// at the curve point under it, or not at all while the pointer is off the curve.
+TEST(ViewUpdate, NoteSwitchedBackOnShowsThePointUnderThePointerNow)
+{
+    OpenWindow win(values(1, 0, 0));
+    win.probe().x_slider()->set_value(-3);
+    win.probe().x_slider()->set_value(-4);
+    HoverCursor* cursor = win.ax()->curves()[0]->findChildren<HoverCursor*>().value(0);
+    ASSERT_NE(cursor, nullptr);
+    win.move(win.ax()->pixel_at(2, 4));
+    ASSERT_NEAR(note_point(cursor).x(), 2, 0.05);
+
+    win.key_over_ax('v', 2, 4);
+    win.key_over_ax('v', 1, 1);   // moved to another point of y = x² while hidden, then "v"
+    EXPECT_TRUE(cursor->note_visible());
+    EXPECT_NEAR(note_point(cursor).x(), 1, 0.05);
+    EXPECT_NEAR(note_point(cursor).y(), 1, 0.1);
+
+    win.key_over_ax('v', 1, 1);
+    win.key_over_ax('v', -2, 2);  // off the curve
+    EXPECT_FALSE(cursor->note_visible());
+    win.move(win.ax()->pixel_at(-2, 4));
+    EXPECT_TRUE(cursor->note_visible());
+    EXPECT_NEAR(note_point(cursor).x(), -2, 0.05);
+}
+
 } // namespace
 } // namespace orvik
