@@ -1,11 +1,12 @@
 // Saving the figure as a PNG image named after the local date and time.
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <iostream>
 
+#include "plot/figure_media.h"
+#include "plot/image_file.h"
 #include "plot/image_folder.h"
 #include "plot/plot_window.h"
 
@@ -13,36 +14,28 @@ namespace orvik {
 
 namespace {
 
-// Why a file cannot be written into the folder, in words for the console.
-QString write_failure_reason(const QString& folder)
-{
-    const QFileInfo info(folder);
-    if (!info.exists())
-        return "the folder does not exist and cannot be created";
-    if (!info.isDir())
-        return "a file stands where the folder should be";
-    if (!info.isWritable())
-        return "permission denied";
-    return "the image could not be written";
-}
-
-void report_failure(const QString& path, const QString& reason)
-{
-    std::cerr << "Orvik: cannot save " << path.toStdString() << ": " << reason.toStdString() << std::endl;
-}
-
 // Moves the finished image to "<base>.png", or "<base>_2.png", "<base>_3.png" ... when the name is
 // taken: an earlier image is never replaced. The rename refuses existing names, so two windows saving
-// in the same second cannot overwrite each other either.
+// in the same second cannot overwrite each other either. Empty when done, otherwise the reason.
 QString move_to_free_name(const QString& written, const QString& base)
 {
+    QFile file(written);
     for (int n = 1;; ++n) {
         const QString target = n == 1 ? base + ".png" : base + "_" + QString::number(n) + ".png";
-        if (QFile::rename(written, target))
-            return target;
-        if (!QFileInfo::exists(target))
+        if (file.rename(target))
             return {};
+        if (!QFileInfo::exists(target))
+            return file.errorString();
     }
+}
+
+// A name of its own for the image while it is written, so no half-written image ever carries the
+// real name, whichever window or process saves at the same moment.
+QString partial_name(const QString& folder, const QString& date_time)
+{
+    static int saves = 0;
+    return folder + "/.Orvik_graph_" + date_time + "_" + QString::number(QCoreApplication::applicationPid()) + "_" +
+           QString::number(++saves) + ".part";
 }
 
 } // namespace
@@ -56,23 +49,22 @@ void PlotWindow::saveimg(const FigureEvent& event)
 
     const QString folder = img_folder();
     const QString base = folder + "/Orvik_graph_" + date_time;
-    if (!make_image_folder_ready()) {
-        report_failure(base + ".png", write_failure_reason(folder));
+    if (folder.isEmpty()) {
+        report_save_failure("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", "no home folder is known");
         return;
     }
-    // Written under a name of its own first, so no half-written image ever carries the real name.
-    static int saves = 0;
-    const QString partial = folder + "/.Orvik_graph_" + date_time + "_" +
-                            QString::number(QCoreApplication::applicationPid()) + "_" + QString::number(++saves) +
-                            ".part";
-    if (!fig->save_png(partial)) {
-        QFile::remove(partial);
-        report_failure(base + ".png", write_failure_reason(folder));
+    // Whatever stands in the way shows as the write's own reason below.
+    make_image_folder_ready();
+    const QString partial = partial_name(folder, date_time);
+    const QString reason = write_new_file(partial, figure_png(*fig));
+    if (!reason.isEmpty()) {
+        report_save_failure(base + ".png", reason);
         return;
     }
-    if (move_to_free_name(partial, base).isEmpty()) {
+    const QString naming = move_to_free_name(partial, base);
+    if (!naming.isEmpty()) {
         QFile::remove(partial);
-        report_failure(base + ".png", "the image could not be given its name");
+        report_save_failure(base + ".png", naming);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <QLabel>
+#include <QPointer>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,13 +13,18 @@
 #include "plot/area.h"
 #include "plot/figure.h"
 
-class QLabel;
 class QWidget;
 
 namespace orvik {
 
 class Slider;
 class RadioGroup;
+
+// A view and ambient chosen before the figure is made (the command line), each as its control sets it.
+struct ViewChoice {
+    std::optional<double> x_range, x_scale, y_range, y_scale;   // the four sliders' values; absent: left alone
+    bool dark = false;                                          // the "Dark" ambient
+};
 
 // One plot window: the figure of one parabola with its tangent lines, the control panel and the
 // handlers that react to it. It lives until its window is closed; closing deletes the window and
@@ -31,6 +39,18 @@ public:
     PlotWindow& operator=(const PlotWindow&) = delete;
 
     QWidget* window() const { return root; }
+    Figure* figure() const { return fig; }
+    // What the window was opened from, for the outputs that explain or reproduce its figure.
+    const ParabolaAnalysis& parabola() const { return analysis; }
+    const FormulaTexts& formula_texts() const { return texts; }
+    const std::string& derivative_text() const { return derivative; }
+
+    // The error line of a failed save, also shown over the window for a few seconds.
+    void report_save_failure(const QString& path, const QString& reason);
+
+    // Moves each given slider to its value, as a click would (so the view update draws the new view),
+    // then chooses "Dark" in "Ambient" when asked.
+    void choose_view(const ViewChoice& choice);
 
 private:
     friend struct PlotWindowProbe;   // read-only view for tests
@@ -65,6 +85,7 @@ private:
     void color_tp1(const QString& colour);
     void color_tp2(const QString& colour);
 
+
     // drawing helpers
     using LineFunction = double (ParabolaAnalysis::*)(double) const;
     std::vector<double> line_values(const std::vector<double>& xs, LineFunction line) const;
@@ -76,31 +97,45 @@ private:
     static constexpr double curve_width = 1.5;
     static constexpr double tangent_width = 1;
 
-    QWidget* root = nullptr;
-    Figure* fig = nullptr;
-    Area* ax = nullptr;
+    QWidget* root = nullptr;   // the top-level window; closing it deletes this object
+    Figure* fig = nullptr;     // fills root; every area, curve and text of the window is drawn on it
+    Area* ax = nullptr;        // the main plotting area: parabola, tangents, derivative, markers
 
+    // What the window was opened from; never changes.
     ParabolaAnalysis analysis;
     FormulaTexts texts;
-    std::string derivative;
+    std::string derivative;    // the derivative's text, as the title shows it after "Dy="
 
+    // Colours of the curve families: the parabola and the derivative (col), the tangents at Xo1 and
+    // Xo2 (col_t1, col_t2), the two tangents through P1 and through P2 (col_p, col_p2). Set by the
+    // radio groups' handlers; every later drawing of the family uses them.
     QString col = "blue", col_t1 = "green", col_t2 = "red", col_p = "#f0f", col_p2 = "#0af";
+    // The x range of the view: -4 to 6 at opening, then what the sliders say since the last update.
+    // The colour handlers draw over it.
     double xl = -4, xr = 6;
+    // tr: 1 while "q" has the dashed derivative switched on, 0 otherwise; toggled by der_on and read by
+    // update, which draws the derivative again over the new view while it is 1.
+    // trtr: 0 until the first slider change, 1 from then on; set by update. "q", "v" and "e" act only
+    // once it is 1.
     int tr = 0, trtr = 0;
-    Text* txt = nullptr;
-    Curve* derder = nullptr;
+    Text* txt = nullptr;       // the marker placed last by "a", the only one "d" may delete; cleared by "d"
+    Curve* derder = nullptr;   // the dashed derivative curve of "q" while shown; cleared by update and "q"
+    // The samples of the opening view (x from -4 to 6): abscissas, parabola and its numerical derivative.
     std::vector<double> x, y2, y9;
+    // The notice of a failed save over the window, while it shows.
+    QPointer<QLabel> save_failure_label;
 
-    Slider* x_slider = nullptr;
-    Slider* y_slider = nullptr;
-    Slider* xce_slider = nullptr;
-    Slider* yce_slider = nullptr;
-    RadioGroup* radio_button = nullptr;
-    RadioGroup* bg_button = nullptr;
-    RadioGroup* t1_button = nullptr;
-    RadioGroup* t2_button = nullptr;
-    RadioGroup* tp1_button = nullptr;
-    RadioGroup* tp2_button = nullptr;
+    // The control panel, drawn in areas of the figure; update reads the four sliders' values.
+    Slider* x_slider = nullptr;      // "X Range": left end of the x range
+    Slider* y_slider = nullptr;      // "Y Range": bottom of the y range
+    Slider* xce_slider = nullptr;    // "X Exp/Comp": width of the x range in tens of units
+    Slider* yce_slider = nullptr;    // "Y Exp Comp": height of the y range in tens of units
+    RadioGroup* radio_button = nullptr;   // "Graph": colorfunc
+    RadioGroup* bg_button = nullptr;      // "Ambient": colorfunc2
+    RadioGroup* t1_button = nullptr;      // "To1": color_t1
+    RadioGroup* t2_button = nullptr;      // "To2": color_t2
+    RadioGroup* tp1_button = nullptr;     // "Tp1": color_tp1
+    RadioGroup* tp2_button = nullptr;     // "Tp2": color_tp2
 };
 
 } // namespace orvik

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace orvik::testing {
 namespace {
@@ -13,6 +15,20 @@ TEST(ImageFolder, LivesUnderTheHomeDirectory)
 {
     TemporaryHome home;
     EXPECT_EQ(img_folder(), home.path() + "/Images/Orvik_graph");
+}
+
+// Without HOME, or with an empty one, the home is the user database's, never "/".
+TEST(ImageFolder, WithoutHomeTheUserDatabaseHomeIsUsed)
+{
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const QString expected = QDir::cleanPath(QFile::decodeName(user->pw_dir)) + "/Images/Orvik_graph";
+    TemporaryHome home;   // puts HOME back afterwards
+    qputenv("HOME", "");
+    EXPECT_EQ(img_folder(), expected);
+    qunsetenv("HOME");
+    EXPECT_EQ(img_folder(), expected);
+    EXPECT_FALSE(img_folder().startsWith("/Images"));
 }
 
 bool make_file(const QString& path)
@@ -24,7 +40,8 @@ bool make_file(const QString& path)
 struct FolderCase {
     const char* name;
     std::function<bool(const QString& home)> before;   // what stands in the home folder
-    bool ready;                                         // a folder is there afterwards
+    bool ready;                                         // "OK" may go on
+    bool folder;                                        // a folder is there afterwards
     std::function<bool(const QString& home)> after;    // what must hold afterwards
 };
 
@@ -35,7 +52,7 @@ TEST_P(ImageFolderStep, MakesTheFolderOnlyWhereNothingStands)
     TemporaryHome home;
     ASSERT_TRUE(GetParam().before(home.path()));
     EXPECT_EQ(make_image_folder_ready(), GetParam().ready);
-    EXPECT_EQ(QFileInfo(img_folder()).isDir(), GetParam().ready);
+    EXPECT_EQ(QFileInfo(img_folder()).isDir(), GetParam().folder);
     EXPECT_TRUE(GetParam().after(home.path()));
 }
 
@@ -45,24 +62,24 @@ bool nothing(const QString&)
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, ImageFolderStep, ::testing::Values(
-    FolderCase{"empty_home_gets_both_folders", nothing, true,
+    FolderCase{"empty_home_gets_both_folders", nothing, true, true,
                [](const QString& home) { return QFileInfo(home + "/Images").isDir(); }},
-    FolderCase{"images_folder_present", [](const QString& home) { return QDir(home).mkdir("Images"); }, true, nothing},
+    FolderCase{"images_folder_present", [](const QString& home) { return QDir(home).mkdir("Images"); }, true, true, nothing},
     FolderCase{"folder_present_is_left_alone",
                [](const QString& home) {
                    return QDir(home).mkpath("Images/Orvik_graph") && make_file(home + "/Images/Orvik_graph/old.png");
                },
-               true, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph/old.png").isFile(); }},
+               true, true, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph/old.png").isFile(); }},
     FolderCase{"file_at_the_folder_path",
                [](const QString& home) { return QDir(home).mkdir("Images") && make_file(home + "/Images/Orvik_graph"); },
-               false, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph").isFile(); }},
-    FolderCase{"file_at_images", [](const QString& home) { return make_file(home + "/Images"); }, false,
+               true, false, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph").isFile(); }},
+    FolderCase{"file_at_images", [](const QString& home) { return make_file(home + "/Images"); }, false, false,
                [](const QString& home) { return QFileInfo(home + "/Images").isFile(); }},
     FolderCase{"link_that_leads_nowhere",
                [](const QString& home) {
                    return QDir(home).mkdir("Images") && QFile::link(home + "/gone", home + "/Images/Orvik_graph");
                },
-               false,
+               true, false,
                [](const QString& home) {
                    return QFileInfo(home + "/Images/Orvik_graph").isSymLink() && !QFileInfo::exists(home + "/gone");
                }},
@@ -71,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Homes, ImageFolderStep, ::testing::Values(
                    return QDir(home).mkdir("Images") && QDir(home).mkdir("elsewhere")
                        && QFile::link(home + "/elsewhere", home + "/Images/Orvik_graph");
                },
-               true, nothing}),
+               true, true, nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageFolder, SecondCallFindsTheFolderReady)

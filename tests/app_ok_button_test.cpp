@@ -4,6 +4,7 @@
 #include "plot/figure.h"
 #include "plot/image_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -104,6 +105,26 @@ TEST_F(EntryWindowTest, FileWhereTheImagesFolderShouldBeStopsTheAction)
     click(window->button);
     EXPECT_EQ(plot_windows().size(), 1u);
     EXPECT_EQ(window->e1.entry2->text(), "0");
+}
+
+TEST_F(EntryWindowTest, AnythingAlreadyAtTheImageFolderPathLetsTheWindowOpen)
+{
+    ASSERT_TRUE(QDir(home.path()).mkdir("Images"));
+    for (const bool dangling_link : {false, true}) {
+        const QString path = home.path() + "/Images/Orvik_graph";
+        QFile::remove(path);
+        if (dangling_link) {
+            ASSERT_TRUE(QFile::link(home.path() + "/gone", path));
+        } else {
+            QFile blocker(path);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        type(window->e1.entry1, "1");
+        click(window->button);
+        EXPECT_EQ(plot_windows().size(), dangling_link ? 2u : 1u);
+        EXPECT_EQ(window->e1.entry2->text(), "0");
+        EXPECT_TRUE(QFileInfo(path).isSymLink() == dangling_link && !QFileInfo(path).isDir());
+    }
 }
 
 TEST_F(EntryWindowTest, PromptNeverReturns)

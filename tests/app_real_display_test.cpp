@@ -144,4 +144,45 @@ TEST_F(RealDisplay, WorkedExampleThenEsciEndsTheProgramQuietly)
     EXPECT_TRUE(QDir(home.path() + "/Images/Orvik_graph").exists());
 }
 
+TEST_F(RealDisplay, AFileAtTheImageFolderPathFailsOnlyTheSave)
+{
+    const QString folder = home.path() + "/Images/Orvik_graph";
+    ASSERT_TRUE(QDir(home.path()).mkdir("Images"));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    orvik.start(QCoreApplication::applicationDirPath() + "/orvik", {});
+    ASSERT_TRUE(orvik.waitForStarted());
+    const QString entry = visible_window("Orvik V 1.8 - win A");
+    ASSERT_FALSE(entry.isEmpty());
+    xdotool({"windowfocus", "--sync", entry});
+    xdotool({"type", "--delay", "30", "--", "1"});
+    for (int field = 0; field < 9; ++field)
+        key("Tab");
+    key("space");   // "OK"
+    const QString plot = visible_window("Orvik V 1.8 - win B");
+    ASSERT_FALSE(plot.isEmpty()) << "the plot window did not open";
+
+    xdotool({"windowfocus", "--sync", plot});
+    key("s");
+    QString errors;
+    for (int i = 0; i < 100 && !errors.contains('\n'); ++i) {
+        orvik.waitForReadyRead(100);
+        errors += QString::fromLocal8Bit(orvik.readAllStandardError());
+    }
+    const QStringList failures = errors.split('\n', Qt::SkipEmptyParts).filter("Orvik: cannot save");
+    ASSERT_EQ(failures.size(), 1) << errors.toStdString();
+    EXPECT_TRUE(failures[0].startsWith("Orvik: cannot save " + folder + "/Orvik_graph_")) << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].endsWith(": Not a directory")) << failures[0].toStdString();
+
+    // Once the file is gone, the next save makes the folder again and writes the image.
+    ASSERT_TRUE(QFile::remove(folder));
+    key("s");
+    const QDir images(folder);
+    for (int i = 0; i < 200 && images.entryList({"Orvik_graph_*.png"}, QDir::Files).isEmpty(); ++i)
+        QThread::msleep(50);
+    EXPECT_EQ(images.entryList({"Orvik_graph_*.png"}, QDir::Files).size(), 1);
+}
+
 } // namespace

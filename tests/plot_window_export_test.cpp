@@ -1,11 +1,13 @@
 // Saving the figure with key "s".
 #include <QDir>
+#include <QPointer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
 
 #include "captured_stream.h"
+#include "plot/image_file.h"
 #include "plot_window_probe.h"
 #include "temporary_home.h"
 
@@ -95,12 +97,60 @@ TEST_F(SaveFixture, AFileAtTheFolderPathCostsOneErrorLineAndNothingElse)
     const QString error = QString::fromStdString(err.str());
     EXPECT_EQ(error.count('\n'), 1);
     EXPECT_TRUE(error.contains(folder() + "/Orvik_graph_")) << error.toStdString();
-    EXPECT_TRUE(error.contains("a file stands where the folder should be")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(": Not a directory\n")) << error.toStdString();
     EXPECT_TRUE(QFileInfo(folder()).isFile());
     EXPECT_EQ(QDir(home.path() + "/Images").entryList(QDir::Files | QDir::Hidden).size(), 1);
     // The window goes on working.
     win.key_over_ax('a');
     EXPECT_EQ(win.ax()->texts().size(), 1u);
+}
+
+// Started from the desktop menu nobody reads the error output: the window says it too, for a while,
+// in a label over the window that no image ever holds.
+TEST_F(SaveFixture, AFailedSaveIsShownOverTheWindowForAWhile)
+{
+    QDir().mkpath(home.path() + "/Images");
+    QFile blocker(folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    save();
+    const QString first = QString::fromStdString(err.str()).trimmed();
+    ASSERT_EQ(win.probe().labels_with(first).size(), 1u) << first.toStdString();
+    QLabel* notice = win.probe().labels_with(first)[0];
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(win.w->window()->rect().contains(notice->geometry()));
+
+    // A second failure replaces the first notice rather than piling up on it.
+    QTest::qWait(1100);   // a new time stamp, so the two lines differ
+    err.clear();
+    save();
+    const QString second = QString::fromStdString(err.str()).trimmed();
+    ASSERT_NE(first, second);
+    EXPECT_TRUE(win.probe().labels_with(first).empty());
+    ASSERT_EQ(win.probe().labels_with(second).size(), 1u);
+    QPointer<QLabel> shown = win.probe().labels_with(second)[0];
+
+    // Saved while the notice shows, the image is the same as one saved after it went.
+    ASSERT_TRUE(QFile::remove(folder()));
+    save();
+    ASSERT_EQ(images().size(), 1);
+    ASSERT_FALSE(shown.isNull());
+    const QImage with_notice(folder() + "/" + images()[0]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 8000)) << "the notice never went";
+    QDir(folder()).removeRecursively();
+    save();
+    ASSERT_EQ(images().size(), 1);
+    EXPECT_TRUE(QImage(folder() + "/" + images()[0]) == with_notice);
+}
+
+TEST(ImageFile, AFullDiskGivesTheSystemsReasonAndNothingElse)
+{
+    QFile full("/dev/full");
+    if (!full.open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "no /dev/full here";
+    testing::CapturedStream err{std::cerr};
+    EXPECT_EQ(write_all(full, QByteArray(100000, 'x')), "No space left on device");
+    EXPECT_TRUE(err.str().empty());
 }
 
 TEST_F(SaveFixture, AFolderWithoutWritePermissionCostsOneErrorLine)
@@ -112,7 +162,7 @@ TEST_F(SaveFixture, AFolderWithoutWritePermissionCostsOneErrorLine)
     save();
     QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(images().isEmpty());
-    EXPECT_TRUE(QString::fromStdString(err.str()).contains("permission denied"));
+    EXPECT_TRUE(QString::fromStdString(err.str()).endsWith(": Permission denied\n")) << err.str();
 }
 
 TEST_F(SaveFixture, UpperCaseSDoesNothing)
