@@ -1,6 +1,7 @@
 #include "app/entry_window.h"
 
 #include "app/grid_cells.h"
+#include "app/output_keys.h"
 #include "app/web_helper.h"
 #include "desktop/application_icon.h"
 #include "plot/image_folder.h"
@@ -50,6 +51,23 @@ EntryWindow::EntryWindow()
     QObject::connect(btn_browser_on, &QPushButton::clicked, root, [this] { openweb(); });
 }
 
+namespace {
+
+// The style would shade a coloured face into a gradient; the face is to show the colour itself. The
+// border keeps it a button, a darker face while pressed and a thicker border with the focus keep its
+// feedback.
+QString flat_face(const char* text_colour, const char* background)
+{
+    const QColor face(background);
+    return QString("QPushButton { color: %1; background-color: %2; border: 1px solid #707070; border-radius: 3px;"
+                   " padding: 4px 8px; }"
+                   " QPushButton:focus { border: 2px solid #303030; padding: 3px 7px; }"
+                   " QPushButton:pressed { background-color: %3; }")
+        .arg(text_colour, face.name(), face.darker(115).name());
+}
+
+} // namespace
+
 QPushButton* EntryWindow::make_button(const char* text, const char* text_colour, const char* background)
 {
     auto* pushbutton = new QPushButton(text, root);
@@ -62,6 +80,8 @@ QPushButton* EntryWindow::make_button(const char* text, const char* text_colour,
     if (background)
         palette.setColor(QPalette::Button, QColor(background));
     pushbutton->setPalette(palette);
+    if (background)
+        pushbutton->setStyleSheet(flat_face(text_colour, background));
     return pushbutton;
 }
 
@@ -73,7 +93,8 @@ void EntryWindow::sel_0()
     const std::optional<CoefficientSet> values = e1.get();
     if (!values)
         return;
-    PlotWindow::open(*values);
+    if (PlotWindow* plot = PlotWindow::open(*values))
+        add_output_keys(*plot);
 }
 
 void EntryWindow::Close()

@@ -1,15 +1,35 @@
-// Orvik: the entry window and the event loop that serves every window of the program.
+// Orvik: the entry window and the event loop that serves every window of the program; with arguments,
+// a figure written to a file without any window.
+#include "app/command_line.h"
 #include "app/entry_window.h"
 #include "app/window_closing.h"
 
 #include <QApplication>
+#include <iostream>
 
-int main(int, char** argv)
+namespace {
+
+// Without a display the toolkit aborts with advice to reinstall it; a user deserves the real reason.
+bool display_available()
 {
-    // The program takes no arguments: the toolkit is given the program's name alone.
-    int toolkit_argc = 1;
-    char* toolkit_argv[] = {argv[0], nullptr};
-    QApplication app(toolkit_argc, toolkit_argv);
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (orvik::wants_command_line(argc, argv))
+        return orvik::run_command_line(argc, argv);
+    if (!display_available()) {
+        std::cerr << "orvik: no display to show the windows on (DISPLAY is not set); "
+                     "to write a figure without one, use orvik --export FILE (see orvik --help)"
+                  << std::endl;
+        return 1;
+    }
+
+    QApplication app(argc, argv);
     // Lets desktops match the windows with the menu entry, and so with its name and icon.
     QGuiApplication::setDesktopFileName("orvik");
 

@@ -48,9 +48,17 @@ void RadioGroup::on_press(QMouseEvent* event)
     int index = option_at(event->position());
     if (index < 0)
         return;
+    choose(options_[index]);
+}
+
+void RadioGroup::choose(const QString& option)
+{
+    const int index = static_cast<int>(options_.indexOf(option));
+    if (index < 0)
+        return;
     marks_->mark(index);
-    fig_->redraw();
-    emit clicked(options_[index]);
+    fig_->redraw(area_);
+    emit clicked(option);
 }
 
 } // namespace orvik

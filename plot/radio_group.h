@@ -18,6 +18,7 @@ public:
     QString marked() const;
     Area* area() const { return area_; }
     QPointF pixel_for(const QString& option) const;   // widget pixel of that option's circle
+    void choose(const QString& option);                // as a click on it does; unknown options do nothing
 
 signals:
     void clicked(const QString& option);   // every click on an option, the marked one included

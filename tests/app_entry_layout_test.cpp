@@ -209,6 +209,26 @@ TEST_F(EntryWindowTest, EverythingFitsInsideTheWindow)
     }
 }
 
+// The face of "OK" shows its colour itself, not a gradient the style shades from it.
+TEST_F(EntryWindowTest, OkHasAFlatYellowFace)
+{
+    const QImage face = window->button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = face.rect().adjusted(4, 4, -4, -4);
+    int yellow = 0;
+    int other_yellowish = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.left() + 3; ++x) {   // left of the centred "OK"
+            const QColor c = face.pixelColor(x, y);
+            if (c == QColor("#FFFF00"))
+                ++yellow;
+            else if (c.red() > 200 && c.green() > 200)
+                ++other_yellowish;
+        }
+    }
+    EXPECT_GT(yellow, 0);
+    EXPECT_EQ(other_yellowish, 0) << "a shaded face";
+}
+
 TEST_F(EntryWindowTest, PromptTextsKeepTheLineWidth)
 {
     const QFontMetrics metrics(window->label->font());

@@ -1,0 +1,128 @@
+#include "app/command_line.h"
+
+#include "app/command_values.h"
+#include "plot/figure_files.h"
+#include "plot/plot_window.h"
+#include "sheet/plot_solution.h"
+#include "sheet/solution_file.h"
+#include "sheet/solution_page.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QWidget>
+#include <iostream>
+
+namespace orvik {
+
+namespace {
+
+constexpr int written = 0;
+constexpr int write_failed = 1;
+constexpr int usage_error = 2;
+
+void describe(QCommandLineParser& parser, const CommandOptions& o)
+{
+    parser.setApplicationDescription(
+        "Orvik draws the parabola y = ax^2 + bx + c with its tangent lines.\n"
+        "Without arguments it opens its entry window. With --export it writes the figure of a new plot window "
+        "for the values given as name=value (a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2) and exits.\n"
+        "Examples: orvik --export fig.svg a=1 b=-2 c=-3 Xo1=3\n"
+        "          orvik --export key.pdf --solution a=1 b=-2 c=-3 Xp1=1 Yp1=-5");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({o.export_file, o.solution, o.size, o.dark, o.x_range, o.x_scale, o.y_range, o.y_scale});
+    parser.addPositionalArgument("name=value", "The entry window's fields: a, b, c (default 0) and Xo1, Xo2, Xp1, "
+                                               "Yp1, Xp2, Yp2 (default not given).",
+                                 "[name=value ...]");
+}
+
+// The file asked for; empty when written, otherwise the system's reason.
+QString write_output(PlotWindow& window, const CommandRequest& request)
+{
+    WriteOutcome outcome;
+    switch (request.output) {
+    case CommandRequest::Output::figure:
+        return write_whole_file(request.file, figure_file(*window.figure(), request.format));
+    case CommandRequest::Output::solution_page:
+        outcome = write_solution_pdf(request.file, window);
+        break;
+    case CommandRequest::Output::solution_html:
+        outcome = write_solution_html(request.file, plot_solution(window));
+        break;
+    }
+    return outcome.written ? QString() : outcome.reason;
+}
+
+// A command line speaks in its own lines only: the offscreen platform's remarks (no runtime folder,
+// no window manager to ask for sizes) say nothing to its user.
+QtMessageHandler toolkit_handler = nullptr;
+
+void quiet_platform_remarks(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool remark = type == QtDebugMsg || type == QtInfoMsg ||
+                        (type == QtWarningMsg && (message.startsWith("QStandardPaths: ") ||
+                                                  message.startsWith("This plugin does not support")));
+    if (remark)
+        return;
+    if (toolkit_handler)
+        toolkit_handler(type, context, message);
+    else
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() << std::endl;
+}
+
+int usage(const QString& message)
+{
+    std::cerr << "orvik: " << message.toStdString() << " (see orvik --help)" << std::endl;
+    return usage_error;
+}
+
+} // namespace
+
+bool wants_command_line(int argc, char**)
+{
+    return argc > 1;
+}
+
+int run_command_line(int argc, char** argv)
+{
+    // A figure needs no screen: the windows are drawn off screen and never shown to anyone.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    toolkit_handler = qInstallMessageHandler(quiet_platform_remarks);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("orvik");
+    QApplication::setApplicationVersion("1.8");
+
+    QCommandLineParser parser;
+    const CommandOptions o;
+    describe(parser, o);
+    if (!parser.parse(QApplication::arguments()))
+        return usage(parser.errorText());
+    if (parser.isSet("help")) {
+        std::cout << parser.helpText().toStdString();
+        return written;
+    }
+    if (parser.isSet("version")) {
+        std::cout << "orvik 1.8" << std::endl;
+        return written;
+    }
+
+    const CommandRequest request = read_request(parser, o);
+    if (!request.error.isEmpty())
+        return usage(request.error);
+
+    PlotWindow* window = PlotWindow::open(request.values);
+    if (!window)
+        return usage("these values give no parabola to draw");
+    window->window()->resize(request.size);
+    QApplication::processEvents();
+    window->choose_view(request.view);
+    const QString reason = write_output(*window, request);
+    delete window->window();
+    if (!reason.isEmpty()) {
+        std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << reason.toStdString() << std::endl;
+        return write_failed;
+    }
+    return written;
+}
+
+} // namespace orvik

@@ -1,0 +1,46 @@
+#pragma once
+#include "analysis/coefficient_set.h"
+#include "plot/figure_files.h"
+#include "plot/plot_window.h"
+
+#include <QCommandLineOption>
+#include <QSize>
+#include <QString>
+
+class QCommandLineParser;
+
+namespace orvik {
+
+// The options of the command line besides --help and --version.
+struct CommandOptions {
+    QCommandLineOption export_file{"export", "Write the figure to FILE (.png, .svg or .pdf) and exit.", "FILE"};
+    QCommandLineOption size{"size", "Size of the figure in pixels, as a plot window of that size (default 700x700).",
+                            "WxH"};
+    QCommandLineOption solution{"solution", "With a .pdf FILE: one A4 page, the figure above and its worked solution "
+                                            "below. With an .html FILE: the worked solution alone, a self-contained page."};
+    QCommandLineOption dark{"dark", "The \"Dark\" ambient: black plotting area, red axes."};
+    QCommandLineOption x_range{"x-range", "Left end of the x range, -30 to 30 (the \"X Range\" slider; default -4).",
+                               "V"};
+    QCommandLineOption x_scale{"x-scale", "Width of the x range in tens of units, 0 to 5 (\"X Exp/Comp\"; default 1).",
+                               "V"};
+    QCommandLineOption y_range{"y-range", "Bottom of the y range, -30 to 30 (\"Y Range\"; default -4).", "V"};
+    QCommandLineOption y_scale{"y-scale", "Height of the y range in tens of units, 0 to 5 (\"Y Exp Comp\"; default 1).",
+                               "V"};
+};
+
+// What a command line asks for, or why it cannot be done.
+struct CommandRequest {
+    enum class Output { figure, solution_page, solution_html };
+    QString file;
+    Output output = Output::figure;
+    FigureFormat format = FigureFormat::png;   // of the figure alone
+    QSize size{700, 700};
+    CoefficientSet values{0, 0, 0, {}, {}, {}, {}, {}, {}};
+    ViewChoice view;
+    QString error;   // empty when everything could be read
+};
+
+// Reads the parsed command line: every value with the cleaning and reading of an entry field.
+CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& options);
+
+} // namespace orvik
