@@ -85,6 +85,7 @@ Area::~Area() = default;
 
 void Area::set_view(double xl, double xr, double yb, double yt)
 {
+    fig_->changed(this);
     xl_ = xl;
     xr_ = xr;
     yb_ = yb;
@@ -115,6 +116,7 @@ double Area::view_top() const { return yt_; }
 
 void Area::set_unit_ticks()
 {
+    fig_->changed(this);
     QSharedPointer<QCPAxisTicker> ticker(new UnitTicker);
     for (QCPAxis* axis : all_axes()) {
         axis->setTicker(ticker);
@@ -124,6 +126,7 @@ void Area::set_unit_ticks()
 
 void Area::set_grid_dotted()
 {
+    fig_->changed(this);
     for (QCPAxis* axis : {x_axis(), y_axis()}) {
         QCPGrid* grid = axis->grid();
         QPen pen = grid->pen();
@@ -140,6 +143,7 @@ void Area::set_grid_dotted()
 
 void Area::set_axis_lines_at_zero()
 {
+    fig_->changed(this);
     lines_at_zero_ = true;
     rect_->axis(QCPAxis::atTop)->setVisible(false);
     rect_->axis(QCPAxis::atRight)->setVisible(false);
@@ -174,11 +178,13 @@ void Area::place_axis_lines()
 
 void Area::set_background(const QString& colour)
 {
+    fig_->changed(this);
     rect_->setBackground(QBrush(QColor(colour)));
 }
 
 void Area::set_tick_colour(const QString& colour)
 {
+    fig_->changed(this);
     QColor c(colour);
     for (QCPAxis* axis : all_axes()) {
         axis->setTickPen(recoloured(axis->tickPen(), c));
@@ -189,6 +195,7 @@ void Area::set_tick_colour(const QString& colour)
 
 void Area::set_frame_colours(const QString& colour)
 {
+    fig_->changed(this);
     QColor c(colour);
     for (QCPAxis* axis : all_axes())
         axis->setBasePen(recoloured(axis->basePen(), c));
@@ -196,6 +203,7 @@ void Area::set_frame_colours(const QString& colour)
 
 void Area::hide_axes()
 {
+    fig_->changed(this);
     for (QCPAxis* axis : all_axes()) {
         axis->setVisible(false);
         axis->setTicks(false);
@@ -206,6 +214,7 @@ void Area::hide_axes()
 
 Curve* Area::add_curve(Curve* curve)
 {
+    fig_->changed(this);
     curves_.push_back(curve);
     return curve;
 }
@@ -227,12 +236,15 @@ Curve* Area::arrowhead_up(const QString& colour)
 
 void Area::remove_curve(Curve* curve)
 {
-    if (take_out(curves_, curve))
-        fig_->removePlottable(curve);
+    if (!take_out(curves_, curve))
+        return;
+    fig_->changed(this);
+    fig_->removePlottable(curve);
 }
 
 void Area::remove_curves()
 {
+    fig_->changed(this);
     std::vector<Curve*> gone;
     gone.swap(curves_);
     for (Curve* curve : gone)
@@ -251,6 +263,7 @@ std::vector<Curve*> Area::curves() const
 
 Text* Area::add_text(double x, double y, const QString& text, const TextStyle& style)
 {
+    fig_->changed(this);
     auto* item = new QCPItemText(fig_);
     item->setClipAxisRect(rect_);
     item->position->setAxes(x_axis(), y_axis());
@@ -269,8 +282,10 @@ Text* Area::add_text(double x, double y, const QString& text, const TextStyle& s
 
 void Area::remove_text(Text* text)
 {
-    if (take_out(texts_, text))
-        fig_->removeItem(text);
+    if (!take_out(texts_, text))
+        return;
+    fig_->changed(this);
+    fig_->removeItem(text);
 }
 
 bool Area::has_text(const Text* text) const
@@ -285,12 +300,14 @@ std::vector<Text*> Area::texts() const
 
 void Area::hide_texts()
 {
+    fig_->changed(this);
     for (Text* text : texts_)
         text->setVisible(false);
 }
 
 void Area::set_title(const QString& text)
 {
+    fig_->changed();   // the title is drawn with the whole figure
     if (!title_)
         title_ = new TitleItem(fig_, rect_);
     title_->set_text(text);

@@ -19,7 +19,7 @@ void PlotWindow::colorfunc(const QString& colour)
     const std::vector<double> slopes = numerical_derivative(xs, ys);
     ax->plot(xs, slopes, CurveStyle{"white", curve_width, true});
     ax->plot(xs, slopes, CurveStyle{col, curve_width, true});
-    fig->redraw();
+    fig->redraw(ax);
 }
 
 void PlotWindow::color_t1(const QString& colour)
@@ -28,7 +28,7 @@ void PlotWindow::color_t1(const QString& colour)
     if (!analysis.coef.Xo1)
         return;
     draw_white_then({&ParabolaAnalysis::to1_at}, col_t1);
-    fig->redraw();
+    fig->redraw(ax);
 }
 
 void PlotWindow::color_t2(const QString& colour)
@@ -37,7 +37,7 @@ void PlotWindow::color_t2(const QString& colour)
     if (!analysis.coef.Xo2)
         return;
     draw_white_then({&ParabolaAnalysis::to2_at}, col_t2);
-    fig->redraw();
+    fig->redraw(ax);
 }
 
 void PlotWindow::color_tp1(const QString& colour)
@@ -46,7 +46,7 @@ void PlotWindow::color_tp1(const QString& colour)
     if (!analysis.has_tp1)
         return;
     draw_white_then({&ParabolaAnalysis::tp1_1_at, &ParabolaAnalysis::tp1_2_at}, col_p);
-    fig->redraw();
+    fig->redraw(ax);
 }
 
 void PlotWindow::color_tp2(const QString& colour)
@@ -55,7 +55,7 @@ void PlotWindow::color_tp2(const QString& colour)
     if (!analysis.has_tp2)
         return;
     draw_white_then({&ParabolaAnalysis::tp2_1_at, &ParabolaAnalysis::tp2_2_at}, col_p2);
-    fig->redraw();
+    fig->redraw(ax);
 }
 
 // Every line in white first, then every line in the colour, so each coloured line lies over its
@@ -84,7 +84,7 @@ void PlotWindow::colorfunc2(const QString& label)
     } else {
         return;
     }
-    fig->redraw();
+    fig->redraw(ax);
 }
 
 } // namespace orvik

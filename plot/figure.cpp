@@ -16,11 +16,15 @@ Figure::Figure(QWidget* parent) : QCustomPlot(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // Every paint covers its whole region with the background first: the window need not paint its
+    // own background under the figure.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoAddPlottableToLegend(false);
     plotLayout()->clear();   // the default axis rect and legend; every area is placed by fractions
     layout_ = new FractionLayout;
     plotLayout()->addElement(0, 0, layout_);
     connect(this, &QCustomPlot::afterLayout, this, &Figure::after_layout);
+    use_own_buffer();
     if (parent) {
         setGeometry(parent->rect());
         parent->installEventFilter(this);
@@ -45,6 +49,7 @@ Area* Figure::add_area(Rect r)
     owned_.push_back(std::make_unique<Area>(this, rect));
     areas_.push_back(owned_.back().get());
     layout_dirty_ = true;
+    changed();   // every area moves in a new layout
     return areas_.back();
 }
 
@@ -102,11 +107,6 @@ QPixmap Figure::picture()
     return pixmap;
 }
 
-void Figure::redraw()
-{
-    replot(QCustomPlot::rpQueuedReplot);
-}
-
 void Figure::ensure_layout()
 {
     if (!layout_dirty_ && laid_out_size_ == size())
@@ -149,10 +149,25 @@ void Figure::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+// The library would look for the layerable under the pointer, to select or drag it: the figure
+// offers neither, and a click in a control should not measure every text of the figure first.
+void Figure::mousePressEvent(QMouseEvent* event)
+{
+    emit mousePress(event);
+    event->accept();
+}
+
+void Figure::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit mouseDoubleClick(event);
+    event->accept();
+}
+
 void Figure::mouseMoveEvent(QMouseEvent* event)
 {
     ensure_layout();
-    QCustomPlot::mouseMoveEvent(event);
+    emit mouseMove(event);
+    event->accept();
     pointer_ = event->position();
     pointer_known_ = true;
     emit pointer_moved(event_at(pointer_));
@@ -161,7 +176,8 @@ void Figure::mouseMoveEvent(QMouseEvent* event)
 void Figure::mouseReleaseEvent(QMouseEvent* event)
 {
     ensure_layout();
-    QCustomPlot::mouseReleaseEvent(event);
+    emit mouseRelease(event);
+    event->accept();
     pointer_ = event->position();
     pointer_known_ = true;
     FigureEvent e = event_at(pointer_);

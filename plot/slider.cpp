@@ -99,7 +99,7 @@ void Slider::set_value(double v)
         return;
     value_ = v;
     show_value();
-    fig_->redraw();
+    fig_->redraw(area_);
     emit changed(value_);
 }
 

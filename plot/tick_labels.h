@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QStaticText>
 #include <qcustomplot.h>
+#include <vector>
 
 namespace orvik {
 
@@ -13,16 +14,22 @@ class TickLabels : public QCPLayerable {
 public:
     explicit TickLabels(QCPAxisRect* rect);
 
+    QRect extent();   // every pixel the labels of the current ticks may touch
+
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
     void draw(QCPPainter* painter) override;
 
 private:
-    void draw_axis(QCPPainter* painter, QCPAxis* axis);
+    struct Place {
+        QPointF top_left;
+        QStaticText text;   // shared with the store, which may grow or start afresh meanwhile
+    };
+    std::vector<Place> places(QCPAxis* axis);   // where the axis' labels go; none while it is hidden
     const QStaticText& text_for(double tick, const QFont& font);
 
     QCPAxisRect* rect_;
-    QHash<QString, QStaticText> texts_;
+    QHash<quint64, QStaticText> texts_;   // by the bits of the tick's value
     QFont font_;
 };
 

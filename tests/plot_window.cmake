@@ -10,4 +10,11 @@ orvik_add_test(plot_window_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_storm_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_lifetime_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_picture_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_redraw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_pictures_test.cpp
   LIBS orvik_plot)
+# The redraws on a screen of device pixel ratio 2.
+orvik_add_test(plot_window_hidpi_test GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/plot_window_hidpi_test.cpp
+  LIBS orvik_plot)
+set_property(TEST plot_window_hidpi_test APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=2)

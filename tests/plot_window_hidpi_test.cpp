@@ -1,0 +1,24 @@
+// Redrawing only what changed at device pixel ratio 2 (the test runs with QT_SCALE_FACTOR=2): after
+// every step of a session the window paints what drawing everything anew paints.
+#include <gtest/gtest.h>
+
+#include "redraw_session.h"
+
+namespace orvik {
+namespace {
+
+TEST(PartialRedrawAtRatioTwo, PaintsWhatAWholeRedrawPaintsAfterEveryKindOfChange)
+{
+    {
+        testing::OpenWindow probe_window(testing::worked_example());
+        ASSERT_EQ(probe_window.fig()->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    }
+    // What the figure paints on its window, at the window's device pixels.
+    testing::expect_session_like_whole_redraws([](const testing::OpenWindow& w) {
+        QTest::qWait(20);
+        return w.fig()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    });
+}
+
+} // namespace
+} // namespace orvik
