@@ -36,16 +36,14 @@ void when_shown(std::function<void(T*)> act)
     });
 }
 
-// What a user does in the file dialog: picks a filter, types a name, presses Return.
+// What a user does in the file dialog: picks a filter, gives a name, accepts (with the dialog's own
+// checks, its question about an existing file included).
 void type_name(QFileDialog* dialog, const QString& filter, const QString& name)
 {
     if (!filter.isEmpty())
         dialog->selectNameFilter(filter);
-    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, name);
-    QTest::keyClick(edit, Qt::Key_Return);
+    dialog->selectFile(name);
+    static_cast<QDialog*>(dialog)->accept();
 }
 
 struct OutputFixture : ::testing::Test {
