@@ -166,8 +166,8 @@ TEST_F(RealDisplay, AFileAtTheImageFolderPathFailsOnlyTheSave)
 
     xdotool({"windowfocus", "--sync", plot});
     key("s");
-    QString errors;
-    for (int i = 0; i < 100 && !errors.contains('\n'); ++i) {
+    QString errors;   // the toolkit's remarks at start-up come first
+    for (int i = 0; i < 100 && !errors.section("Orvik: cannot save", 1).contains('\n'); ++i) {
         orvik.waitForReadyRead(100);
         errors += QString::fromLocal8Bit(orvik.readAllStandardError());
     }
