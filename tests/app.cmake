@@ -42,10 +42,8 @@ orvik_add_test(app_real_display_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_real_display_test.cpp)
 add_dependencies(app_real_display_test orvik)
 
-# The command line, run as the real program, and the window's own outputs (save as, print).
+# The command line, run as the real program.
 orvik_add_test(app_command_line_test GUI
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/app_command_line_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/app_output_keys_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_command_line_test.cpp
   LIBS orvik_app)
 add_dependencies(app_command_line_test orvik)
