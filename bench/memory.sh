@@ -7,7 +7,8 @@
 #
 # Budgets: under 60 MB with one plot window open; after all the cycles, no more than 5 MB above
 # the figure taken after the first open-and-close cycle (when the caches of fonts, pictures and
-# the X connection are warm).
+# the X connection are warm); each plot window beyond the first no more than 10 MB (measured with one
+# and with ten windows open after the cycles, on a screen of device pixel ratio 1).
 #
 # "OK" is pressed from the keyboard: the entry window gets the input focus and Tab walks from the
 # first field over the nine fields to "OK", where the focus then stays. A plot window is closed as
@@ -23,6 +24,8 @@ build=${1:-build}
 cycles=${2:-200}
 budget_one_kb=$((60 * 1024))
 budget_growth_kb=$((5 * 1024))
+budget_window_kb=$((10 * 1024))
+many=10
 orvik="$build/bin/orvik"
 entry_title="Orvik V 1.8 - win A"
 plot_title="Orvik V 1.8 - win B"
@@ -109,6 +112,7 @@ wait_until() {
 entry_shown() { entry=$(visible_windows "$entry_title"); [ -n "$entry" ]; }
 plot_shown() { plot=$(visible_windows "$plot_title"); [ -n "$plot" ]; }
 plot_gone() { [ -z "$(existing_windows "$plot_title")" ]; }
+plots_shown() { [ "$(visible_windows "$plot_title" | grep -c .)" -eq "$1" ]; }
 
 # "OK": the focus is on the button already; give the entry window the input focus and press it.
 press_ok() {
@@ -154,11 +158,31 @@ settle
 all_cycles=$(rss_kb)
 alive
 
+# Plot windows open side by side (all at the same place on the screen, as "OK" opens them): the cost of
+# each one beyond the first.
+for ((i = 1; i <= many; i++)); do
+  xdotool windowfocus --sync "$entry" key space
+  wait_until plots_shown "$i" || { echo "memory: plot window $i did not open" >&2; exit 1; }
+  if [ "$i" -eq 1 ]; then
+    settle
+    one_again=$(rss_kb)
+  fi
+done
+settle
+many_open=$(rss_kb)
+for plot in $(visible_windows "$plot_title"); do
+  /usr/bin/python3 "$work/close_window.py" "$plot"
+done
+wait_until plot_gone || { echo "memory: the plot windows were not deleted" >&2; exit 1; }
+alive
+
 mb() { awk -v k="$1" 'BEGIN { printf "%7.1f MB", k / 1024 }'; }
 verdict() { if [ "$1" -eq 0 ]; then echo "ok"; else echo "OVER BUDGET"; fi; }
 growth=$((all_cycles - first_cycle))
+per_window=$(((many_open - one_again) / (many - 1)))
 one_over=$((one_plot >= budget_one_kb))
 growth_over=$((growth > budget_growth_kb))
+window_over=$((per_window > budget_window_kb))
 
 echo "resident memory of orvik (VmRSS), $(date -I), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-40s %s\n' "entry window alone" "$(mb "$entry_alone")"
@@ -170,4 +194,8 @@ done
 printf '%-40s %s\n' "after $cycles open+close cycles" "$(mb "$all_cycles")"
 printf '%-40s %s   budget <= 5 MB: %s\n' "growth from cycle 1 to cycle $cycles" "$(mb "$growth")" \
   "$(verdict "$growth_over")"
-[ "$one_over" -eq 0 ] && [ "$growth_over" -eq 0 ]
+printf '%-40s %s\n' "then one plot window open" "$(mb "$one_again")"
+printf '%-40s %s\n' "then $many plot windows open" "$(mb "$many_open")"
+printf '%-40s %s   budget <= 10 MB: %s\n' "each plot window beyond the first" "$(mb "$per_window")" \
+  "$(verdict "$window_over")"
+[ "$one_over" -eq 0 ] && [ "$growth_over" -eq 0 ] && [ "$window_over" -eq 0 ]

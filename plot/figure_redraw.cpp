@@ -38,8 +38,9 @@ void Figure::use_own_buffer()
 {
     for (int i = 0; i < layerCount(); ++i)
         layer(i)->setMode(QCPLayer::lmLogical);
+    // Sized at the first replot, once the figure has its size: fresh memory is costly to touch.
     mPaintBuffers.clear();
-    mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(new FigureBuffer(viewport().size(), mBufferDevicePixelRatio)));
+    mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(new FigureBuffer(QSize(), mBufferDevicePixelRatio)));
     refresh_timer_.setSingleShot(true);
     refresh_timer_.setInterval(0);
     connect(&refresh_timer_, &QTimer::timeout, this, [this] { refresh(false); });
