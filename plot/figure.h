@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <qcustomplot.h>
 #include <unordered_map>
 #include <vector>
@@ -84,6 +85,7 @@ private:
     void refresh(bool now);
     bool redraw_areas(bool now);            // false when only a whole replot will do
     bool can_redraw_parts() const;
+    std::optional<QRect> unchanged_extent(const QCPLayerable* l, const QCPAxisRect* owner) const;
     std::vector<QRect> parts_to_redraw(const std::vector<Drawing>& now_drawn) const;
     void redraw_part(const QRect& part, const std::vector<Drawing>& now_drawn);
     void note_drawn();                      // after every whole replot

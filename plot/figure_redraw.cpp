@@ -134,12 +134,8 @@ bool Figure::redraw_areas(bool now)
     if (!can_redraw_parts())
         return false;
     updateLayout();
-    // Only the areas that changed can draw anything new: the rest is where it was.
-    const std::vector<Drawing> now_drawn = drawings(*this, [this](const QCPLayerable* l, const QCPAxisRect* owner) {
-        const bool changed = std::any_of(dirty_.begin(), dirty_.end(), [&](const Area* a) { return a->axis_rect() == owner; });
-        const auto known = extents_.find(l);
-        return changed || known == extents_.end() ? std::nullopt : std::optional<QRect>(known->second);
-    });
+    const std::vector<Drawing> now_drawn =
+        drawings(*this, [this](const QCPLayerable* l, const QCPAxisRect* owner) { return unchanged_extent(l, owner); });
     const std::vector<QRect> parts = parts_to_redraw(now_drawn);
     for (const QRect& part : parts)
         if (!buffer()->on_device_pixels(part))
@@ -155,6 +151,17 @@ bool Figure::redraw_areas(bool now)
     dirty_.clear();
     show_region(region, now);
     return true;
+}
+
+// Only the areas that changed can draw anything new: the rest is where it was.
+std::optional<QRect> Figure::unchanged_extent(const QCPLayerable* l, const QCPAxisRect* owner) const
+{
+    const bool changed =
+        std::any_of(dirty_.begin(), dirty_.end(), [&](const Area* a) { return a->axis_rect() == owner; });
+    const auto known = extents_.find(l);
+    if (changed || known == extents_.end())
+        return std::nullopt;
+    return known->second;
 }
 
 std::vector<QRect> Figure::parts_to_redraw(const std::vector<Drawing>& now_drawn) const
