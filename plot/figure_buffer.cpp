@@ -1,4 +1,5 @@
 #include "plot/figure_buffer.h"
+#include <algorithm>
 #include <cmath>
 
 namespace orvik {
@@ -34,25 +35,36 @@ void FigureBuffer::reallocateBuffer()
     image_.fill(Qt::transparent);
 }
 
-bool FigureBuffer::on_device_pixels(const QRect& r) const
+namespace {
+constexpr int max_step = 8;   // figure pixels; ratios such as 1.25, 1.5 and 1.75 have one
+}
+
+QRect FigureBuffer::aligned(const QRect& r) const
 {
-    for (int v : {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}) {
-        const double device = v * mDevicePixelRatio;
+    for (int step = 1; step <= max_step; ++step) {
+        const double device = step * mDevicePixelRatio;
         if (device != std::round(device))
-            return false;
+            continue;
+        const int left = r.left() - r.left() % step;
+        const int top = r.top() - r.top() % step;
+        // A device pixel that reaches past the last figure pixel still belongs to the part.
+        const int grow = mDevicePixelRatio == std::round(mDevicePixelRatio) ? 0 : 1;
+        const QRect whole(QPoint(0, 0), mSize);
+        return QRect(QPoint(left, top), r.bottomRight() + QPoint(grow, grow)) & whole;
     }
-    return true;
+    return {};
 }
 
 QImage FigureBuffer::cleared_part(const QRect& r)
 {
-    const int x = static_cast<int>(r.left() * mDevicePixelRatio);
-    const int y = static_cast<int>(r.top() * mDevicePixelRatio);
-    const int width = static_cast<int>(r.width() * mDevicePixelRatio);
-    const int height = static_cast<int>(r.height() * mDevicePixelRatio);
+    const int x = static_cast<int>(std::lround(r.left() * mDevicePixelRatio));
+    const int y = static_cast<int>(std::lround(r.top() * mDevicePixelRatio));
+    const int right = std::min(image_.width(), static_cast<int>(std::ceil((r.left() + r.width()) * mDevicePixelRatio)));
+    const int bottom =
+        std::min(image_.height(), static_cast<int>(std::ceil((r.top() + r.height()) * mDevicePixelRatio)));
     const qsizetype line = image_.bytesPerLine();
     uchar* first = image_.bits() + y * line + x * 4;
-    QImage part(first, width, height, line, image_.format());
+    QImage part(first, right - x, bottom - y, line, image_.format());
     part.setDevicePixelRatio(mDevicePixelRatio);
     part.fill(Qt::transparent);
     return part;

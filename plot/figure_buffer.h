@@ -16,12 +16,13 @@ public:
     void draw(QCPPainter* painter) const override;
     void clear(const QColor& colour) override;
 
-    // Whether `r` (figure pixels) starts and ends on whole device pixels: at a fractional device
-    // pixel ratio only some rectangles do.
-    bool on_device_pixels(const QRect& r) const;
-    // The pixels of `r`, transparent, as an image of their own that writes straight into the buffer;
-    // it has the buffer's device pixel ratio, and its painters must be moved by -r.topLeft().
-    // `r` must lie inside the buffer and on device pixels.
+    // `r` (figure pixels, inside the buffer) grown so that its corner lies on a whole device pixel and
+    // it covers every device pixel it touches; empty when the device pixel ratio has no small whole
+    // multiple (a part's picture is only the same as the whole's when moved by whole device pixels).
+    QRect aligned(const QRect& r) const;
+    // The device pixels of an aligned `r`, transparent, as an image of their own that writes straight
+    // into the buffer; it has the buffer's device pixel ratio, and its painters must be moved by
+    // -r.topLeft().
     QImage cleared_part(const QRect& r);
 
 protected:

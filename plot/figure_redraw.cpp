@@ -137,9 +137,8 @@ bool Figure::redraw_areas(bool now)
     const std::vector<Drawing> now_drawn =
         drawings(*this, [this](const QCPLayerable* l, const QCPAxisRect* owner) { return unchanged_extent(l, owner); });
     const std::vector<QRect> parts = parts_to_redraw(now_drawn);
-    for (const QRect& part : parts)
-        if (!buffer()->on_device_pixels(part))
-            return false;
+    if (std::any_of(parts.begin(), parts.end(), [](const QRect& part) { return part.isEmpty(); }))
+        return false;
     QRegion region;
     for (const QRect& part : parts) {
         redraw_part(part, now_drawn);
@@ -174,7 +173,7 @@ std::vector<QRect> Figure::parts_to_redraw(const std::vector<Drawing>& now_drawn
             part |= before->second;
         part &= rect();
         if (!part.isEmpty())
-            parts.push_back(part);
+            parts.push_back(buffer()->aligned(part));
     }
     return merged(parts);
 }

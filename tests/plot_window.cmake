@@ -13,8 +13,12 @@ orvik_add_test(plot_window_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_redraw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_pictures_test.cpp
   LIBS orvik_plot)
-# The redraws on a screen of device pixel ratio 2.
+# The redraws on screens of device pixel ratio 2 and 1.5.
 orvik_add_test(plot_window_hidpi_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/plot_window_hidpi_test.cpp
   LIBS orvik_plot)
+get_test_property(plot_window_hidpi_test ENVIRONMENT hidpi_environment)
 set_property(TEST plot_window_hidpi_test APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=2)
+add_test(NAME plot_window_ratio_1_5_test COMMAND plot_window_hidpi_test)
+set_tests_properties(plot_window_ratio_1_5_test PROPERTIES ENVIRONMENT "${hidpi_environment};QT_SCALE_FACTOR=1.5"
+                                                           TIMEOUT 600)

@@ -1,5 +1,5 @@
-// Redrawing only what changed at device pixel ratio 2 (the test runs with QT_SCALE_FACTOR=2): after
-// every step of a session the window paints what drawing everything anew paints.
+// Redrawing only what changed on a high-density screen (CTest runs this with QT_SCALE_FACTOR=2 and
+// again with 1.5): after every step of a session the window paints what drawing everything anew paints.
 #include <gtest/gtest.h>
 
 #include "redraw_session.h"
@@ -7,11 +7,11 @@
 namespace orvik {
 namespace {
 
-TEST(PartialRedrawAtRatioTwo, PaintsWhatAWholeRedrawPaintsAfterEveryKindOfChange)
+TEST(PartialRedrawAtHighDensity, PaintsWhatAWholeRedrawPaintsAfterEveryKindOfChange)
 {
     {
         testing::OpenWindow probe_window(testing::worked_example());
-        ASSERT_EQ(probe_window.fig()->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+        ASSERT_GT(probe_window.fig()->devicePixelRatioF(), 1.0) << "run with QT_SCALE_FACTOR=2 or 1.5";
     }
     // What the figure paints on its window, at the window's device pixels.
     testing::expect_session_like_whole_redraws([](const testing::OpenWindow& w) {
