@@ -4,6 +4,7 @@
 // axis lines at the area's edges. Run on two windows in step: one redraws only what changed, the
 // other draws everything anew before every picture; their pictures must be the same.
 #include <QImage>
+#include <QLabel>
 #include <QString>
 #include <functional>
 #include <gtest/gtest.h>
@@ -83,6 +84,16 @@ inline std::string difference(const QImage& a, const QImage& b)
         .toStdString();
 }
 
+// The coordinate labels that clicks and motions leave over a window: motion labels go after 2000 ms,
+// which on a slow machine could fall between the pictures of the two windows. Both windows lose them
+// before their pictures, and the figure paints again what they covered.
+inline void remove_coordinate_labels(const OpenWindow& w)
+{
+    for (QLabel* label : w.probe().labels())
+        if (label->text().startsWith('('))
+            delete label;
+}
+
 // The session on two windows of the worked example; after every step the picture of the one that
 // redraws only what changed must be that of the one drawn anew.
 inline void expect_session_like_whole_redraws(const std::function<QImage(const OpenWindow&)>& picture)
@@ -93,6 +104,8 @@ inline void expect_session_like_whole_redraws(const std::function<QImage(const O
     for (const SessionStep& step : redraw_session()) {
         step.act(partial);
         step.act(whole);
+        remove_coordinate_labels(partial);
+        remove_coordinate_labels(whole);
         const QImage seen = picture(partial);
         whole.fig()->replot(QCustomPlot::rpImmediateRefresh);
         const QImage expected = picture(whole);
