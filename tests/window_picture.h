@@ -1,6 +1,7 @@
 #pragma once
 // What a window shows: the platform's copy of its pixels, taken after the redraws and paints that
 // earlier events asked for have run.
+#include <QCoreApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -11,6 +12,9 @@ namespace orvik::testing {
 inline QImage shown_picture(QWidget* window)
 {
     QTest::qWait(20);
+    // A redraw that took longer than the wait (a slow machine, a sanitizer build) has asked for its
+    // paint only now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
