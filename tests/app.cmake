@@ -47,3 +47,8 @@ orvik_add_test(app_command_line_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_command_line_test.cpp
   LIBS orvik_app)
 add_dependencies(app_command_line_test orvik)
+
+# Ctrl+S, Ctrl+P and F1 in a plot window, with the real file and print dialogs.
+orvik_add_test(app_output_keys_test GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_output_keys_test.cpp
+  LIBS orvik_app)

@@ -1,0 +1,262 @@
+// Ctrl+S and Ctrl+P in a plot window, with their real dialogs driven as a user drives them.
+#include <QApplication>
+#include <QDir>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <iostream>
+
+#include "app/output_keys.h"
+#include "captured_stream.h"
+#include "plot_window_probe.h"
+#include "temporary_home.h"
+
+namespace orvik::testing {
+namespace {
+
+// Runs `act` on the next modal dialog of type T once it shows, while the key that opens it is handled.
+template <typename T>
+void when_shown(std::function<void(T*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        T* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr, 10000);
+        act(dialog);
+    });
+}
+
+// What a user does in the file dialog: picks a filter, gives a name, accepts (with the dialog's own
+// checks, its question about an existing file included).
+void type_name(QFileDialog* dialog, const QString& filter, const QString& name)
+{
+    if (!filter.isEmpty()) {
+        // Chosen with the arrow keys in the dialog's list of types, as a user does; choosing it from
+        // code would not tell the save that the type changed.
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        const int wanted = types->findText(filter);
+        ASSERT_GE(wanted, 0) << filter.toStdString();
+        while (types->currentIndex() != wanted)
+            QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    }
+    dialog->selectFile(name);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+// Closes whatever modal dialog is still open once a test has had long enough with it, and says so,
+// so that a dialog nobody answered fails its test instead of waiting for ever.
+class DialogWatchdog {
+public:
+    DialogWatchdog()
+    {
+        timer.setInterval(20000);
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a " << dialog->metaObject()->className() << " was left open";
+                dialog->reject();
+            }
+        });
+        timer.start();
+    }
+
+private:
+    QTimer timer;
+};
+
+struct OutputFixture : ::testing::Test {
+    TemporaryHome home;
+    CapturedStream err{std::cerr};
+    OpenWindow win{worked_example()};
+    OutputFixture() { add_output_keys(*win.w); }
+
+    QString folder() const { return home.path() + "/Images/Orvik_graph"; }
+    // Presses the key in the window, then does `act` in the dialog it opens. The keys of a window act
+    // while it is the active one, as it is again once an earlier dialog has closed.
+    template <typename Dialog>
+    void press(QKeySequence::StandardKey key, std::function<void(Dialog*)> act) const
+    {
+        QWidget* window = win.w->window();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        when_shown<Dialog>(act);
+        const DialogWatchdog watchdog;
+        QTest::keySequence(window, QKeySequence(key));
+    }
+};
+
+TEST_F(OutputFixture, SaveAsOpensInTheImageFolderWithTheStampName)
+{
+    QString directory, proposed;
+    QStringList filters;
+    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* dialog) {
+        directory = dialog->directory().absolutePath();
+        proposed = dialog->selectedFiles().value(0);
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    EXPECT_EQ(directory, folder());
+    EXPECT_TRUE(QRegularExpression(R"(/Orvik_graph_\d{4}_\d\d_\d\d_\d\d_\d\d_\d\d\.png$)").match(proposed).hasMatch())
+        << proposed.toStdString();
+    EXPECT_GE(filters.size(), 3);
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty()) << "a cancelled dialog writes nothing";
+}
+
+struct FormatCase {
+    const char* name;
+    QString filter;      // chosen in the dialog; empty: left as proposed
+    QString typed;       // the name typed
+    QString written;     // the file that must appear
+    QByteArray starts;   // how that file's content begins
+};
+
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SaveAsFormat : public OutputFixture, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(SaveAsFormat, FollowsTheExtensionOrElseTheFilter)
+{
+    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) { type_name(d, GetParam().filter, GetParam().typed); });
+    QFile file(folder() + "/" + GetParam().written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly))
+        << GetParam().written.toStdString() << " was not written; the folder holds: "
+        << QDir(folder()).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString() << err.str();
+    EXPECT_TRUE(file.read(64).contains(GetParam().starts));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
+// The names typed are no folder of the test's working directory: the dialog adds its suffix only to
+// a name that is not one there.
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAsFormat, ::testing::Values(
+    FormatCase{"png_proposed", "", "figure.png", "figure.png", "\x89PNG"},
+    FormatCase{"svg_by_extension", "", "figure.svg", "figure.svg", "<?xml"},
+    FormatCase{"pdf_by_extension_whatever_the_filter", "SVG image (*.svg)", "figure.pdf", "figure.pdf", "%PDF"},
+    FormatCase{"svg_by_filter", "SVG image (*.svg)", "figure", "figure.svg", "<?xml"},
+    FormatCase{"pdf_by_filter", "PDF document (*.pdf)", "worksheet", "worksheet.pdf", "%PDF"},
+    FormatCase{"pdf_with_solution", "PDF with solution (*.pdf)", "key", "key.pdf", "%PDF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The page with the solution is an A4 page holding the working, the plain PDF the figure alone.
+TEST_F(OutputFixture, OnlyThePdfWithSolutionHoldsTheWorking)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is needed (scripts/install-deps installs poppler-utils)";
+    for (const auto& [filter, name] : {std::pair{QString("PDF with solution (*.pdf)"), QString("key.pdf")},
+                                       {QString("PDF document (*.pdf)"), QString("plain.pdf")}}) {
+        press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) { type_name(d, filter, name); });
+    }
+    QProcess text;
+    text.start(QStandardPaths::findExecutable("pdftotext"), {folder() + "/key.pdf", "-"});
+    text.waitForFinished();
+    EXPECT_TRUE(QString::fromLocal8Bit(text.readAllStandardOutput()).contains("Discriminante"));
+    text.start(QStandardPaths::findExecutable("pdftotext"), {folder() + "/plain.pdf", "-"});
+    text.waitForFinished();
+    const QString plain = QString::fromLocal8Bit(text.readAllStandardOutput());
+    EXPECT_TRUE(plain.contains("V(1.00;-4.00)"));
+    EXPECT_FALSE(plain.contains("Discriminante"));
+}
+
+TEST_F(OutputFixture, F1OpensTheSolutionBesideThePlot)
+{
+    QWidget* window = win.w->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F1);
+    QWidget* sheet = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle() == "Orvik - soluzione")
+            sheet = top;
+    }
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->geometry().intersects(win.w->window()->geometry()) &&
+                 sheet->geometry().contains(win.w->window()->geometry().center()));
+}
+
+TEST_F(OutputFixture, AnExistingFileIsReplacedOnlyAfterTheDialogsConfirmation)
+{
+    QDir().mkpath(folder());
+    QFile old(folder() + "/kept.png");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    for (const bool confirm : {false, true}) {
+        press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) {
+            when_shown<QMessageBox>([&](QMessageBox* question) {
+                question->button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
+                if (!confirm)
+                    QTimer::singleShot(0, d, &QFileDialog::reject);
+            });
+            type_name(d, "", "kept.png");
+        });
+        QFile file(folder() + "/kept.png");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(4) == QByteArray("\x89PNG"), confirm);
+    }
+}
+
+TEST_F(OutputFixture, AFailedWriteIsReportedAsForTheKeyS)
+{
+    // A name under a plain file: no one, root included, can make a file there. (Not a folder of
+    // /proc: the dialog's file list would read /proc/kmsg to learn its type, which blocks for root.)
+    const QString blocker = home.path() + "/not_a_folder";
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = blocker + "/figure.png";
+    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) {
+        d->selectFile(path);
+        static_cast<QDialog*>(d)->accept();   // the dialog's own accept, with its checks
+    });
+    const QString line = QString::fromStdString(err.str()).trimmed();
+    EXPECT_TRUE(line.startsWith("Orvik: cannot save " + path + ": ")) << line.toStdString();
+    EXPECT_EQ(line.count('\n'), 0);
+    EXPECT_EQ(win.probe().labels_with(line).size(), 1u);
+    EXPECT_EQ(QFileInfo(blocker).size(), 0) << "the file in the way is left as it was";
+}
+
+TEST_F(OutputFixture, PrintingToAPdfFileGivesOnePageWithTheFigure)
+{
+    const QString pdf = home.path() + "/printed.pdf";
+    // As a user prints to a file: the PDF "printer", a file name, then "Print".
+    press<QPrintDialog>(QKeySequence::Print, [&](QPrintDialog* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        ASSERT_NE(printers, nullptr);
+        const int to_file = printers->findText("PDF", Qt::MatchContains);
+        ASSERT_GE(to_file, 0);
+        printers->setCurrentIndex(to_file);
+        auto* name = dialog->findChild<QLineEdit*>("filename");
+        ASSERT_NE(name, nullptr);
+        name->setText(pdf);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "nothing was printed";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is needed (scripts/install-deps installs poppler-utils)";
+    QProcess text;
+    text.start(QStandardPaths::findExecutable("pdftotext"), {pdf, "-"});
+    text.waitForFinished();
+    const QString printed = QString::fromLocal8Bit(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("V(1.00;-4.00)")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("X Range")) << "a caption over the window is no part of the figure";
+    EXPECT_EQ(printed.count('\f'), 1) << "one page";
+}
+
+} // namespace
+} // namespace orvik::testing
