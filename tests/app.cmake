@@ -42,13 +42,11 @@ orvik_add_test(app_real_display_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_real_display_test.cpp)
 add_dependencies(app_real_display_test orvik)
 
-# The command line, run as the real program.
-orvik_add_test(app_command_line_test GUI
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_command_line_test.cpp
+# Figures out of a window: the command line, run as the real program, and Ctrl+S, Ctrl+P and F1 in a
+# plot window with the real file and print dialogs.
+orvik_add_test(app_figure_output_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_command_line_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_output_keys_test.cpp
   LIBS orvik_app)
-add_dependencies(app_command_line_test orvik)
-
-# Ctrl+S, Ctrl+P and F1 in a plot window, with the real file and print dialogs.
-orvik_add_test(app_output_keys_test GUI
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_output_keys_test.cpp
-  LIBS orvik_app)
+add_dependencies(app_figure_output_test orvik)
