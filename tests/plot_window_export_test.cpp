@@ -42,6 +42,13 @@ struct SaveFixture : ::testing::Test {
         return out_stamps;
     }
     void save() { win.key_over_ax('s'); }
+    // An empty file where the image folder should be, so no save can make its folder.
+    bool put_file_at_folder() const
+    {
+        QDir().mkpath(home.path() + "/Images");
+        QFile blocker(folder());
+        return blocker.open(QIODevice::WriteOnly);
+    }
 };
 
 TEST_F(SaveFixture, SavesTheWholeFigureUnderTheTimeStamp)
@@ -88,10 +95,7 @@ TEST_F(SaveFixture, AFolderDeletedMeanwhileIsMadeAgain)
 
 TEST_F(SaveFixture, AFileAtTheFolderPathCostsOneErrorLineAndNothingElse)
 {
-    QDir().mkpath(home.path() + "/Images");
-    QFile blocker(folder());
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    ASSERT_TRUE(put_file_at_folder());
     save();
     EXPECT_EQ(stamps().size(), 1u);
     const QString error = QString::fromStdString(err.str());
@@ -109,10 +113,7 @@ TEST_F(SaveFixture, AFileAtTheFolderPathCostsOneErrorLineAndNothingElse)
 // in a label over the window that no image ever holds.
 TEST_F(SaveFixture, AFailedSaveIsShownOverTheWindowForAWhile)
 {
-    QDir().mkpath(home.path() + "/Images");
-    QFile blocker(folder());
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    ASSERT_TRUE(put_file_at_folder());
     save();
     const QString first = QString::fromStdString(err.str()).trimmed();
     ASSERT_EQ(win.probe().labels_with(first).size(), 1u) << first.toStdString();
