@@ -1,4 +1,4 @@
-// Ctrl+S and Ctrl+P in a plot window, with their real dialogs driven as a user drives them.
+// Ctrl+S, Ctrl+P and F1 in a plot window, with the real dialogs driven as a user drives them.
 #include <QApplication>
 #include <QDir>
 #include <QComboBox>
@@ -31,7 +31,9 @@ void when_shown(std::function<void(T*)> act)
 {
     QTimer::singleShot(0, [act] {
         T* dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = qobject_cast<T*>(QApplication::activeModalWidget())); },
+                                    10000))
+            << "no " << T::staticMetaObject.className() << " showed";
         act(dialog);
     });
 }
