@@ -1,9 +1,10 @@
 #include "app/command_line.h"
 
 #include "app/command_values.h"
-#include "plot/figure_files.h"
+#include "figure/figure_files.h"
+#include "figure/whole_file.h"
 #include "plot/plot_window.h"
-#include "sheet/plot_solution.h"
+#include "plot/plot_solution.h"
 #include "sheet/solution_file.h"
 #include "sheet/solution_page.h"
 
@@ -36,21 +37,18 @@ void describe(QCommandLineParser& parser, const CommandOptions& o)
                                  "[name=value ...]");
 }
 
-// The file asked for; empty when written, otherwise the system's reason.
-QString write_output(PlotWindow& window, const CommandRequest& request)
+// The file asked for.
+WriteOutcome write_output(PlotWindow& window, const CommandRequest& request)
 {
-    WriteOutcome outcome;
     switch (request.output) {
     case CommandRequest::Output::figure:
         return write_whole_file(request.file, figure_file(*window.figure(), request.format));
     case CommandRequest::Output::solution_page:
-        outcome = write_solution_pdf(request.file, window);
-        break;
+        return write_solution_pdf(request.file, *window.figure(), plot_solution(window));
     case CommandRequest::Output::solution_html:
-        outcome = write_solution_html(request.file, plot_solution(window));
-        break;
+        return write_solution_html(request.file, plot_solution(window));
     }
-    return outcome.written ? QString() : outcome.reason;
+    return WriteOutcome::failed("unknown output");
 }
 
 // A command line speaks in its own lines only: the offscreen platform's remarks (no runtime folder,
@@ -116,10 +114,11 @@ int run_command_line(int argc, char** argv)
     window->window()->resize(request.size);
     QApplication::processEvents();
     window->choose_view(request.view);
-    const QString reason = write_output(*window, request);
-    delete window->window();
-    if (!reason.isEmpty()) {
-        std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << reason.toStdString() << std::endl;
+    const WriteOutcome outcome = write_output(*window, request);
+    delete window->window();   // the window owns its plot window
+    if (!outcome.written) {
+        std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << outcome.reason.toStdString()
+                  << std::endl;
         return write_failed;
     }
     return written;

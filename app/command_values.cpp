@@ -15,16 +15,13 @@ namespace {
 constexpr int largest_side = 10000;   // beyond this a figure would take gigabytes
 
 // A value as a field would read it: cleaned as a key release cleans it, then read. An empty text is
-// the field left empty; a text that cleaning empties or that is no number is an error.
+// the field left empty; a text that cleaning empties is no number, an error.
 std::optional<std::optional<double>> field_value(const QString& text)
 {
-    if (text.isEmpty())
-        return std::optional<double>();
     const std::string clean = clean_field_text(text.toStdString());
-    const std::optional<double> number = number_of_text(clean);
-    if (!number)
+    if (!text.isEmpty() && clean.empty())
         return std::nullopt;
-    return number;
+    return optional_value_of_text(clean);
 }
 
 QString read_values(const QStringList& arguments, CoefficientSet& values)

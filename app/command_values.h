@@ -1,7 +1,7 @@
 #pragma once
 #include "analysis/coefficient_set.h"
-#include "plot/figure_files.h"
-#include "plot/plot_window.h"
+#include "figure/figure_files.h"
+#include "plot/view_choice.h"
 
 #include <QCommandLineOption>
 #include <QSize>

@@ -1,7 +1,6 @@
 #include "app/entry_window.h"
 
 #include "app/grid_cells.h"
-#include "app/output_keys.h"
 #include "app/web_helper.h"
 #include "desktop/application_icon.h"
 #include "plot/image_folder.h"
@@ -27,8 +26,8 @@ EntryWindow::EntryWindow()
     : root(new QWidget)
     , e1(root)
 {
+    setParent(root);
     root->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(root, &QObject::destroyed, [this] { delete this; });
 
     root->setFixedSize(250, 500);
     root->move(20, 30);
@@ -46,9 +45,9 @@ EntryWindow::EntryWindow()
     btn_browser_on = make_button("Apri Browser", "#000099", nullptr);
     place(root, btn_browser_on, 17, 1, 4);
 
-    QObject::connect(button, &QPushButton::clicked, root, [this] { sel_0(); });
-    QObject::connect(button1, &QPushButton::clicked, root, [this] { Close(); });
-    QObject::connect(btn_browser_on, &QPushButton::clicked, root, [this] { openweb(); });
+    QObject::connect(button, &QPushButton::clicked, this, [this] { sel_0(); });
+    QObject::connect(button1, &QPushButton::clicked, this, [this] { Close(); });
+    QObject::connect(btn_browser_on, &QPushButton::clicked, this, [this] { openweb(); });
 }
 
 namespace {
@@ -93,8 +92,7 @@ void EntryWindow::sel_0()
     const std::optional<CoefficientSet> values = e1.get();
     if (!values)
         return;
-    if (PlotWindow* plot = PlotWindow::open(*values))
-        add_output_keys(*plot);
+    PlotWindow::open(*values);
 }
 
 void EntryWindow::Close()

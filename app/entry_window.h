@@ -1,6 +1,8 @@
 #pragma once
 #include "app/float_entry.h"
 
+#include <QObject>
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -8,8 +10,8 @@ class QWidget;
 namespace orvik {
 
 // The entry window: the form, the prompt line and the buttons "OK", "Esci" and "Apri Browser".
-// It lives as long as its window; closing the window deletes both.
-class EntryWindow {
+// It is a child of its window, `root`, and lives as long as it; closing the window deletes both.
+class EntryWindow : public QObject {
 public:
     // Builds the window and shows it.
     static EntryWindow* open();

@@ -140,4 +140,14 @@ std::optional<double> number_of_text(const std::string& text)
     return value;
 }
 
+std::optional<std::optional<double>> optional_value_of_text(const std::string& text)
+{
+    if (text.empty())
+        return std::optional<double>();
+    const std::optional<double> value = number_of_text(text);
+    if (!value)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace orvik

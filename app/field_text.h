@@ -16,4 +16,8 @@ std::string clean_field_text(const std::string& text);
 // Nothing for any other text.
 std::optional<double> number_of_text(const std::string& text);
 
+// What the text of an optional field gives: an empty text is a value not given (an empty inner
+// optional); any other text is its number, or nothing at all when it holds none.
+std::optional<std::optional<double>> optional_value_of_text(const std::string& text);
+
 } // namespace orvik

@@ -66,15 +66,9 @@ std::optional<double> read_required(const FieldText& text)
     return number_of_text(text.get());
 }
 
-// Absent is not a failure: the outer optional says whether the text could be read at all.
 std::optional<std::optional<double>> read_optional(const FieldText& text)
 {
-    if (text.get().empty())
-        return std::optional<double>();
-    const std::optional<double> value = number_of_text(text.get());
-    if (!value)
-        return std::nullopt;
-    return value;
+    return optional_value_of_text(text.get());
 }
 
 } // namespace

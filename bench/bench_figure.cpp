@@ -1,9 +1,9 @@
 // Replotting a figure shaped like a plot window: the main area with its title, grid, axis lines and
 // arrowheads, four sliders and six radio groups.
-#include "plot/area.h"
-#include "plot/figure.h"
-#include "plot/radio_group.h"
-#include "plot/slider.h"
+#include "figure/area.h"
+#include "figure/figure.h"
+#include "figure/radio_group.h"
+#include "figure/slider.h"
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -16,7 +16,8 @@
 #include <string>
 
 #include "bench/worked_example.h"
-#include "plot/figure.h"
+#include "figure/area.h"
+#include "figure/figure.h"
 #include "plot/plot_window.h"
 
 namespace orvik {

@@ -10,10 +10,10 @@
 
 #include "bench/frame.h"
 #include "bench/worked_example.h"
-#include "plot/figure.h"
+#include "figure/figure.h"
 #include "plot/plot_window.h"
-#include "plot/radio_group.h"
-#include "plot/slider.h"
+#include "figure/radio_group.h"
+#include "figure/slider.h"
 
 namespace orvik {
 namespace {

@@ -1,7 +1,9 @@
 // Colour and ambient choices: a family of curves drawn again over the current x range in its new
 // colour, over a white copy, without removing the old curves.
+#include "figure/area.h"
+#include "figure/figure.h"
 #include "plot/plot_window.h"
-#include "plot/sampling.h"
+#include "figure/sampling.h"
 
 namespace orvik {
 

@@ -3,7 +3,9 @@
 #include <QTimer>
 
 #include "analysis/number_text.h"
-#include "plot/label_placer.h"
+#include "figure/label_placer.h"
+#include "figure/area.h"
+#include "figure/figure.h"
 #include "plot/plot_window.h"
 
 namespace orvik {

@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QShortcut>
 
-#include "plot/label_placer.h"
+#include "figure/figure.h"
+#include "figure/label_placer.h"
+#include "figure/radio_group.h"
+#include "figure/slider.h"
 #include "plot/plot_window.h"
-#include "plot/radio_group.h"
-#include "plot/slider.h"
 
 namespace orvik {
 
@@ -87,23 +89,29 @@ void PlotWindow::build_help_lines()
 }
 
 // Every source of the window to its handler, in a fixed order: several key handlers share the key
-// press and each acts on its own letter only.
+// press and each acts on its own letter only. The keys that take the figure out of the window are
+// shortcuts of the window, so they work whichever of its widgets has the focus.
 void PlotWindow::connect_handlers()
 {
-    QObject::connect(fig, &Figure::button_released, root, [this](const FigureEvent& e) { on_press(e); });
-    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { saveimg(e); });
-    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { onkey(e); });
-    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { remove_k(e); });
-    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { remove_key(e); });
-    QObject::connect(fig, &Figure::pointer_moved, root, [this](const FigureEvent& e) { on_move(e); });
+    QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { der_on(e); });
+    QObject::connect(fig, &Figure::button_released, this, [this](const FigureEvent& e) { on_press(e); });
+    QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { saveimg(e); });
+    QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { onkey(e); });
+    QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { remove_k(e); });
+    QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { remove_key(e); });
+    QObject::connect(fig, &Figure::pointer_moved, this, [this](const FigureEvent& e) { on_move(e); });
     for (Slider* slider : {x_slider, y_slider, xce_slider, yce_slider})
-        QObject::connect(slider, &Slider::changed, root, [this](double v) { update(v); });
-    QObject::connect(bg_button, &RadioGroup::clicked, root, [this](const QString& o) { colorfunc2(o); });
-    QObject::connect(radio_button, &RadioGroup::clicked, root, [this](const QString& o) { colorfunc(o); });
-    QObject::connect(t1_button, &RadioGroup::clicked, root, [this](const QString& o) { color_t1(o); });
-    QObject::connect(t2_button, &RadioGroup::clicked, root, [this](const QString& o) { color_t2(o); });
-    QObject::connect(tp1_button, &RadioGroup::clicked, root, [this](const QString& o) { color_tp1(o); });
-    QObject::connect(tp2_button, &RadioGroup::clicked, root, [this](const QString& o) { color_tp2(o); });
+        QObject::connect(slider, &Slider::changed, this, [this](double v) { update(v); });
+    QObject::connect(bg_button, &RadioGroup::clicked, this, [this](const QString& o) { colorfunc2(o); });
+    QObject::connect(radio_button, &RadioGroup::clicked, this, [this](const QString& o) { colorfunc(o); });
+    QObject::connect(t1_button, &RadioGroup::clicked, this, [this](const QString& o) { color_t1(o); });
+    QObject::connect(t2_button, &RadioGroup::clicked, this, [this](const QString& o) { color_t2(o); });
+    QObject::connect(tp1_button, &RadioGroup::clicked, this, [this](const QString& o) { color_tp1(o); });
+    QObject::connect(tp2_button, &RadioGroup::clicked, this, [this](const QString& o) { color_tp2(o); });
+    QObject::connect(new QShortcut(QKeySequence::Save, root), &QShortcut::activated, this, [this] { save_figure_as(); });
+    QObject::connect(new QShortcut(QKeySequence::Print, root), &QShortcut::activated, this, [this] { print_figure(); });
+    QObject::connect(new QShortcut(QKeySequence::HelpContents, root), &QShortcut::activated, this,
+                     [this] { show_solution(); });
 }
 
 } // namespace orvik

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <iostream>
 
-#include "plot/figure_media.h"
-#include "plot/image_file.h"
+#include "figure/figure_media.h"
+#include "figure/whole_file.h"
 #include "plot/image_folder.h"
+#include "figure/area.h"
+#include "figure/figure.h"
 #include "plot/plot_window.h"
 
 namespace orvik {
@@ -56,9 +58,9 @@ void PlotWindow::saveimg(const FigureEvent& event)
     // Whatever stands in the way shows as the write's own reason below.
     make_image_folder_ready();
     const QString partial = partial_name(folder, date_time);
-    const QString reason = write_new_file(partial, figure_png(*fig));
-    if (!reason.isEmpty()) {
-        report_save_failure(base + ".png", reason);
+    const WriteOutcome written = write_whole_file(partial, figure_png(*fig), Existing::keep);
+    if (!written.written) {
+        report_save_failure(base + ".png", written.reason);
         return;
     }
     const QString naming = move_to_free_name(partial, base);

@@ -7,7 +7,9 @@
 #include "analysis/derivative.h"
 #include "analysis/title.h"
 #include "desktop/application_icon.h"
-#include "plot/sampling.h"
+#include "figure/area.h"
+#include "figure/figure.h"
+#include "figure/sampling.h"
 
 namespace orvik {
 
@@ -53,7 +55,6 @@ PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& te
     draw_initial_curves();
     ax->set_title(QString::fromStdString(make_title(texts, derivative)));
 
-    QObject::connect(fig, &Figure::key_pressed, root, [this](const FigureEvent& e) { der_on(e); });
     ax->set_axis_lines_at_zero();
     draw_arrowheads("black");
     build_panel();
@@ -75,8 +76,8 @@ void PlotWindow::build_window()
     root->setWindowTitle("Orvik V 1.8 - win B");
     root->setWindowIcon(application_icon());
     root->setGeometry(280, 30, 700, 700);
-    // The Qt objects go with root; this object only holds plain state, so it can go as root does.
-    QObject::connect(root, &QObject::destroyed, [this] { delete this; });
+    // Root's first child, so it goes before the figure and the controls whose signals it answers.
+    setParent(root);
 
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,42 +1,38 @@
 #pragma once
 #include <QLabel>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/coefficient_set.h"
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
-#include "plot/area.h"
-#include "plot/figure.h"
+#include "figure/figure_event.h"
+#include "plot/view_choice.h"
 
 class QWidget;
 
 namespace orvik {
 
-class Slider;
+class Area;
+class Curve;
+class Figure;
 class RadioGroup;
-
-// A view and ambient chosen before the figure is made (the command line), each as its control sets it.
-struct ViewChoice {
-    std::optional<double> x_range, x_scale, y_range, y_scale;   // the four sliders' values; absent: left alone
-    bool dark = false;                                          // the "Dark" ambient
-};
+class Slider;
+class Text;
 
 // One plot window: the figure of one parabola with its tangent lines, the control panel and the
-// handlers that react to it. It lives until its window is closed; closing deletes the window and
-// this object with it. Plot windows share nothing but the image folder and the console.
-class PlotWindow {
+// handlers that react to it. It is a child of its window, `root`, and goes when the window is
+// closed; deleting `root` is the one way to free it. Plot windows share nothing but the image folder
+// and the console.
+class PlotWindow : public QObject {
 public:
     // Opens a new plot window for the values; nullptr (and no window) when the analysis refuses them.
     static PlotWindow* open(const CoefficientSet& values);
     static int live_count();   // plot windows currently open
-
-    PlotWindow(const PlotWindow&) = delete;
-    PlotWindow& operator=(const PlotWindow&) = delete;
 
     QWidget* window() const { return root; }
     Figure* figure() const { return fig; }
@@ -56,7 +52,7 @@ private:
     friend struct PlotWindowProbe;   // read-only view for tests
 
     PlotWindow(const ParabolaAnalysis& analysis, const FormulaTexts& texts, const std::string& derivative);
-    ~PlotWindow();
+    ~PlotWindow() override;
 
     // opening
     void build_window();
@@ -84,7 +80,9 @@ private:
     void color_t2(const QString& colour);
     void color_tp1(const QString& colour);
     void color_tp2(const QString& colour);
-
+    void save_figure_as();        // Ctrl+S: where and as the user chooses, the page with the solution too
+    void print_figure();          // Ctrl+P: through the system's print dialog
+    void show_solution();         // F1: the worked solution beside the window
 
     // drawing helpers
     using LineFunction = double (ParabolaAnalysis::*)(double) const;
@@ -97,7 +95,7 @@ private:
     static constexpr double curve_width = 1.5;
     static constexpr double tangent_width = 1;
 
-    QWidget* root = nullptr;   // the top-level window; closing it deletes this object
+    QWidget* root = nullptr;   // the top-level window, and this object's parent: closing it deletes both
     Figure* fig = nullptr;     // fills root; every area, curve and text of the window is drawn on it
     Area* ax = nullptr;        // the main plotting area: parabola, tangents, derivative, markers
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <iostream>
 
-#include "plot/label_placer.h"
+#include "figure/label_placer.h"
 #include "plot/plot_window.h"
 
 namespace orvik {

@@ -1,7 +1,9 @@
 // A view chosen ahead, as the controls would choose it.
+#include "figure/area.h"
+#include "figure/figure.h"
 #include "plot/plot_window.h"
-#include "plot/radio_group.h"
-#include "plot/slider.h"
+#include "figure/radio_group.h"
+#include "figure/slider.h"
 
 namespace orvik {
 

@@ -2,10 +2,12 @@
 // sliders describe.
 #include <cmath>
 
-#include "plot/hover_cursor.h"
+#include "figure/hover_cursor.h"
+#include "figure/area.h"
+#include "figure/figure.h"
 #include "plot/plot_window.h"
-#include "plot/sampling.h"
-#include "plot/slider.h"
+#include "figure/sampling.h"
+#include "figure/slider.h"
 
 namespace orvik {
 

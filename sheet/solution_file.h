@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "analysis/solution_steps.h"
-#include "sheet/write_outcome.h"
+#include "figure/whole_file.h"
 
 namespace orvik {
 
-// Saves the worked solution as a self-contained HTML page (UTF-8), for a class website. The page is
-// written under a temporary name beside `path` and renamed at the end, so a failure never leaves a
-// partial file, and an existing file is replaced only by a complete one.
+// Saves the worked solution as a self-contained HTML page (UTF-8), for a class website, whole or not
+// at all.
 WriteOutcome write_solution_html(const QString& path, const std::vector<SolutionStep>& steps);
 
 } // namespace orvik

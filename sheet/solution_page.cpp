@@ -4,14 +4,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QTextDocument>
-#include <qcustomplot.h>
 
-#include "plot/figure.h"
-#include "plot/figure_media.h"
-#include "plot/plot_window.h"
-#include "sheet/plot_solution.h"
+#include "figure/figure_media.h"
 #include "sheet/solution_html.h"
 #include "sheet/two_columns.h"
 
@@ -34,14 +30,6 @@ void set_up_page(QPdfWriter& writer)
     writer.setCreator("Orvik");
 }
 
-void draw_figure(QCPPainter& painter, Figure& figure, const QRectF& area)
-{
-    // Lines and texts stay vector in the PDF, drawn straight rather than through cached pixmaps.
-    painter.setMode(QCPPainter::pmVectorized);
-    painter.setMode(QCPPainter::pmNoCaching);
-    paint_figure(figure, painter, area);
-}
-
 void draw_solution(QPainter& painter, QPdfWriter& writer, const std::vector<SolutionStep>& steps,
                    const QRectF& area, double gap)
 {
@@ -55,43 +43,40 @@ void draw_solution(QPainter& painter, QPdfWriter& writer, const std::vector<Solu
 // Draws the page; false when the painter cannot start on the writer.
 bool draw_page(QPdfWriter& writer, Figure& figure, const std::vector<SolutionStep>& steps)
 {
-    QCPPainter painter;
-    if (!painter.begin(&writer))
-        return false;
     const double width = writer.width(), height = writer.height();
     const double space = height * space_share;
     const double figure_height = height * figure_share;
-    draw_figure(painter, figure, QRectF(0, 0, width, figure_height));
+    VectorPainter painter(writer);
+    if (!painter.active())
+        return false;
+    painter.draw_figure(figure, QRectF(0, 0, width, figure_height));
     const double top = figure_height + space;
-    draw_solution(painter, writer, steps, QRectF(0, top, width, height - top), space);
+    draw_solution(painter.painter(), writer, steps, QRectF(0, top, width, height - top), space);
     return painter.end();
 }
 
 } // namespace
 
-WriteOutcome write_solution_pdf(const QString& path, Figure& figure, const std::vector<SolutionStep>& steps)
+QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteOutcome::failed(file.errorString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     bool drawn = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         set_up_page(writer);
         drawn = draw_page(writer, figure, steps);
     }
-    if (!drawn) {
-        file.cancelWriting();
-        return WriteOutcome::failed("the PDF page could not be drawn");
-    }
-    if (!file.commit())
-        return WriteOutcome::failed(file.errorString());
-    return WriteOutcome::done();
+    return drawn ? bytes : QByteArray();
 }
 
-WriteOutcome write_solution_pdf(const QString& path, const PlotWindow& plot)
+WriteOutcome write_solution_pdf(const QString& path, Figure& figure, const std::vector<SolutionStep>& steps)
 {
-    return write_solution_pdf(path, *plot.figure(), plot_solution(plot));
+    const QByteArray page = solution_pdf(figure, steps);
+    if (page.isEmpty())
+        return WriteOutcome::failed("the PDF page could not be drawn");
+    return write_whole_file(path, page);
 }
 
 } // namespace orvik

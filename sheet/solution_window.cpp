@@ -10,8 +10,6 @@
 #include <QWidget>
 
 #include "desktop/application_icon.h"
-#include "plot/plot_window.h"
-#include "sheet/plot_solution.h"
 #include "sheet/solution_html.h"
 
 namespace orvik {
@@ -90,16 +88,15 @@ QWidget* open_solution_window(const std::vector<SolutionStep>& steps, QWidget* b
     return window;
 }
 
-QWidget* show_solution_window(const PlotWindow& plot)
+QWidget* show_solution_window(const std::vector<SolutionStep>& steps, QWidget* beside)
 {
-    QWidget* beside = plot.window();
     if (auto* open = beside->findChild<QWidget*>(object_name, Qt::FindDirectChildrenOnly)) {
         open->show();
         open->raise();
         open->activateWindow();
         return open;
     }
-    return open_solution_window(plot_solution(plot), beside);
+    return open_solution_window(steps, beside);
 }
 
 } // namespace orvik

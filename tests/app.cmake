@@ -1,11 +1,12 @@
 # Tests of the entry window, the program's lifecycle, the web-view helper and the image folder.
 orvik_add_test(app_field_text_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_field_text_test.cpp
-  LIBS orvik_app)
+  LIBS orvik_field_text)
 orvik_add_test(app_info_address_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_info_address_test.cpp
     ${CMAKE_SOURCE_DIR}/webview/info_address.cpp)
+orvik_layer(app_info_address_test webview)
 orvik_add_test(app_image_folder_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_image_folder_test.cpp
   LIBS orvik_app)
@@ -35,6 +36,7 @@ orvik_add_test(app_openweb_test GUI
     ${CMAKE_SOURCE_DIR}/webview/info_address.cpp
   LIBS orvik_app Qt6::Network)
 target_compile_definitions(app_openweb_test PRIVATE ORVIK_INFO_HOST="${ORVIK_INFO_HOST}")
+orvik_layer(app_openweb_test webview)
 add_dependencies(app_openweb_test orvik-webview app_openweb_alone)
 
 # The real program on a virtual display with real X input; starts its own Xvfb.

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
-#include "app/output_keys.h"
 #include "captured_stream.h"
 #include "plot_window_probe.h"
 #include "temporary_home.h"

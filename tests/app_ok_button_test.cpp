@@ -1,7 +1,7 @@
 // The "OK" button: prompt, image folder, reading the form and opening plot windows.
 #include "app_support.h"
-#include "plot/area.h"
-#include "plot/figure.h"
+#include "figure/area.h"
+#include "figure/figure.h"
 #include "plot/image_folder.h"
 
 #include <QDir>

@@ -17,7 +17,6 @@
 #include <functional>
 #include <iostream>
 
-#include "app/output_keys.h"
 #include "captured_stream.h"
 #include "plot_window_probe.h"
 #include "temporary_home.h"
@@ -80,7 +79,6 @@ struct OutputFixture : ::testing::Test {
     TemporaryHome home;
     CapturedStream err{std::cerr};
     OpenWindow win{worked_example()};
-    OutputFixture() { add_output_keys(*win.w); }
 
     QString folder() const { return home.path() + "/Images/Orvik_graph"; }
     // Presses the key in the window, then does `act` in the dialog it opens. The keys of a window act

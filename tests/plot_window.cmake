@@ -1,7 +1,6 @@
 # The plot window: opening, control panel, view update, commands, colours and export.
-orvik_add_test(plot_window_test GUI
+orvik_add_test(plot_window_test GUI EXCLUDE "PartialRedrawAtHighDensity.*"
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/plot_sampling_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_opening_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_update_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_commands_test.cpp
@@ -12,13 +11,8 @@ orvik_add_test(plot_window_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_picture_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_redraw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_pictures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_hidpi_test.cpp
   LIBS orvik_plot)
-# The redraws on screens of device pixel ratio 2 and 1.5.
-orvik_add_test(plot_window_hidpi_test GUI
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/plot_window_hidpi_test.cpp
-  LIBS orvik_plot)
-get_test_property(plot_window_hidpi_test ENVIRONMENT hidpi_environment)
-set_property(TEST plot_window_hidpi_test APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=2)
-add_test(NAME plot_window_ratio_1_5_test COMMAND plot_window_hidpi_test)
-set_tests_properties(plot_window_ratio_1_5_test PROPERTIES ENVIRONMENT "${hidpi_environment};QT_SCALE_FACTOR=1.5"
-                                                           TIMEOUT 600)
+# The redraws on screens of device pixel ratio 2 and 1.5: the same program, its high-density case alone.
+orvik_split_test(plot_window_test plot_window_hidpi_test "PartialRedrawAtHighDensity.*" QT_SCALE_FACTOR=2)
+orvik_split_test(plot_window_test plot_window_ratio_1_5_test "PartialRedrawAtHighDensity.*" QT_SCALE_FACTOR=1.5)

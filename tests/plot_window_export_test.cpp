@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "captured_stream.h"
-#include "plot/image_file.h"
+#include "figure/whole_file.h"
 #include "plot_window_probe.h"
 #include "temporary_home.h"
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "plot/curve.h"
+#include "figure/curve.h"
 #include "plot/plot_window.h"
-#include "plot/radio_group.h"
-#include "plot/slider.h"
-#include "plot_figure_fixture.h"
+#include "figure/radio_group.h"
+#include "figure/slider.h"
+#include "figure_fixture.h"
 
 namespace orvik {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "plot/hover_cursor.h"
+#include "figure/hover_cursor.h"
 #include "plot_window_probe.h"
 
 namespace orvik {

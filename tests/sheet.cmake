@@ -1,12 +1,7 @@
-# The worked solution: its steps (pure), and the sheet in HTML, in its window and on the PDF page.
-orvik_add_test(analysis_solution_steps_test
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/analysis_solution_steps_test.cpp
-  LIBS orvik_analysis)
-
 # The sheet in HTML, in its window and on the PDF page, with real plot windows.
 orvik_add_test(sheet_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sheet_html_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_page_test.cpp
-  LIBS orvik_sheet)
+  LIBS orvik_plot)

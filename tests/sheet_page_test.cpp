@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "plot_window_probe.h"
-#include "sheet/plot_solution.h"
+#include "plot/plot_solution.h"
 #include "sheet/solution_file.h"
 #include "sheet/solution_html.h"
 #include "sheet/solution_page.h"
@@ -48,7 +48,7 @@ struct PageTest : ::testing::Test {
 TEST_F(PageTest, IsOneA4PageWithItsTextsAsText)
 {
     OpenWindow plot{worked_example()};
-    const WriteOutcome written = write_solution_pdf(path("solution.pdf"), *plot.w);
+    const WriteOutcome written = write_solution_pdf(path("solution.pdf"), *plot.w->figure(), plot_solution(*plot.w));
     ASSERT_TRUE(written.written) << written.reason.toStdString();
 
     const QString info = tool_output("pdfinfo", {path("solution.pdf")});
@@ -66,7 +66,7 @@ TEST_F(PageTest, IsOneA4PageWithItsTextsAsText)
 TEST_F(PageTest, IsDrawnInVectorsWithNoPictureInside)
 {
     OpenWindow plot{worked_example()};
-    ASSERT_TRUE(write_solution_pdf(path("solution.pdf"), *plot.w).written);
+    ASSERT_TRUE(write_solution_pdf(path("solution.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
     const QStringList rows = tool_output("pdfimages", {"-list", path("solution.pdf")}).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(rows.size(), 2) << "only the two header lines of the list: " << rows.join('\n').toStdString();
 }
@@ -75,7 +75,7 @@ TEST_F(PageTest, ACrowdedSheetIsSetSmallerAndStillFitsOnePage)
 {
     OpenWindow plot{values(1234567, 0.00001, -1000000, -123.456, 0.001, 1000, -5e6, 0, 1)};
     ASSERT_NE(plot.w, nullptr);
-    ASSERT_TRUE(write_solution_pdf(path("crowded.pdf"), *plot.w).written);
+    ASSERT_TRUE(write_solution_pdf(path("crowded.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
     EXPECT_TRUE(tool_output("pdfinfo", {path("crowded.pdf")}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
     const QString text = pdf_text(path("crowded.pdf"));
     // The end of the sheet is there: the last words of its last step.
@@ -89,7 +89,7 @@ TEST_F(PageTest, AFailedWriteNamesTheReasonAndLeavesNothing)
     QDir(out.path()).mkdir("taken");
     const QString targets[] = {path("missing/solution.pdf"), path("taken")};
     for (const QString& target : targets) {
-        const WriteOutcome pdf = write_solution_pdf(target, *plot.w);
+        const WriteOutcome pdf = write_solution_pdf(target, *plot.w->figure(), plot_solution(*plot.w));
         EXPECT_FALSE(pdf.written) << target.toStdString();
         EXPECT_FALSE(pdf.reason.isEmpty());
         const WriteOutcome html = write_solution_html(target, plot_solution(*plot.w));
@@ -108,7 +108,7 @@ TEST_F(PageTest, AnExistingFileIsReplacedByTheCompleteOne)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older file");
     }
-    ASSERT_TRUE(write_solution_pdf(path("old.pdf"), *plot.w).written);
+    ASSERT_TRUE(write_solution_pdf(path("old.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
     ASSERT_TRUE(write_solution_html(path("old.html"), plot_solution(*plot.w)).written);
     QFile pdf(path("old.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

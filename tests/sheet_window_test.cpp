@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "plot_window_probe.h"
+#include "plot/plot_solution.h"
 #include "sheet/solution_window.h"
 #include "temporary_home.h"
 #include "window_icon_check.h"
@@ -29,7 +30,7 @@ struct SolutionWindowTest : ::testing::Test {
 
     QWidget* open_sheet()
     {
-        QWidget* sheet = show_solution_window(*plot.w);
+        QWidget* sheet = show_solution_window(plot_solution(*plot.w), plot.w->window());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
         return sheet;
     }
@@ -126,7 +127,7 @@ TEST_F(SolutionWindowTest, EachPlotWindowHasItsOwnSheet)
 {
     OpenWindow other{testing::values(-1, 0, 0)};
     QWidget* mine = open_sheet();
-    QWidget* theirs = show_solution_window(*other.w);
+    QWidget* theirs = show_solution_window(plot_solution(*other.w), other.w->window());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(theirs));
     EXPECT_NE(mine, theirs);
     EXPECT_TRUE(browser(theirs)->document()->toPlainText().contains("V(0.00;0.00)"));

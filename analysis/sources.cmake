@@ -1,0 +1,20 @@
+# The analysis library's sources, read by its own build and by the fuzz targets' (fuzz/), which
+# compile the same files with clang and libFuzzer's instrumentation.
+set(orvik_analysis_sources
+  number_text.cpp
+  parabola_analysis.cpp
+  equation_texts.cpp
+  formula_texts.cpp
+  title.cpp
+  natural_number.cpp
+  exact_decimal.cpp
+  polynomial.cpp
+  polynomial_parser.cpp
+  polynomial_derivative.cpp
+  polynomial_printer.cpp
+  derivative.cpp
+  written_formula.cpp
+  solution_steps.cpp
+  solution_tangent_steps.cpp
+)
+list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

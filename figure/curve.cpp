@@ -1,0 +1,145 @@
+#include "figure/curve.h"
+#include "figure/figure.h"
+#include <algorithm>
+#include <cmath>
+
+namespace orvik {
+namespace {
+
+// Far beyond any view, yet small enough that the clipping arithmetic never overflows.
+constexpr double drawable_limit = 1e200;
+constexpr double arrowhead_pen_px = 1;
+
+double drawable(double v)
+{
+    if (!std::isfinite(v))
+        return std::nan("");
+    return std::clamp(v, -drawable_limit, drawable_limit);
+}
+
+QVector<double> drawable_row(const std::vector<double>& row)
+{
+    QVector<double> out;
+    out.reserve(static_cast<qsizetype>(row.size()));
+    for (double v : row)
+        out.push_back(drawable(v));
+    return out;
+}
+
+QColor colour_with_opacity(const QString& text, double opacity)
+{
+    QColor c(text);
+    c.setAlphaF(static_cast<float>(std::clamp(std::isfinite(opacity) ? opacity : 1.0, 0.0, 1.0)));
+    return c;
+}
+
+QPen curve_pen(const CurveStyle& style)
+{
+    QPen pen(colour_with_opacity(style.colour, style.opacity));
+    pen.setWidthF(pt(style.width_pt));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (style.dashed)
+        pen.setDashPattern({3.7, 1.6});   // in pen widths: long dashes, short gaps
+    return pen;
+}
+
+// A triangle in the six-unit box that a custom scatter shape is drawn in.
+QPainterPath triangle(Curve::Mark mark)
+{
+    QPainterPath path;
+    if (mark == Curve::Mark::arrow_right) {
+        path.moveTo(-3, -3);
+        path.lineTo(3, 0);
+        path.lineTo(-3, 3);
+    } else {
+        path.moveTo(-3, 3);
+        path.lineTo(0, -3);
+        path.lineTo(3, 3);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+Curve::Curve(QCPAxis* x_axis, QCPAxis* y_axis, const std::vector<double>& xs, const std::vector<double>& ys,
+             const CurveStyle& style)
+    : QCPCurve(x_axis, y_axis), style_(style), xs_(xs), ys_(ys)
+{
+    std::size_t n = std::min(xs.size(), ys.size());
+    xs_.resize(n);
+    ys_.resize(n);
+    setData(drawable_row(xs_), drawable_row(ys_));
+    setPen(curve_pen(style_));
+}
+
+Curve::Curve(QCPAxis* x_axis, QCPAxis* y_axis, Mark mark, const QString& colour)
+    : QCPCurve(x_axis, y_axis), mark_(mark)
+{
+    style_.colour = colour;
+    style_.width_pt = 0;
+    if (mark == Mark::arrow_right) {
+        xs_ = {1};
+        ys_ = {0};
+    } else {
+        xs_ = {0};
+        ys_ = {1};
+    }
+    QColor c(colour);
+    setLineStyle(lsNone);
+    setPen(QPen(c, arrowhead_pen_px));
+    setScatterStyle(QCPScatterStyle(triangle(mark), QPen(c, arrowhead_pen_px), QBrush(c), pt(arrowhead_size_pt)));
+}
+
+double Curve::arrowhead_reach_px()
+{
+    return pt(arrowhead_size_pt) / 2 + arrowhead_pen_px / 2;
+}
+
+QPointF Curve::mark_pixel() const
+{
+    QCPAxis* x = keyAxis();
+    QCPAxis* y = valueAxis();
+    if (!x || !y)
+        return {};
+    if (mark_ == Mark::arrow_right)
+        return {x->coordToPixel(x->range().upper), y->coordToPixel(0)};
+    return {x->coordToPixel(0), y->coordToPixel(y->range().upper)};
+}
+
+QRect Curve::clipRect() const
+{
+    if (mark_ != Mark::none && mParentPlot)
+        return mParentPlot->viewport();
+    return QCPCurve::clipRect();
+}
+
+void Curve::draw(QCPPainter* painter)
+{
+    if (mark_ == Mark::none) {
+        QCPCurve::draw(painter);
+        return;
+    }
+    QPointF p = mark_pixel();
+    // Far off-screen marks are skipped: their coordinates could overflow the painter.
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || std::abs(p.x()) > 1e6 || std::abs(p.y()) > 1e6)
+        return;
+    applyScattersAntialiasingHint(painter);
+    mScatterStyle.applyTo(painter, mPen);
+    mScatterStyle.drawShape(painter, p);
+}
+
+CurveInfo describe(const Curve* curve)
+{
+    CurveInfo info;
+    info.colour = curve->style().colour;
+    info.width_pt = curve->style().width_pt;
+    info.dashed = curve->style().dashed;
+    info.opacity = curve->style().opacity;
+    info.xs = curve->xs();
+    info.ys = curve->ys();
+    return info;
+}
+
+} // namespace orvik

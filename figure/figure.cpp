@@ -1,0 +1,202 @@
+#include "figure/figure.h"
+#include "figure/area.h"
+#include "figure/fraction_layout.h"
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace orvik {
+
+double pt(double points)
+{
+    return points * 80.0 / 72.0;
+}
+
+Figure::Figure(QWidget* parent) : QCustomPlot(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    // Every paint covers its whole region with the background first: the window need not paint its
+    // own background under the figure.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoAddPlottableToLegend(false);
+    plotLayout()->clear();   // the default axis rect and legend; every area is placed by fractions
+    layout_ = new FractionLayout;
+    plotLayout()->addElement(0, 0, layout_);
+    connect(this, &QCustomPlot::afterLayout, this, &Figure::after_layout);
+    use_own_buffer();
+    if (parent) {
+        setGeometry(parent->rect());
+        parent->installEventFilter(this);
+    }
+    setFocus();
+}
+
+// Curves go first, while the figure is whole: a curve takes its hover cursor and note with it.
+Figure::~Figure()
+{
+    clearPlottables();
+}
+
+Area* Figure::add_area(Rect r)
+{
+    auto* rect = new QCPAxisRect(this, true);
+    rect->setAutoMargins(QCP::msNone);
+    rect->setMargins(QMargins());
+    rect->setMinimumSize(0, 0);
+    layout_->add(rect, r);
+    rect->setLayer(QStringLiteral("background"));
+    owned_.push_back(std::make_unique<Area>(this, rect));
+    areas_.push_back(owned_.back().get());
+    layout_dirty_ = true;
+    changed();   // every area moves in a new layout
+    return areas_.back();
+}
+
+const std::vector<Area*>& Figure::areas() const
+{
+    return areas_;
+}
+
+// The latest area lies on top where areas overlap.
+Area* Figure::area_at(QPointF pixel) const
+{
+    for (auto it = areas_.rbegin(); it != areas_.rend(); ++it) {
+        if ((*it)->contains(pixel))
+            return *it;
+    }
+    return nullptr;
+}
+
+namespace {
+constexpr double dots_per_inch = 80;
+constexpr double metres_per_inch = 0.0254;
+} // namespace
+
+bool Figure::save_png(const QString& path)
+{
+    QImage image = picture().toImage();
+    if (image.isNull())
+        return false;
+    const int dots_per_metre = static_cast<int>(dots_per_inch * devicePixelRatioF() / metres_per_inch);
+    image.setDotsPerMeterX(dots_per_metre);
+    image.setDotsPerMeterY(dots_per_metre);
+    return image.save(path, "PNG");
+}
+
+// Drawn the way the library draws an image of the figure, on a pixmap that has the window's device
+// pixel ratio: at ratio 1 that is the library's own image, pixel for pixel.
+QPixmap Figure::picture()
+{
+    ensure_layout();
+    const double ratio = devicePixelRatioF();
+    QPixmap pixmap(QSize(qRound(width() * ratio), qRound(height() * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
+    const bool solid = mBackgroundBrush.style() == Qt::SolidPattern;
+    pixmap.fill(solid ? mBackgroundBrush.color() : QColor(Qt::transparent));
+    QCPPainter painter(&pixmap);
+    if (!painter.isActive())
+        return {};
+    const QRect old_viewport = viewport();
+    setViewport(QRect(0, 0, width(), height()));
+    painter.setMode(QCPPainter::pmNoCaching);
+    if (!solid && mBackgroundBrush.style() != Qt::NoBrush)
+        painter.fillRect(viewport(), mBackgroundBrush);
+    draw(&painter);
+    setViewport(old_viewport);
+    return pixmap;
+}
+
+void Figure::ensure_layout()
+{
+    if (!layout_dirty_ && laid_out_size_ == size())
+        return;
+    setViewport(rect());
+    updateLayout();
+    after_layout();
+}
+
+void Figure::after_layout()
+{
+    laid_out_size_ = viewport().size();
+    layout_dirty_ = false;
+    for (Area* a : areas_)
+        a->place_axis_lines();
+}
+
+FigureEvent Figure::event_at(QPointF pixel) const
+{
+    FigureEvent e;
+    e.area = area_at(pixel);
+    if (e.area) {
+        QPointF d = e.area->data_at(pixel);
+        e.x = d.x();
+        e.y = d.y();
+    }
+    return e;
+}
+
+void Figure::keyPressEvent(QKeyEvent* event)
+{
+    ensure_layout();
+    // A window that opened under a resting pointer, or was uncovered, has seen no motion yet: then
+    // the pointer is wherever the system says it is.
+    const QPointF resting = mapFromGlobal(QCursor::pos());
+    FigureEvent e = pointer_known_ ? event_at(pointer_) : rect().contains(resting.toPoint()) ? event_at(resting)
+                                                                                           : FigureEvent{};
+    e.key = event->text();
+    emit key_pressed(e);
+    event->accept();
+}
+
+// The library would look for the layerable under the pointer, to select or drag it: the figure
+// offers neither, and a click in a control should not measure every text of the figure first.
+void Figure::mousePressEvent(QMouseEvent* event)
+{
+    emit mousePress(event);
+    event->accept();
+}
+
+void Figure::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit mouseDoubleClick(event);
+    event->accept();
+}
+
+void Figure::mouseMoveEvent(QMouseEvent* event)
+{
+    ensure_layout();
+    emit mouseMove(event);
+    event->accept();
+    pointer_ = event->position();
+    pointer_known_ = true;
+    emit pointer_moved(event_at(pointer_));
+}
+
+void Figure::mouseReleaseEvent(QMouseEvent* event)
+{
+    ensure_layout();
+    emit mouseRelease(event);
+    event->accept();
+    pointer_ = event->position();
+    pointer_known_ = true;
+    FigureEvent e = event_at(pointer_);
+    e.button = event->button();
+    emit button_released(e);
+}
+
+void Figure::leaveEvent(QEvent* event)
+{
+    pointer_known_ = false;
+    QCustomPlot::leaveEvent(event);
+}
+
+// The figure fills its parent, whatever the parent's layout does.
+bool Figure::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QCustomPlot::eventFilter(watched, event);
+}
+
+} // namespace orvik

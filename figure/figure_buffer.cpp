@@ -1,0 +1,73 @@
+#include "figure/figure_buffer.h"
+#include <algorithm>
+#include <cmath>
+
+namespace orvik {
+
+FigureBuffer::FigureBuffer(const QSize& size, double device_pixel_ratio)
+    : QCPAbstractPaintBuffer(size, device_pixel_ratio)
+{
+    FigureBuffer::reallocateBuffer();
+}
+
+QCPPainter* FigureBuffer::startPainting()
+{
+    return new QCPPainter(&image_);
+}
+
+void FigureBuffer::draw(QCPPainter* painter) const
+{
+    if (painter && painter->isActive())
+        painter->drawImage(QPointF(0, 0), image_);
+}
+
+void FigureBuffer::clear(const QColor& colour)
+{
+    image_.fill(colour);
+}
+
+// Sized as the library sizes its pixmap buffers, and empty until the first replot fills it.
+void FigureBuffer::reallocateBuffer()
+{
+    setInvalidated();
+    image_ = QImage(mSize * mDevicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(mDevicePixelRatio);
+    image_.fill(Qt::transparent);
+}
+
+namespace {
+constexpr int max_step = 8;   // figure pixels; ratios such as 1.25, 1.5 and 1.75 have one
+}
+
+QRect FigureBuffer::aligned(const QRect& r) const
+{
+    for (int step = 1; step <= max_step; ++step) {
+        const double device = step * mDevicePixelRatio;
+        if (device != std::round(device))
+            continue;
+        const int left = r.left() - r.left() % step;
+        const int top = r.top() - r.top() % step;
+        // A device pixel that reaches past the last figure pixel still belongs to the part.
+        const int grow = mDevicePixelRatio == std::round(mDevicePixelRatio) ? 0 : 1;
+        const QRect whole(QPoint(0, 0), mSize);
+        return QRect(QPoint(left, top), r.bottomRight() + QPoint(grow, grow)) & whole;
+    }
+    return {};
+}
+
+QImage FigureBuffer::cleared_part(const QRect& r)
+{
+    const int x = static_cast<int>(std::lround(r.left() * mDevicePixelRatio));
+    const int y = static_cast<int>(std::lround(r.top() * mDevicePixelRatio));
+    const int right = std::min(image_.width(), static_cast<int>(std::ceil((r.left() + r.width()) * mDevicePixelRatio)));
+    const int bottom =
+        std::min(image_.height(), static_cast<int>(std::ceil((r.top() + r.height()) * mDevicePixelRatio)));
+    const qsizetype line = image_.bytesPerLine();
+    uchar* first = image_.bits() + y * line + x * 4;
+    QImage part(first, right - x, bottom - y, line, image_.format());
+    part.setDevicePixelRatio(mDevicePixelRatio);
+    part.fill(Qt::transparent);
+    return part;
+}
+
+} // namespace orvik

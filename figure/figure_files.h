@@ -1,0 +1,25 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QPrinter;
+
+namespace orvik {
+
+class Figure;
+
+enum class FigureFormat { png, svg, pdf };
+
+// The format a file name asks for by its extension (".png", ".svg", ".pdf", any case), or nothing.
+std::optional<FigureFormat> format_of(const QString& path);
+QString extension_of(FigureFormat format);   // "png", "svg", "pdf"
+
+// The figure as a file of that format, made in memory: PNG at the window's device pixels; SVG and PDF
+// as vector drawings whose texts stay texts, a PDF page being as large as the figure at 80 dpi.
+QByteArray figure_file(Figure& fig, FigureFormat format);
+
+// The figure on the printer's page, as large as the page allows with its aspect kept, vector.
+bool print_figure(Figure& fig, QPrinter& printer);
+
+} // namespace orvik

@@ -1,0 +1,64 @@
+#include "figure/radio_group.h"
+#include "figure/control_items.h"
+#include "figure/radio_marks.h"
+#include <cmath>
+
+namespace orvik {
+
+RadioGroup::RadioGroup(Figure* fig, Rect r, const QStringList& options, const QString& background)
+    : QObject(fig), fig_(fig), area_(fig->add_area(r)), options_(options)
+{
+    make_control_area(area_, 0, 1, 0, 1);
+    area_->set_background(background);
+    int count = static_cast<int>(options_.size());
+    marks_ = new RadioMarks(area_, count);
+    for (int i = 0; i < count; ++i)
+        add_label_at_point(area_, {RadioMarks::text_x, RadioMarks::row_y(i, count)}, Qt::AlignLeft | Qt::AlignVCenter,
+                           options_[i]);
+    connect(fig, &QCustomPlot::mousePress, this, &RadioGroup::on_press);
+    connect(fig, &QCustomPlot::mouseDoubleClick, this, &RadioGroup::on_press);   // a quick second click
+}
+
+QString RadioGroup::marked() const
+{
+    return options_.value(marks_->marked());
+}
+
+QPointF RadioGroup::pixel_for(const QString& option) const
+{
+    int index = static_cast<int>(options_.indexOf(option));
+    return index < 0 ? QPointF() : marks_->centre(index);
+}
+
+// Rows split the area evenly, so a click anywhere on a row picks its option.
+int RadioGroup::option_at(QPointF pixel) const
+{
+    if (options_.isEmpty() || !area_->contains(pixel))
+        return -1;
+    int count = static_cast<int>(options_.size());
+    double y = area_->data_at(pixel).y();
+    int index = static_cast<int>(std::lround((1.0 - y) * (count + 1.0) - 1.0));
+    return std::clamp(index, 0, count - 1);
+}
+
+void RadioGroup::on_press(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    int index = option_at(event->position());
+    if (index < 0)
+        return;
+    choose(options_[index]);
+}
+
+void RadioGroup::choose(const QString& option)
+{
+    const int index = static_cast<int>(options_.indexOf(option));
+    if (index < 0)
+        return;
+    marks_->mark(index);
+    fig_->redraw(area_);
+    emit clicked(option);
+}
+
+} // namespace orvik

@@ -1,0 +1,118 @@
+#include "figure/slider.h"
+#include "figure/control_items.h"
+#include <algorithm>
+#include <cmath>
+
+namespace orvik {
+namespace {
+
+const QColor track_colour("#e8e8e8");
+const QColor frame_colour("#b0b0b0");
+
+} // namespace
+
+Slider::Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, double start,
+               const QString& bar_colour)
+    : QObject(fig), fig_(fig), area_(fig->add_area(r)), orientation_(o), min_(min), max_(max),
+      value_(std::clamp(start, min, max))
+{
+    bool horizontal = o == Qt::Horizontal;
+    if (horizontal)
+        make_control_area(area_, min, max, 0, 1);
+    else
+        make_control_area(area_, 0, 1, min, max);
+    area_->set_background(track_colour.name());
+    QPointF far_corner = horizontal ? QPointF(max, 0) : QPointF(1, min);
+    QPointF near_corner = horizontal ? QPointF(min, 1) : QPointF(0, max);
+    add_box(area_, near_corner, far_corner, QPen(frame_colour), Qt::NoBrush);
+    bar_ = add_box(area_, QPointF(), QPointF(), Qt::NoPen, QBrush(QColor(bar_colour)));
+    value_text_ = horizontal ? add_label_at_fraction(area_, {1.0, 0.5}, Qt::AlignLeft | Qt::AlignVCenter, {})
+                             : add_label_at_fraction(area_, {0.5, 1.0}, Qt::AlignTop | Qt::AlignHCenter, {});
+    int gap = qRound(pt(4));
+    value_text_->setPadding(horizontal ? QMargins(gap, 0, 0, 0) : QMargins(0, gap, 0, 0));
+    show_value();
+    connect(fig, &QCustomPlot::mousePress, this, &Slider::on_press);
+    connect(fig, &QCustomPlot::mouseDoubleClick, this, &Slider::on_press);   // a quick second click
+    connect(fig, &QCustomPlot::mouseMove, this, &Slider::on_move);
+    connect(fig, &QCustomPlot::mouseRelease, this, &Slider::on_release);
+}
+
+QPointF Slider::pixel_for(double value) const
+{
+    return orientation_ == Qt::Horizontal ? area_->pixel_at(value, 0.5) : area_->pixel_at(0.5, value);
+}
+
+QString Slider::value_text() const
+{
+    return value_text_->text();
+}
+
+void Slider::on_press(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !area_->contains(event->position()))
+        return;
+    dragging_ = true;
+    set_value(value_at(event->position()));
+}
+
+void Slider::on_move(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    if (!(event->buttons() & Qt::LeftButton)) {
+        dragging_ = false;   // the release went elsewhere
+        return;
+    }
+    set_value(value_at(event->position()));
+}
+
+void Slider::on_release(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragging_ = false;
+}
+
+// Pixels at or past an end give that end exactly, so both ends are reachable by mouse.
+double Slider::value_at(QPointF pixel) const
+{
+    QPointF low = pixel_for(min_);
+    QPointF high = pixel_for(max_);
+    double along = orientation_ == Qt::Horizontal ? pixel.x() : pixel.y();
+    double from = orientation_ == Qt::Horizontal ? low.x() : low.y();
+    double to = orientation_ == Qt::Horizontal ? high.x() : high.y();
+    if (from == to)
+        return min_;
+    double t = std::clamp((along - from) / (to - from), 0.0, 1.0);
+    if (t == 0.0)
+        return min_;
+    if (t == 1.0)
+        return max_;
+    return std::clamp(min_ + t * (max_ - min_), min_, max_);
+}
+
+void Slider::set_value(double v)
+{
+    if (std::isnan(v))
+        return;
+    v = std::clamp(v, min_, max_);
+    if (v == value_)
+        return;
+    value_ = v;
+    show_value();
+    fig_->redraw(area_);
+    emit changed(value_);
+}
+
+void Slider::show_value()
+{
+    if (orientation_ == Qt::Horizontal) {
+        bar_->topLeft->setCoords(min_, 1);
+        bar_->bottomRight->setCoords(value_, 0);
+    } else {
+        bar_->topLeft->setCoords(0, value_);
+        bar_->bottomRight->setCoords(1, min_);
+    }
+    value_text_->setText(QString::asprintf("%.2f", value_));
+}
+
+} // namespace orvik

@@ -1,0 +1,41 @@
+#pragma once
+#include "figure/area.h"
+#include "figure/figure.h"
+#include <QObject>
+
+namespace orvik {
+
+// A slider drawn inside its own area, so it belongs to the figure and to saved images. A horizontal
+// slider's area has x over [min, max] and y over [0, 1]; a vertical one the other way round.
+// It shows its value beside it: right of a horizontal slider, below a vertical one.
+class Slider : public QObject {
+    Q_OBJECT
+public:
+    Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, double start, const QString& bar_colour);
+
+    double value() const { return value_; }
+    Area* area() const { return area_; }
+    QPointF pixel_for(double value) const;   // widget pixel where a click sets this value
+    QString value_text() const;              // the number shown beside the slider
+    void set_value(double v);                // as a click would set it: clamped to the range, changed emitted
+
+signals:
+    void changed(double value);   // every change by click or drag, clamped to [min, max]
+
+private:
+    void on_press(QMouseEvent* event);
+    void on_move(QMouseEvent* event);
+    void on_release(QMouseEvent* event);
+    double value_at(QPointF pixel) const;
+    void show_value();
+
+    Figure* fig_;
+    Area* area_;
+    Qt::Orientation orientation_;
+    double min_, max_, value_;
+    QCPItemRect* bar_;
+    QCPItemText* value_text_;
+    bool dragging_ = false;
+};
+
+} // namespace orvik

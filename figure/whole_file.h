@@ -1,0 +1,33 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class QFileDevice;
+
+namespace orvik {
+
+// Whether a file was written, and if not, why: the system's own reason ("No space left on device",
+// "Read-only file system", "Permission denied" ...).
+struct WriteOutcome {
+    bool written = false;
+    QString reason;
+
+    static WriteOutcome done() { return {true, {}}; }
+    static WriteOutcome failed(const QString& why) { return {false, why}; }
+};
+
+// What to do when something already stands at the path.
+enum class Existing {
+    replace,   // replaced, but only once the new file is complete
+    keep,      // left alone, and the write fails
+};
+
+// Writes every byte to the open file and flushes it: the step of every write where the disk can be
+// full. Empty when all went well, otherwise the system's own reason.
+QString write_all(QFileDevice& file, const QByteArray& bytes);
+
+// The one way Orvik writes a file: the bytes, made in memory beforehand, go to `path` whole or not
+// at all. A failed write never leaves a partial file, nor spoils a file that was there.
+WriteOutcome write_whole_file(const QString& path, const QByteArray& bytes, Existing existing = Existing::replace);
+
+} // namespace orvik

@@ -1,0 +1,16 @@
+# The figure layer: areas, curves, title, controls, events, hover cursor, sampling and the media.
+orvik_add_test(figure_test GUI EXCLUDE "SavePngAtRatioTwo.*"
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/figure_math_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_area_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_title_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_events_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_slider_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_radio_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_hover_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_export_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_sampling_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_hidpi_test.cpp
+  LIBS orvik_figure)
+# The figure on a screen of device pixel ratio 2: the same program, its high-density cases alone.
+orvik_split_test(figure_test figure_hidpi_test "SavePngAtRatioTwo.*" QT_SCALE_FACTOR=2)

@@ -1,0 +1,129 @@
+#include "figure_fixture.h"
+#include "figure/hover_cursor.h"
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace orvik {
+namespace {
+
+using testing::at;
+using testing::FigureWindow;
+
+struct HoverWindow : FigureWindow {
+    Area* ax;
+    Curve* curve;
+    HoverCursor* cursor;
+    HoverWindow()
+    {
+        ax = fig->add_area({0.1, 0.2, 0.75, 0.6});
+        ax->set_view(-4, 6, -4, 6);
+        curve = ax->plot({-4, 0, 6}, {-4, 0, 6}, {"blue"});   // the diagonal y = x
+        cursor = attach_hover_cursor(fig, ax, curve);
+    }
+    void move_to(double x, double y) { QTest::mouseMove(fig, at(ax->pixel_at(x, y))); }
+    // The coordinates that the note shows, read back from its "x=...\ny=..." text.
+    QPointF note_point() const
+    {
+        QStringList lines = cursor->note_text().split('\n');
+        if (lines.size() != 2 || !lines[0].startsWith("x=") || !lines[1].startsWith("y="))
+            return {qQNaN(), qQNaN()};
+        return {lines[0].mid(2).toDouble(), lines[1].mid(2).toDouble()};
+    }
+};
+
+TEST(HoverCursor, StartsWithNotesShownAndFollowingButNoNote)
+{
+    HoverWindow w;
+    EXPECT_TRUE(w.cursor->notes_enabled());
+    EXPECT_TRUE(w.cursor->following());
+    EXPECT_FALSE(w.cursor->note_visible());
+}
+
+TEST(HoverCursor, NoteShowsTheCurvePointWhileThePointerIsOnTheCurve)
+{
+    HoverWindow w;
+    w.move_to(2, 2);
+    ASSERT_TRUE(w.cursor->note_visible());
+    EXPECT_EQ(w.cursor->note_text(), "x=2\ny=2");
+    w.move_to(-1.5, -1.5);
+    EXPECT_TRUE(w.cursor->note_visible());
+    EXPECT_NEAR(w.note_point().x(), -1.5, 0.02);
+    EXPECT_EQ(w.note_point().x(), w.note_point().y());   // a point of the curve, not the pointer's
+    w.move_to(2, -2);   // far from the diagonal
+    EXPECT_FALSE(w.cursor->note_visible());
+    w.move_to(3, 3);
+    EXPECT_TRUE(w.cursor->note_visible());
+    QTest::mouseMove(w.fig, QPoint(5, 5));   // outside every area
+    EXPECT_FALSE(w.cursor->note_visible());
+}
+
+TEST(HoverCursor, NoteIsDrawnOnTheFigure)
+{
+    HoverWindow w;
+    QImage before = w.image();
+    w.move_to(2, 2);
+    QImage after = w.image();
+    EXPECT_NE(before, after);
+    w.move_to(2, -2);
+    EXPECT_EQ(w.image(), before);
+}
+
+TEST(HoverCursor, KeyVHidesAndShowsTheNotes)
+{
+    HoverWindow w;
+    w.move_to(2, 2);
+    QTest::keyClick(w.fig, 'v');
+    EXPECT_FALSE(w.cursor->notes_enabled());
+    EXPECT_FALSE(w.cursor->note_visible());
+    w.move_to(1, 1);
+    EXPECT_FALSE(w.cursor->note_visible());
+    QTest::keyClick(w.fig, 'v');
+    EXPECT_TRUE(w.cursor->notes_enabled());
+    EXPECT_TRUE(w.cursor->note_visible());
+    QTest::keyClick(w.fig, 'V');   // "V" is another key
+    EXPECT_TRUE(w.cursor->notes_enabled());
+}
+
+TEST(HoverCursor, KeyEStopsAndRestartsFollowing)
+{
+    HoverWindow w;
+    w.move_to(2, 2);
+    QTest::keyClick(w.fig, 'e');
+    EXPECT_FALSE(w.cursor->following());
+    w.move_to(4, 4);
+    EXPECT_EQ(w.cursor->note_text(), "x=2\ny=2");
+    w.move_to(2, -2);
+    EXPECT_TRUE(w.cursor->note_visible());   // the note stays where it stopped
+    QTest::keyClick(w.fig, 'e');
+    EXPECT_TRUE(w.cursor->following());
+    w.move_to(4, 4);
+    EXPECT_EQ(w.cursor->note_text(), "x=4\ny=4");
+}
+
+TEST(HoverCursor, GoesWithItsCurveAndLeavesNothingBehind)
+{
+    HoverWindow w;
+    QPointer<HoverCursor> cursor = w.cursor;
+    w.move_to(2, 2);
+    int items = w.fig->itemCount();
+    w.ax->remove_curves();
+    EXPECT_TRUE(cursor.isNull());
+    EXPECT_EQ(w.fig->itemCount(), items - 1);
+    w.move_to(2, 2);
+    QTest::keyClick(w.fig, 'v');
+    EXPECT_EQ(w.fig->itemCount(), items - 1);
+}
+
+TEST(HoverCursor, ACursorOnACurveOfAnotherAreaIgnoresThisOne)
+{
+    HoverWindow w;
+    Area* other = w.fig->add_area({0.88, 0.7, 0.1, 0.2});
+    HoverCursor* stranger = attach_hover_cursor(w.fig, other, w.curve);   // curve is not in `other`
+    w.move_to(2, 2);
+    EXPECT_FALSE(stranger->note_visible());
+    QTest::keyClick(w.fig, 'v');
+    EXPECT_TRUE(stranger->notes_enabled());
+}
+
+} // namespace
+} // namespace orvik
