@@ -6,12 +6,12 @@ namespace orvik {
 
 namespace {
 
-bool is_letter(char c)
+bool is_latin_letter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool is_digit(char c)
+bool is_decimal_digit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -57,8 +57,8 @@ public:
         Formula formula;
         while (pos < markup.size() && std::string(stops).find(markup[pos]) == std::string::npos) {
             const char c = markup[pos];
-            if (is_letter(c))
-                formula.push_back(MathPiece{MathPiece::Kind::variable, read_while(is_letter), {}, {}});
+            if (is_latin_letter(c))
+                formula.push_back(MathPiece{MathPiece::Kind::variable, read_while(is_latin_letter), {}, {}});
             else if (c == '^')
                 formula.push_back(read_power());
             else if (c == '{')
@@ -96,7 +96,7 @@ private:
     MathPiece read_power()
     {
         ++pos;   // "^"
-        std::string exponent = read_while(is_digit);
+        std::string exponent = read_while(is_decimal_digit);
         if (exponent.empty() && pos < markup.size())
             exponent = markup.substr(pos++, 1);
         return MathPiece{MathPiece::Kind::power, exponent, {}, {}};
