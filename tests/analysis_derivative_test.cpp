@@ -9,7 +9,7 @@
 #include "analysis/polynomial_derivative.h"
 #include "analysis/polynomial_parser.h"
 #include "analysis/polynomial_printer.h"
-#include "tests/analysis_values.h"
+#include "support/values.h"
 
 namespace orvik {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/formula_texts.h"
-#include "tests/analysis_values.h"
+#include "support/values.h"
 
 namespace orvik {
 namespace {
@@ -101,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{&F::b1, "-0"}, {&F::b2, ""}}},
         TextsCase{"nearly_one_keeps_its_digits", {.a = 1.0000001, .b = 1.0000001},
                   {{&F::a1, "1"}, {&F::a2, "1$x^2$"}, {&F::b2, "+1$x$"}, {&F::a3, "1"}}},
-        TextsCase{"every_tangent",
-                  {.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = -4},
+        TextsCase{"every_tangent", testing_values::worked_example(),
                   {{&F::t_1, "$y=$4.00$x$-12.00"}, {&F::t_2, "$y=$-4.00$x$-4.00"}, {&F::t_p1, "$y=$-2.00$x$-3.00"},
                    {&F::t_p2, "$y=$2.00$x$-7.00"}, {&F::t_p12, "$y=$-4.00$x$-4.00"},
                    {&F::t_p22, "$y=$0.00$x$-4.00"}}},

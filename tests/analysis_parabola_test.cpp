@@ -6,12 +6,13 @@
 #include <ostream>
 
 #include "analysis/parabola_analysis.h"
-#include "tests/analysis_values.h"
+#include "support/values.h"
 
 namespace orvik {
 namespace {
 
 using testing_values::Values;
+using testing_values::worked_example;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
@@ -85,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {.delta = 0.0, .vx = -0.0, .vy = -0.0, .fy = 0.25, .yd = -0.25}},
         AnalysisCase{"downward_unit_parabola", {.a = -1, .b = 0, .c = 0},
                      {.vx = 0.0, .vy = 0.0, .fy = -0.25, .yd = 0.25}},
-        AnalysisCase{"every_value_given",
-                     {.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = -4},
+        AnalysisCase{"every_value_given", worked_example(),
                      {.delta = 16, .vx = 1, .vy = -4, .fy = -3.75, .yd = -4.25,
                       .y2_01 = 0, .m1 = 4, .q1 = -12, .y2_02 = 0, .m2 = -4, .q2 = -4,
                       .has_tp1 = true, .mm1 = -2, .mm2 = 2, .qq1 = -3, .qq2 = -7,
@@ -184,13 +184,12 @@ std::ostream& operator<<(std::ostream& out, const LineCase& c)
     return out << c.name << "(" << c.x << ")";
 }
 
-// y = x^2 - 2x - 3 with Xo1 = 3, Xo2 = -1, P1 = (1, -5), P2 = (0, -4).
+// The lines of the worked example.
 class LineFunction : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineFunction, GivesTheOrdinateOfItsLine)
 {
-    const ParabolaAnalysis analysis =
-        analyse(Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = -4}).value();
+    const ParabolaAnalysis analysis = analyse(worked_example()).value();
     const LineCase& c = GetParam();
     const double y = (analysis.*c.line)(c.x);
     EXPECT_EQ(y, c.y);

@@ -11,7 +11,7 @@
 #include "analysis/derivative.h"
 #include "analysis/solution_steps.h"
 #include "analysis/title.h"
-#include "analysis_values.h"
+#include "support/values.h"
 
 namespace orvik {
 namespace {
@@ -124,8 +124,6 @@ std::vector<std::string> transcript(const std::vector<SolutionStep>& steps)
     return out;
 }
 
-const CoefficientSet worked_example{1, -2, -3, 3, -1, 1, -5, 0, -4};
-
 TEST(SolutionSteps, WorkedExampleLineByLine)
 {
     const std::vector<std::string> expected{
@@ -191,7 +189,7 @@ TEST(SolutionSteps, WorkedExampleLineByLine)
         "y = m₁(x − Xp) + Yp = -4.00(x − 0) + (-4) = -4.00x-4.00",
         "y = m₂(x − Xp) + Yp = 0.00(x − 0) + (-4) = 0.00x-4.00",
     };
-    const std::vector<std::string> got = transcript(solve(worked_example).steps);
+    const std::vector<std::string> got = transcript(solve(testing_values::worked_example()).steps);
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(got[i], expected[i]) << "line " << i;

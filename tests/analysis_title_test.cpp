@@ -9,7 +9,7 @@
 #include "analysis/derivative.h"
 #include "analysis/formula_texts.h"
 #include "analysis/title.h"
-#include "tests/analysis_values.h"
+#include "support/values.h"
 
 namespace orvik {
 namespace {
@@ -34,8 +34,7 @@ std::vector<std::string> lines_of(const std::string& text)
 
 TEST(Title, StatesEveryValueOfTheWorkedExample)
 {
-    const std::string title =
-        title_for(Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = -4});
+    const std::string title = title_for(testing_values::worked_example());
     EXPECT_EQ(title,
               " $y=$$x^2$-2$x$-3     $Dy=$2x - 2     V(1.00;-4.00)     F(1.00;-3.75)     $asse$  $x=$1.00     "
               "$dir$  $y=$-4.25 \n"

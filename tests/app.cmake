@@ -34,7 +34,7 @@ orvik_add_test(app_openweb_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_openweb_test.cpp
     ${CMAKE_SOURCE_DIR}/webview/info_address.cpp
-  LIBS orvik_app Qt6::Network)
+  LIBS orvik_app Qt6::Network orvik_test_support)
 target_compile_definitions(app_openweb_test PRIVATE ORVIK_INFO_HOST="${ORVIK_INFO_HOST}")
 orvik_layer(app_openweb_test webview)
 add_dependencies(app_openweb_test orvik-webview app_openweb_alone)
@@ -42,6 +42,9 @@ add_dependencies(app_openweb_test orvik-webview app_openweb_alone)
 # The real program on a virtual display with real X input; starts its own Xvfb.
 orvik_add_test(app_real_display_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_real_display_test.cpp)
+# Linked here, not in LIBS: a test with LIBS reuses the figure tests' precompiled headers, whose
+# QCustomPlot this one, linking none of the program, cannot see.
+target_link_libraries(app_real_display_test PRIVATE orvik_test_support)
 add_dependencies(app_real_display_test orvik)
 
 # Figures out of a window: the command line, run as the real program, and Ctrl+S, Ctrl+P and F1 in a
@@ -50,5 +53,5 @@ orvik_add_test(app_figure_output_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_command_line_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_output_keys_test.cpp
-  LIBS orvik_app)
+  LIBS orvik_app orvik_test_support)
 add_dependencies(app_figure_output_test orvik)

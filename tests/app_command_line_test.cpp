@@ -3,45 +3,42 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "captured_stream.h"
 #include "plot_window_probe.h"
+#include "support/tool_run.h"
+#include "support/values.h"
 #include "temporary_home.h"
 
 namespace orvik::testing {
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    QString out, err;
-};
-
-ProgramRun orvik(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+// The real program, built beside the test.
+ToolRun orvik(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + "/orvik", arguments);
-    program.waitForFinished(60000);
-    return ProgramRun{program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-               QString::fromLocal8Bit(program.readAllStandardOutput()),
-               QString::fromLocal8Bit(program.readAllStandardError())};
+    return run_tool(QCoreApplication::applicationDirPath() + "/orvik", arguments, environment);
 }
 
-QString tool_output(const char* tool, const QStringList& arguments)
+// Values as the program takes them: name=value, the absent ones left out.
+QStringList as_arguments(const CoefficientSet& k)
 {
-    QProcess run;
-    run.start(QStandardPaths::findExecutable(tool), arguments);
-    run.waitForFinished(30000);
-    return QString::fromLocal8Bit(run.readAllStandardOutput());
+    QStringList arguments{"a=" + QString::number(k.a), "b=" + QString::number(k.b), "c=" + QString::number(k.c)};
+    const std::pair<const char*, std::optional<double>> optional[] = {
+        {"Xo1", k.Xo1}, {"Xo2", k.Xo2}, {"Xp1", k.Xp1}, {"Yp1", k.Yp1}, {"Xp2", k.Xp2}, {"Yp2", k.Yp2}};
+    for (const auto& [name, value] : optional)
+        if (value)
+            arguments << QString(name) + "=" + QString::number(*value);
+    return arguments;
 }
 
-const QStringList worked_values{"a=1", "b=-2", "c=-3", "Xo1=3", "Xo2=-1", "Xp1=1", "Yp1=-5", "Xp2=0", "Yp2=-4"};
+const QStringList worked_values = as_arguments(testing_values::worked_example());
 
 struct CommandCase {
     const char* name;
@@ -68,8 +65,8 @@ TEST_P(CommandLine, WritesTheFileOrSaysWhyInOneLine)
             file = argument;
         }
     }
-    const ProgramRun run = orvik(arguments);
-    EXPECT_EQ(run.status, GetParam().status) << run.err.toStdString();
+    const ToolRun run = orvik(arguments);
+    EXPECT_EQ(run.exit_code, GetParam().status) << run.err.toStdString();
     if (GetParam().said.isEmpty()) {
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_TRUE(file.isEmpty() || QFileInfo(file).size() > 0) << "no file written";
@@ -116,19 +113,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::Values(
 
 TEST(CommandLineHelp, HelpAndVersionGoToTheConsole)
 {
-    const ProgramRun help = orvik({"--help"});
-    EXPECT_EQ(help.status, 0);
+    const ToolRun help = orvik({"--help"});
+    EXPECT_EQ(help.exit_code, 0);
     for (const char* option : {"--export", "--size", "--dark", "--x-range", "--x-scale", "--y-range", "--y-scale"})
         EXPECT_TRUE(help.out.contains(option)) << option;
-    const ProgramRun version = orvik({"--version"});
-    EXPECT_EQ(version.status, 0);
+    const ToolRun version = orvik({"--version"});
+    EXPECT_EQ(version.exit_code, 0);
     EXPECT_EQ(version.out.trimmed(), "orvik 1.8");
 }
 
 TEST(CommandLineFiles, VectorFilesKeepTheTitlesTextsAsText)
 {
     QTemporaryDir scratch;
-    ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/f.svg"} + worked_values).status, 0);
+    ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/f.svg"} + worked_values).exit_code, 0);
     QFile svg(scratch.path() + "/f.svg");
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QString svg_text = QString::fromUtf8(svg.readAll());
@@ -137,15 +134,15 @@ TEST(CommandLineFiles, VectorFilesKeepTheTitlesTextsAsText)
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is needed (scripts/install-deps installs poppler-utils)";
-    ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/f.pdf"} + worked_values).status, 0);
-    EXPECT_TRUE(tool_output("pdftotext", {scratch.path() + "/f.pdf", "-"}).contains("V(1.00;-4.00)"));
+    ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/f.pdf"} + worked_values).exit_code, 0);
+    EXPECT_TRUE(pdf_text(scratch.path() + "/f.pdf").contains("V(1.00;-4.00)"));
     EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/f.pdf"}).contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 TEST(CommandLineFiles, TheSolutionPageAndSheetHoldTheWorkingAsText)
 {
     QTemporaryDir scratch;
-    ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/key.html", "--solution"} + worked_values).status, 0);
+    ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/key.html", "--solution"} + worked_values).exit_code, 0);
     QFile html(scratch.path() + "/key.html");
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString sheet = QString::fromUtf8(html.readAll());
@@ -154,8 +151,8 @@ TEST(CommandLineFiles, TheSolutionPageAndSheetHoldTheWorkingAsText)
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is needed (scripts/install-deps installs poppler-utils)";
-    ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/key.pdf", "--solution"} + worked_values).status, 0);
-    const QString page = tool_output("pdftotext", {scratch.path() + "/key.pdf", "-"});
+    ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/key.pdf", "--solution"} + worked_values).exit_code, 0);
+    const QString page = pdf_text(scratch.path() + "/key.pdf");
     EXPECT_TRUE(page.contains("Discriminante"));
     EXPECT_TRUE(page.contains("V(1.00;-4.00)"));
     EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/key.pdf"}).contains(QRegularExpression("Pages:\\s+1\\n")));
@@ -165,7 +162,7 @@ TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)
 {
     TemporaryHome home;
     CapturedStream out{std::cout};
-    OpenWindow win(worked_example());
+    OpenWindow win(testing_values::worked_example());
     win.w->window()->resize(640, 520);
     QCoreApplication::processEvents();
     win.key_over_ax('s');
@@ -174,7 +171,7 @@ TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)
     ASSERT_EQ(saved.size(), 1);
     const QImage from_window = QImage(folder.filePath(saved[0])).convertToFormat(QImage::Format_RGB32);
 
-    ASSERT_EQ(orvik(QStringList{"--export", home.path() + "/cli.png", "--size", "640x520"} + worked_values).status, 0);
+    ASSERT_EQ(orvik(QStringList{"--export", home.path() + "/cli.png", "--size", "640x520"} + worked_values).exit_code, 0);
     const QImage from_command = QImage(home.path() + "/cli.png").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(from_command.size(), QSize(640, 520));
     EXPECT_TRUE(from_command == from_window) << "the two pictures differ";
@@ -185,8 +182,8 @@ TEST(CommandLineStart, WithoutArgumentsAndWithoutADisplayItSaysSo)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
-    const ProgramRun run = orvik({}, environment);
-    EXPECT_EQ(run.status, 1);
+    const ToolRun run = orvik({}, environment);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("--export")) << run.err.toStdString();
 }

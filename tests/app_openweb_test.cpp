@@ -3,6 +3,7 @@
 // which run, fail or cannot start.
 #include "app_support.h"
 #include "captured_stream.h"
+#include "support/tool_run.h"
 #include "webview/info_address.h"
 
 #include <QDir>
@@ -199,7 +200,7 @@ std::optional<Probe> run_helper_on(const QString& address, const QString& probe_
     helper.setStandardErrorFile(QProcess::nullDevice());
     QEventLoop loop;
     QObject::connect(&helper, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(tool_time_limit_ms, &loop, &QEventLoop::quit);
     helper.start();
     if (!helper.waitForStarted())
         return std::nullopt;
@@ -297,14 +298,10 @@ TEST_P(HelperPlaces, ActionStartsTheRightHelperSaysWhatFailedAndLeavesWindowsUsa
     const QString log = prefix.filePath("started.txt");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ORVIK_TEST_HELPER_LOG", log);
-    QProcess alone;
-    alone.setProcessEnvironment(environment);
-    alone.start(program, {});
-    ASSERT_TRUE(alone.waitForFinished(60000));
-    const QString output = QString::fromUtf8(alone.readAllStandardOutput());
-    EXPECT_EQ(alone.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(alone.exitCode(), 0) << output.toStdString();
-    EXPECT_EQ(output, "windows usable\n");
+    const ToolRun alone = run_tool(program, {}, environment);
+    ASSERT_NE(alone.exit_code, -1) << "it crashed, or did not end within the time limit: " << alone.err.toStdString();
+    EXPECT_EQ(alone.exit_code, 0) << alone.out.toStdString();
+    EXPECT_EQ(alone.out, "windows usable\n");
 
     QFile started(log);
     const QString started_text = started.open(QIODevice::ReadOnly) ? QString::fromUtf8(started.readAll()) : "";
@@ -312,7 +309,7 @@ TEST_P(HelperPlaces, ActionStartsTheRightHelperSaysWhatFailedAndLeavesWindowsUsa
         ? QString() : prefix.filePath(GetParam().started) + "\n";
     EXPECT_EQ(started_text, expected_start);
 
-    const QStringList lines = QString::fromUtf8(alone.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = alone.err.split('\n', Qt::SkipEmptyParts);
     const QStringList told = lines.filter("Orvik:");
     EXPECT_EQ(lines.filter("orvik-webview"), told) << "the helper is mentioned outside the one line";
     if (GetParam().told.empty()) {

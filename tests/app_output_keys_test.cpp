@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -19,6 +18,8 @@
 
 #include "captured_stream.h"
 #include "plot_window_probe.h"
+#include "support/tool_run.h"
+#include "support/values.h"
 #include "temporary_home.h"
 
 namespace orvik::testing {
@@ -78,7 +79,7 @@ private:
 struct OutputFixture : ::testing::Test {
     TemporaryHome home;
     CapturedStream err{std::cerr};
-    OpenWindow win{worked_example()};
+    OpenWindow win{testing_values::worked_example()};
 
     QString folder() const { return home.path() + "/Images/Orvik_graph"; }
     // Presses the key in the window, then does `act` in the dialog it opens. The keys of a window act
@@ -159,13 +160,8 @@ TEST_F(OutputFixture, OnlyThePdfWithSolutionHoldsTheWorking)
                                        {QString("PDF document (*.pdf)"), QString("plain.pdf")}}) {
         press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) { type_name(d, filter, name); });
     }
-    QProcess text;
-    text.start(QStandardPaths::findExecutable("pdftotext"), {folder() + "/key.pdf", "-"});
-    text.waitForFinished();
-    EXPECT_TRUE(QString::fromLocal8Bit(text.readAllStandardOutput()).contains("Discriminante"));
-    text.start(QStandardPaths::findExecutable("pdftotext"), {folder() + "/plain.pdf", "-"});
-    text.waitForFinished();
-    const QString plain = QString::fromLocal8Bit(text.readAllStandardOutput());
+    EXPECT_TRUE(pdf_text(folder() + "/key.pdf").contains("Discriminante"));
+    const QString plain = pdf_text(folder() + "/plain.pdf");
     EXPECT_TRUE(plain.contains("V(1.00;-4.00)"));
     EXPECT_FALSE(plain.contains("Discriminante"));
 }
@@ -249,10 +245,7 @@ TEST_F(OutputFixture, PrintingToAPdfFileGivesOnePageWithTheFigure)
     ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "nothing was printed";
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is needed (scripts/install-deps installs poppler-utils)";
-    QProcess text;
-    text.start(QStandardPaths::findExecutable("pdftotext"), {pdf, "-"});
-    text.waitForFinished();
-    const QString printed = QString::fromLocal8Bit(text.readAllStandardOutput());
+    const QString printed = pdf_text(pdf);
     EXPECT_TRUE(printed.contains("V(1.00;-4.00)")) << printed.toStdString();
     EXPECT_FALSE(printed.contains("X Range")) << "a caption over the window is no part of the figure";
     EXPECT_EQ(printed.count('\f'), 1) << "one page";

@@ -11,7 +11,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "support/tool_run.h"
+
 namespace {
+
+using orvik::testing::run_tool;
 
 QString tool(const char* name)
 {
@@ -65,11 +69,7 @@ protected:
     // Runs xdotool with its arguments and returns what it printed.
     QString xdotool(const QStringList& arguments)
     {
-        QProcess run;
-        run.setProcessEnvironment(xdotool_environment);
-        run.start(tool("xdotool"), arguments);
-        run.waitForFinished(20000);
-        return QString::fromLatin1(run.readAllStandardOutput()).trimmed();
+        return run_tool(tool("xdotool"), arguments, xdotool_environment).out.trimmed();
     }
 
     QString visible_window(const QString& title)

@@ -16,14 +16,9 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <vector>
 
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/qstring_printing.h"
 
 namespace orvik::testing {
 

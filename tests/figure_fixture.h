@@ -7,13 +7,8 @@
 #include <QWidget>
 #include <cmath>
 #include <memory>
-#include <ostream>
 
-// Readable QStrings in test failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/qstring_printing.h"
 
 namespace orvik::testing {
 

@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "plot_window_probe.h"
+#include "support/values.h"
 
 namespace orvik {
 namespace {
 
 using testing::OpenWindow;
-using testing::values;
-using testing::worked_example;
+using testing_values::Values;
+using testing_values::worked_example;
 
 enum class Family { to1, to2, tp1, tp2 };
 
@@ -84,14 +85,17 @@ TEST_P(TangentColour, SetsItsFieldAndDrawsItsLinesWhiteThenColouredOverTheCurren
 INSTANTIATE_TEST_SUITE_P(
     PlotWindowColours, TangentColour,
     ::testing::Values(ColourCase{"to1_present", Family::to1, worked_example(), 2},
-                      ColourCase{"to1_absent", Family::to1, values(1, -2, -3, {}, -1), 0},
+                      ColourCase{"to1_absent", Family::to1, Values{.a = 1, .b = -2, .c = -3, .Xo2 = -1}, 0},
                       ColourCase{"to2_present", Family::to2, worked_example(), 2},
-                      ColourCase{"to2_absent", Family::to2, values(1, -2, -3, 3), 0},
+                      ColourCase{"to2_absent", Family::to2, Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3}, 0},
                       ColourCase{"tp1_present", Family::tp1, worked_example(), 4},
-                      ColourCase{"tp1_inside", Family::tp1, values(1, -2, -3, 3, -1, 1, 0, 0, -4), 0},
-                      ColourCase{"tp1_half_given", Family::tp1, values(1, -2, -3, 3, -1, 1, {}, 0, -4), 0},
+                      ColourCase{"tp1_inside", Family::tp1,
+                                 Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = 0, .Xp2 = 0, .Yp2 = -4}, 0},
+                      ColourCase{"tp1_half_given", Family::tp1,
+                                 Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Xp2 = 0, .Yp2 = -4}, 0},
                       ColourCase{"tp2_present", Family::tp2, worked_example(), 4},
-                      ColourCase{"tp2_inside", Family::tp2, values(1, -2, -3, 3, -1, 1, -5, 0, 0), 0}),
+                      ColourCase{"tp2_inside", Family::tp2,
+                                 Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = 0}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TangentColour, OrderOfThePairIsWhiteWhiteThenFirstAndSecond)
@@ -121,7 +125,7 @@ TEST(TangentColour, MarkedOptionAtOpeningRedrawsTheGreenLineInBlue)
 
 TEST(GraphColour, DrawsParabolaAndDerivativeEvenWithTheDerivativeOff)
 {
-    OpenWindow win(values(1, 0, 0));
+    OpenWindow win(Values{.a = 1});
     const auto p = win.probe();
     win.click_option(p.radio_button(), "red");
     EXPECT_EQ(p.col(), "red");

@@ -4,17 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "plot_window_probe.h"
+#include "support/values.h"
 
 namespace orvik {
 namespace {
 
 using testing::OpenWindow;
-using testing::values;
-using testing::worked_example;
+using testing_values::Values;
+using testing_values::worked_example;
 
 TEST(DerivativeToggle, FollowsItsStateTable)
 {
-    OpenWindow win(values(1, 0, 0));
+    OpenWindow win(Values{.a = 1});
     const auto p = win.probe();
     win.key_over_ax('q');   // not armed
     EXPECT_EQ(p.tr(), 0);

@@ -9,13 +9,14 @@
 #include "captured_stream.h"
 #include "figure/whole_file.h"
 #include "plot_window_probe.h"
+#include "support/values.h"
 #include "temporary_home.h"
 
 namespace orvik {
 namespace {
 
 using testing::OpenWindow;
-using testing::worked_example;
+using testing_values::worked_example;
 
 // A home directory of the test's own, and the console lines written meanwhile.
 struct SaveFixture : ::testing::Test {

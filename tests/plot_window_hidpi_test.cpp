@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "redraw_session.h"
+#include "support/values.h"
 
 namespace orvik {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 TEST(PartialRedrawAtHighDensity, PaintsWhatAWholeRedrawPaintsAfterEveryKindOfChange)
 {
     {
-        testing::OpenWindow probe_window(testing::worked_example());
+        testing::OpenWindow probe_window(testing_values::worked_example());
         ASSERT_GT(probe_window.fig()->devicePixelRatioF(), 1.0) << "run with QT_SCALE_FACTOR=2 or 1.5";
     }
     // What the figure paints on its window, at the window's device pixels.

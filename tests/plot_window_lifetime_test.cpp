@@ -11,14 +11,15 @@
 
 #include "captured_stream.h"
 #include "plot_window_probe.h"
+#include "support/values.h"
 #include "temporary_home.h"
 
 namespace orvik {
 namespace {
 
 using testing::OpenWindow;
-using testing::values;
-using testing::worked_example;
+using testing_values::Values;
+using testing_values::worked_example;
 
 // What a user does in a plot window before closing it.
 enum class Act {
@@ -151,12 +152,12 @@ const Session sessions[] = {
     {"untouched", worked_example(), {}},
     {"slider_changes", worked_example(), {Act::slider_range, Act::slider_scale, Act::slider_range}},
     {"closed_with_a_redraw_pending", worked_example(), {Act::marker}},
-    {"closed_with_the_derivative_shown", values(1, 0, 0), {Act::slider_scale, Act::derivative}},
+    {"closed_with_the_derivative_shown", Values{.a = 1}, {Act::slider_scale, Act::derivative}},
     {"closed_with_motion_timers_pending", worked_example(), {Act::motion, Act::motion, Act::motion}},
     {"click_labels", worked_example(), {Act::click_area, Act::click_colour, Act::click_area}},
     {"hover_cursor_frozen_and_hidden", worked_example(), {Act::hover_follow, Act::hover_notes, Act::motion}},
     {"everything", worked_example(), every_act},
-    {"everything_without_tangents", values(-0.5, 3, 1), every_act},
+    {"everything_without_tangents", Values{.a = -0.5, .b = 3, .c = 1}, every_act},
 };
 
 class SessionLifetime : public Lifetime, public ::testing::WithParamInterface<Session> {};
@@ -186,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Sessions, SessionLifetime, ::testing::ValuesIn(sessions
 // Several windows open at once, each used in turn, closed in mixed order: oldest, newest, middle.
 TEST_F(Lifetime, InterleavedWindowsAllGoBackToTheStart)
 {
-    const CoefficientSet choices[] = {worked_example(), values(-0.5, 3, 1, 0, {}, 0, 10, 2, -3), values(2, 0, -1)};
+    const CoefficientSet choices[] = {worked_example(),
+                                      Values{.a = -0.5, .b = 3, .c = 1, .Xo1 = 0, .Xp1 = 0, .Yp1 = 10, .Xp2 = 2, .Yp2 = -3},
+                                      Values{.a = 2, .c = -1}};
     std::deque<std::unique_ptr<OpenWindow>> open;
     int step = 0;
     for (int opened = 0; opened < 40; ++opened) {
@@ -214,7 +217,7 @@ TEST_F(Lifetime, InterleavedWindowsAllGoBackToTheStart)
 // would have been due, nothing happens, in particular nothing to another window's labels.
 TEST_F(Lifetime, MotionLabelTimersOfAClosedWindowDoNothing)
 {
-    OpenWindow other(values(2, 0, -1));
+    OpenWindow other(Values{.a = 2, .c = -1});
     auto closing = std::make_unique<OpenWindow>(worked_example());
     QElapsedTimer clock;
     clock.start();

@@ -5,6 +5,7 @@
 #include "analysis/title.h"
 #include "plot_window_probe.h"
 #include "shown_plot_windows.h"
+#include "support/values.h"
 #include "window_icon_check.h"
 
 namespace orvik {
@@ -12,8 +13,8 @@ namespace {
 
 using testing::OpenWindow;
 using testing::plot_windows;
-using testing::values;
-using testing::worked_example;
+using testing_values::Values;
+using testing_values::worked_example;
 
 TEST(PlotWindowOpening, WindowHasItsTitleIconSizePlaceAndIsResizable)
 {
@@ -68,7 +69,7 @@ TEST(PlotWindowOpening, StateFieldsStartAtTheirOpeningValues)
 
 TEST(PlotWindowOpening, DerivativeSamplesOfXSquared)
 {
-    OpenWindow win(values(1, 0, 0));
+    OpenWindow win(Values{.a = 1});
     const auto p = win.probe();
     ASSERT_EQ(p.y9().size(), 50u);
     EXPECT_NEAR(p.y9().front(), -382.0 / 49, 1e-12);
@@ -117,13 +118,13 @@ const Expected parabola{"blue", 1.5};
 INSTANTIATE_TEST_SUITE_P(
     PlotWindowOpening, InitialCurves,
     ::testing::Values(
-        CurveCase{"only_a_b_c", values(1, -2, -3), {parabola}},
+        CurveCase{"only_a_b_c", Values{.a = 1, .b = -2, .c = -3}, {parabola}},
         CurveCase{"all_present",
                   worked_example(),
                   {{"green", 1}, {"red", 1}, {"#f0f", 1}, {"#f0f", 1}, {"#0af", 1}, {"#0af", 1}, parabola}},
-        CurveCase{"xo1_zero", values(1, 0, 0, 0), {{"green", 1}, parabola}},
+        CurveCase{"xo1_zero", Values{.a = 1, .Xo1 = 0}, {{"green", 1}, parabola}},
         CurveCase{"p1_inside_p2_outside",
-                  values(1, 0, 0, {}, {}, 0, 1, 0, -0.25),
+                  Values{.a = 1, .Xp1 = 0, .Yp1 = 1, .Xp2 = 0, .Yp2 = -0.25},
                   {{"#0af", 1}, {"#0af", 1}, parabola}}),
     [](const auto& info) { return std::string(info.param.name); });
 

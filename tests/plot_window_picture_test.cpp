@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plot_window_probe.h"
+#include "support/values.h"
 #include "window_picture.h"
 
 namespace orvik {
@@ -10,7 +11,7 @@ namespace {
 
 using testing::OpenWindow;
 using testing::shown_picture;
-using testing::worked_example;
+using testing_values::worked_example;
 
 // Pixels of a straight run, from `from` to `to` inclusive, that have one of the colours.
 int count_on_run(const QImage& image, QPoint from, QPoint to, std::initializer_list<QColor> colours)

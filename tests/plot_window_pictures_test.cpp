@@ -11,6 +11,7 @@
 
 #include "plot_window_probe.h"
 #include "redraw_session.h"
+#include "support/values.h"
 #include "window_picture.h"
 
 namespace orvik {
@@ -56,7 +57,7 @@ class Pictures : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(Pictures, OnTheScreenAndSavedAreTheReferences)
 {
-    OpenWindow win(testing::worked_example());
+    OpenWindow win(testing_values::worked_example());
     GetParam().act(win);
     const QString name(GetParam().name);
     check(testing::shown_picture(win.w->window()), name + "-shown");

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
-#include <optional>
 #include <vector>
 
 #include "figure/curve.h"
@@ -120,29 +119,6 @@ struct OpenWindow {
         QTest::mouseRelease(fig(), Qt::LeftButton, {}, p);
     }
 };
-
-inline CoefficientSet values(double a, double b, double c, std::optional<double> Xo1 = {},
-                             std::optional<double> Xo2 = {}, std::optional<double> Xp1 = {},
-                             std::optional<double> Yp1 = {}, std::optional<double> Xp2 = {},
-                             std::optional<double> Yp2 = {})
-{
-    CoefficientSet v;
-    v.a = a;
-    v.b = b;
-    v.c = c;
-    v.Xo1 = Xo1;
-    v.Xo2 = Xo2;
-    v.Xp1 = Xp1;
-    v.Yp1 = Yp1;
-    v.Xp2 = Xp2;
-    v.Yp2 = Yp2;
-    return v;
-}
-
-inline CoefficientSet worked_example()
-{
-    return values(1, -2, -3, 3, -1, 1, -5, 0, -4);
-}
 
 } // namespace testing
 } // namespace orvik

@@ -7,14 +7,15 @@
 
 #include "captured_stream.h"
 #include "plot_window_probe.h"
+#include "support/values.h"
 #include "temporary_home.h"
 
 namespace orvik {
 namespace {
 
 using testing::OpenWindow;
-using testing::values;
-using testing::worked_example;
+using testing_values::Values;
+using testing_values::worked_example;
 
 bool is_motion_label(const QLabel* l)
 {
@@ -130,7 +131,7 @@ TEST(EventStorm, TwoWindowsKeepTheirStateConsistent)
 
     std::mt19937 rng(20261216);
     OpenWindow first(worked_example());
-    OpenWindow second(values(-0.5, 3, 1, 0, {}, 0, 10, 2, -3));
+    OpenWindow second(Values{.a = -0.5, .b = 3, .c = 1, .Xo1 = 0, .Xp1 = 0, .Yp1 = 10, .Xp2 = 2, .Yp2 = -3});
     QElapsedTimer clock;
     clock.start();
     Storm storms[] = {{first, rng, clock, 0, {}}, {second, rng, clock, 0, {}}};

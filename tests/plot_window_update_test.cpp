@@ -4,13 +4,14 @@
 
 #include "figure/hover_cursor.h"
 #include "plot_window_probe.h"
+#include "support/values.h"
 
 namespace orvik {
 namespace {
 
 using testing::OpenWindow;
-using testing::values;
-using testing::worked_example;
+using testing_values::Values;
+using testing_values::worked_example;
 
 TEST(ViewUpdate, SampleCountFollowsTheXScale)
 {
@@ -99,7 +100,7 @@ TEST(ViewUpdate, ScaleZeroCompletes)
 
 TEST(ViewUpdate, PointInsideSkipsOnlyItsPair)
 {
-    OpenWindow win(values(1, 0, 0, {}, {}, 0, 1, 0, -0.25));
+    OpenWindow win(Values{.a = 1, .Xp1 = 0, .Yp1 = 1, .Xp2 = 0, .Yp2 = -0.25});
     const auto p = win.probe();
     win.click_slider(p.x_slider(), -5);
     win.key_over_ax('q');
@@ -114,7 +115,7 @@ TEST(ViewUpdate, PointInsideSkipsOnlyItsPair)
 
 TEST(ViewUpdate, ShownDerivativeIsDrawnAgainOverTheNewRange)
 {
-    OpenWindow win(values(1, 0, 0));
+    OpenWindow win(Values{.a = 1});
     const auto p = win.probe();
     p.xce_slider()->set_value(1.5);
     win.key_over_ax('q');
@@ -150,7 +151,7 @@ TEST(ViewUpdate, MarkersStayAndHiddenOnesStayHidden)
 
 TEST(ViewUpdate, OnlyTheLatestHoverCursorWorks)
 {
-    OpenWindow win(values(1, 0, 0));
+    OpenWindow win(Values{.a = 1});
     const auto p = win.probe();
     EXPECT_TRUE(win.ax()->curves()[0]->findChildren<HoverCursor*>().isEmpty());
     p.x_slider()->set_value(-3);
@@ -177,7 +178,7 @@ QPointF note_point(const HoverCursor* cursor)
 // at the curve point under it, or not at all while the pointer is off the curve.
 TEST(ViewUpdate, NoteSwitchedBackOnShowsThePointUnderThePointerNow)
 {
-    OpenWindow win(values(1, 0, 0));
+    OpenWindow win(Values{.a = 1});
     win.probe().x_slider()->set_value(-3);
     win.probe().x_slider()->set_value(-4);
     HoverCursor* cursor = win.ax()->curves()[0]->findChildren<HoverCursor*>().value(0);

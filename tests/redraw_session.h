@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plot_window_probe.h"
+#include "support/values.h"
 
 namespace orvik::testing {
 
@@ -98,8 +99,8 @@ inline void remove_coordinate_labels(const OpenWindow& w)
 // redraws only what changed must be that of the one drawn anew.
 inline void expect_session_like_whole_redraws(const std::function<QImage(const OpenWindow&)>& picture)
 {
-    OpenWindow partial(worked_example());
-    OpenWindow whole(worked_example());
+    OpenWindow partial(testing_values::worked_example());
+    OpenWindow whole(testing_values::worked_example());
     ASSERT_EQ(picture(partial), picture(whole)) << "at opening";
     for (const SessionStep& step : redraw_session()) {
         step.act(partial);

@@ -9,13 +9,14 @@
 
 #include "analysis/derivative.h"
 #include "plot_window_probe.h"
+#include "support/values.h"
 #include "sheet/solution_html.h"
 
 namespace orvik {
 namespace {
 
-using testing::values;
-using testing::worked_example;
+using testing_values::Values;
+using testing_values::worked_example;
 
 std::vector<SolutionStep> steps_for(const CoefficientSet& k)
 {
@@ -80,7 +81,9 @@ ReadPage read_as_xml(const QString& html)
 
 TEST(SolutionHtml, IsWellFormedXhtmlDeclaredAsUtf8)
 {
-    for (const CoefficientSet& k : {worked_example(), values(1, 0, 0, {}, {}, 0, 1), values(-0.5, 1e-5, -1e6, 0, {}, 3)}) {
+    const CoefficientSet choices[] = {worked_example(), Values{.a = 1, .Xp1 = 0, .Yp1 = 1},
+                                      Values{.a = -0.5, .b = 1e-5, .c = -1e6, .Xo1 = 0, .Xp1 = 3}};
+    for (const CoefficientSet& k : choices) {
         const ReadPage page = read_as_xml(html_for(k));
         EXPECT_TRUE(page.error.isEmpty()) << page.error.toStdString();
         EXPECT_EQ(page.root, "html");
@@ -121,7 +124,7 @@ TEST(SolutionHtml, HoldsEveryStepAndResultInOrder)
 TEST(SolutionHtml, WordsWithMarkupSignsAreEscaped)
 {
     // A point inside the parabola: "R < 0" in words.
-    const QString html = html_for(values(1, 0, 0, {}, {}, 0, 1));
+    const QString html = html_for(Values{.a = 1, .Xp1 = 0, .Yp1 = 1});
     const ReadPage page = read_as_xml(html);
     EXPECT_TRUE(page.error.isEmpty()) << page.error.toStdString();
     EXPECT_TRUE(page.text.contains("R < 0: P1 è interno alla parabola")) << page.text.toStdString();
@@ -185,7 +188,8 @@ TEST(SolutionHtml, RichTextRaisesExponentsStacksFractionsAndSetsVariablesInItali
 TEST(SolutionHtml, FitsTheWidthOfTheSolutionWindowWithoutSpillingOver)
 {
     QTextDocument document;
-    document.setHtml(html_for(values(1234567, 0.00001, -1000000, -123.456, 0.001, 1000, -5e6, -3, 7)));
+    document.setHtml(html_for(Values{.a = 1234567, .b = 0.00001, .c = -1000000, .Xo1 = -123.456, .Xo2 = 0.001,
+                                     .Xp1 = 1000, .Yp1 = -5e6, .Xp2 = -3, .Yp2 = 7}));
     document.setTextWidth(540);
     EXPECT_LE(document.idealWidth(), 540);
     EXPECT_LE(document.size().width(), 540);

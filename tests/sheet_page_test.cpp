@@ -2,40 +2,27 @@
 // solution saved as an HTML file; neither ever leaves a partial file behind.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "plot_window_probe.h"
+#include "support/values.h"
 #include "plot/plot_solution.h"
 #include "sheet/solution_file.h"
 #include "sheet/solution_html.h"
 #include "sheet/solution_page.h"
+#include "support/tool_run.h"
 #include "temporary_home.h"
 
 namespace orvik {
 namespace {
 
 using testing::OpenWindow;
-using testing::values;
-using testing::worked_example;
-
-// The standard output of a poppler tool run on a file.
-QString tool_output(const QString& tool, QStringList arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdf_text(const QString& path)
-{
-    return tool_output("pdftotext", {"-enc", "UTF-8", path, "-"});
-}
+using testing::pdf_text;
+using testing::tool_output;
+using testing_values::Values;
+using testing_values::worked_example;
 
 struct PageTest : ::testing::Test {
     testing::TemporaryHome home;
@@ -73,7 +60,8 @@ TEST_F(PageTest, IsDrawnInVectorsWithNoPictureInside)
 
 TEST_F(PageTest, ACrowdedSheetIsSetSmallerAndStillFitsOnePage)
 {
-    OpenWindow plot{values(1234567, 0.00001, -1000000, -123.456, 0.001, 1000, -5e6, 0, 1)};
+    OpenWindow plot{Values{.a = 1234567, .b = 0.00001, .c = -1000000, .Xo1 = -123.456, .Xo2 = 0.001, .Xp1 = 1000,
+                           .Yp1 = -5e6, .Xp2 = 0, .Yp2 = 1}};
     ASSERT_NE(plot.w, nullptr);
     ASSERT_TRUE(write_solution_pdf(path("crowded.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
     EXPECT_TRUE(tool_output("pdfinfo", {path("crowded.pdf")}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
@@ -118,7 +106,7 @@ TEST_F(PageTest, AnExistingFileIsReplacedByTheCompleteOne)
 
 TEST_F(PageTest, TheHtmlFileIsTheSheetItself)
 {
-    OpenWindow plot{values(1, 0, 0, {}, {}, 0, 1)};
+    OpenWindow plot{Values{.a = 1, .Xp1 = 0, .Yp1 = 1}};
     const auto steps = plot_solution(*plot.w);
     ASSERT_TRUE(write_solution_html(path("solution.html"), steps).written);
     QFile file(path("solution.html"));

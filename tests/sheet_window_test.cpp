@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "plot_window_probe.h"
+#include "support/values.h"
 #include "plot/plot_solution.h"
 #include "sheet/solution_window.h"
 #include "temporary_home.h"
@@ -16,7 +17,8 @@ namespace orvik {
 namespace {
 
 using testing::OpenWindow;
-using testing::worked_example;
+using testing_values::Values;
+using testing_values::worked_example;
 
 void process_deletions()
 {
@@ -125,7 +127,7 @@ TEST_F(SolutionWindowTest, GoesWhenItsPlotWindowIsClosed)
 
 TEST_F(SolutionWindowTest, EachPlotWindowHasItsOwnSheet)
 {
-    OpenWindow other{testing::values(-1, 0, 0)};
+    OpenWindow other{Values{.a = -1}};
     QWidget* mine = open_sheet();
     QWidget* theirs = show_solution_window(plot_solution(*other.w), other.w->window());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(theirs));

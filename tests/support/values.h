@@ -1,0 +1,28 @@
+#pragma once
+// The nine values of the entry form as tests give them.
+#include <optional>
+
+#include "analysis/coefficient_set.h"
+
+namespace orvik::testing_values {
+
+// The nine values with every member defaulted, so that a test names only the values it gives:
+// Values{.a = 1, .b = -2, .Xo1 = 3}. Anything left out is 0 for a, b, c and absent otherwise.
+// (CoefficientSet itself leaves the six optional values without an initialiser of their own, which
+// designated initialisers that skip them would be warned about.)
+struct Values {
+    double a = 0, b = 0, c = 0;
+    std::optional<double> Xo1{}, Xo2{}, Xp1{}, Yp1{}, Xp2{}, Yp2{};
+
+    operator CoefficientSet() const { return CoefficientSet{a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2}; }
+};
+
+// The worked example: y = x² - 2x - 3 with its intercepts Xo1 = 3 and Xo2 = -1, and the points
+// P1 = (1, -5) and P2 = (0, -4) below and on the parabola, so every curve and every text of a plot
+// window and of the solution is there.
+inline Values worked_example()
+{
+    return Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = -4};
+}
+
+} // namespace orvik::testing_values
