@@ -1,5 +1,5 @@
 # The figure layer: areas, curves, title, controls, events, hover cursor, sampling and the media.
-orvik_add_test(figure_test GUI EXCLUDE "SavePngAtRatioTwo.*"
+orvik_add_test(figure_test GUI EXCLUDE "FigurePngAtRatioTwo.*"
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/figure_math_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/figure_area_test.cpp
@@ -13,4 +13,4 @@ orvik_add_test(figure_test GUI EXCLUDE "SavePngAtRatioTwo.*"
     ${CMAKE_CURRENT_LIST_DIR}/figure_hidpi_test.cpp
   LIBS orvik_figure)
 # The figure on a screen of device pixel ratio 2: the same program, its high-density cases alone.
-orvik_split_test(figure_test figure_hidpi_test "SavePngAtRatioTwo.*" QT_SCALE_FACTOR=2)
+orvik_split_test(figure_test figure_hidpi_test "FigurePngAtRatioTwo.*" QT_SCALE_FACTOR=2)

@@ -1,6 +1,11 @@
+// The figure's PNG, made and written the way the key "s" and --export make and write it; labels placed
+// over the figure.
 #include "figure_fixture.h"
+#include "figure/figure_media.h"
 #include "figure/label_placer.h"
 #include "figure/slider.h"
+#include "figure/whole_file.h"
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -11,7 +16,7 @@ namespace {
 
 using testing::FigureWindow;
 
-TEST(SavePng, WritesThePngOfTheFiguresSizeWithEverythingOnTheFigure)
+TEST(FigurePng, WritesThePngOfTheFiguresSizeWithEverythingOnTheFigure)
 {
     FigureWindow w(640, 500);
     Area* ax = w.fig->add_area({0.1, 0.2, 0.75, 0.6});
@@ -20,18 +25,21 @@ TEST(SavePng, WritesThePngOfTheFiguresSizeWithEverythingOnTheFigure)
     Slider slider(w.fig, {0.12, 0.05, 0.6, 0.05}, Qt::Horizontal, 0, 5, 5, "#00a");
     QTemporaryDir dir;
     QString path = dir.filePath("figure.png");
-    ASSERT_TRUE(w.fig->save_png(path));
+    const WriteOutcome written = write_whole_file(path, figure_png(*w.fig));
+    ASSERT_TRUE(written.written) << written.reason.toStdString();
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "png");
     QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(image.size(), QSize(640, 500));
-    EXPECT_NEAR(image.dotsPerMeterX(), 80 / 0.0254, 1);
+    // 80 dots per inch, 3149.6 per metre, to the nearest whole dot the file can hold.
+    EXPECT_EQ(image.dotsPerMeterX(), 3150);
+    EXPECT_EQ(image.dotsPerMeterY(), 3150);
     EXPECT_GT(testing::count_colour(image, image.rect(), QColor("#0000ff")), 100);
     EXPECT_GT(testing::count_colour(image, slider.area()->rect(), QColor("#00a")), 100);
 }
 
 // At device pixel ratio 1 the image is the library's own image of the figure, pixel for pixel.
-TEST(SavePng, AtRatioOneIsTheLibrarysImageOfTheFigure)
+TEST(FigurePng, AtRatioOneIsTheLibrarysImageOfTheFigure)
 {
     FigureWindow w(640, 500);
     ASSERT_EQ(w.fig->devicePixelRatioF(), 1.0);
@@ -44,19 +52,23 @@ TEST(SavePng, AtRatioOneIsTheLibrarysImageOfTheFigure)
     ax->plot({-4, 0, 6}, {5, -3, 4}, {"#0000ff", 1.5, true});
     ax->arrowhead_up("black");
     Slider slider(w.fig, {0.12, 0.05, 0.6, 0.05}, Qt::Horizontal, 0, 5, 3, "#00a");
-    QTemporaryDir dir;
-    const QString path = dir.filePath("figure.png");
-    ASSERT_TRUE(w.fig->save_png(path));
-    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage saved = QImage::fromData(figure_png(*w.fig), "PNG").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved, w.fig->toPixmap().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
-TEST(SavePng, ReturnsFalseForAnUnwritablePath)
+// Either way of writing, a folder that is not there fails the write with the system's reason, and
+// nothing is made, neither the folder nor a file.
+TEST(FigurePng, IntoAMissingFolderIsNotWrittenAndSaysWhy)
 {
     FigureWindow w;
     QTemporaryDir dir;
-    EXPECT_FALSE(w.fig->save_png(dir.filePath("missing/folder/figure.png")));
-    EXPECT_FALSE(QFile::exists(dir.filePath("missing/folder/figure.png")));
+    const QString path = dir.filePath("missing/folder/figure.png");
+    for (const Existing existing : {Existing::replace, Existing::keep}) {
+        const WriteOutcome written = write_whole_file(path, figure_png(*w.fig), existing);
+        EXPECT_FALSE(written.written);
+        EXPECT_EQ(written.reason, "No such file or directory");
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST(LabelPlacer, KeepsTheLabelCentredOnItsFractionsThroughResizes)

@@ -61,7 +61,8 @@ TEST_F(SaveFixture, SavesTheWholeFigureUnderTheTimeStamp)
     ASSERT_EQ(images(), QStringList{QString::fromStdString("Orvik_graph_" + s[0] + ".png")});
     const QImage image(folder() + "/" + images()[0]);
     EXPECT_EQ(image.size(), QSize(700, 700));
-    EXPECT_NEAR(image.dotsPerMeterX(), 80 / 0.0254, 1);
+    EXPECT_EQ(image.dotsPerMeterX(), 3150);   // 80 dots per inch
+    EXPECT_EQ(image.dotsPerMeterY(), 3150);
     EXPECT_TRUE(err.str().empty());
 }
 

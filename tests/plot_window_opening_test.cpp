@@ -1,8 +1,9 @@
 // Opening a plot window: the initial picture, the state fields and the control panel.
-#include <QTemporaryDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "analysis/title.h"
+#include "figure/figure_media.h"
 #include "plot_window_probe.h"
 #include "shown_plot_windows.h"
 #include "support/values.h"
@@ -302,10 +303,8 @@ TEST(ControlPanel, ReleaseOverTheXRangeSliderReportsItsCoordinates)
 TEST(ControlPanel, SavedImageHoldsTheControlsButNoneOfTheLabels)
 {
     OpenWindow win(worked_example());
-    QTemporaryDir dir;
-    const QString path = dir.filePath("figure.png");
-    ASSERT_TRUE(win.fig()->save_png(path));
-    QImage image(path);
+    // The PNG that the key "s" writes.
+    QImage image = QImage::fromData(figure_png(*win.fig()), "PNG");
     ASSERT_EQ(image.size(), QSize(700, 700));
     image = image.convertToFormat(QImage::Format_RGB32);
 

@@ -1,14 +1,17 @@
 // The pictures of a plot window in a few states, on the screen and saved, pixel for pixel the same as
 // the reference pictures in tests/pictures, so no change of how the figure is drawn or redrawn can
-// alter them unnoticed. ORVIK_WRITE_PICTURES=1 writes the references instead, from the build at hand.
+// alter them unnoticed. The saved one is the PNG the key "s" writes, made by the same function, and
+// its resolution is checked too. ORVIK_WRITE_PICTURES=1 writes the references instead, from the
+// build at hand; a saved one as the very bytes the key writes.
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "figure/figure_media.h"
+#include "figure/whole_file.h"
 #include "plot_window_probe.h"
 #include "redraw_session.h"
 #include "support/values.h"
@@ -34,23 +37,47 @@ QString reference_path(const QString& name)
     return QFileInfo(__FILE__).dir().filePath("pictures/" + name + ".png");
 }
 
-QImage saved_picture(const OpenWindow& w)
+bool writing_references()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("figure.png");
-    EXPECT_TRUE(w.fig()->save_png(path));
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    return qEnvironmentVariableIsSet("ORVIK_WRITE_PICTURES");
 }
 
-void check(const QImage& picture, const QString& name)
+QImage reference(const QString& name)
 {
-    if (qEnvironmentVariableIsSet("ORVIK_WRITE_PICTURES")) {
+    const QImage picture(reference_path(name));
+    EXPECT_FALSE(picture.isNull()) << reference_path(name).toStdString();
+    return picture;
+}
+
+void check_pixels(const QImage& picture, const QImage& reference, const QString& name)
+{
+    const QImage seen = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage expected = reference.convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(seen == expected) << name.toStdString() << ": " << testing::difference(seen, expected);
+}
+
+void check_shown(const QImage& picture, const QString& name)
+{
+    if (writing_references()) {
         ASSERT_TRUE(picture.save(reference_path(name))) << name.toStdString();
         return;
     }
-    const QImage reference = QImage(reference_path(name)).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(reference.isNull()) << reference_path(name).toStdString();
-    EXPECT_TRUE(picture == reference) << name.toStdString() << ": " << testing::difference(picture, reference);
+    check_pixels(picture, reference(name), name);
+}
+
+void check_saved(const OpenWindow& w, const QString& name)
+{
+    const QByteArray png = figure_png(*w.fig());
+    if (writing_references()) {
+        const WriteOutcome written = write_whole_file(reference_path(name), png);
+        ASSERT_TRUE(written.written) << name.toStdString() << ": " << written.reason.toStdString();
+        return;
+    }
+    const QImage saved = QImage::fromData(png, "PNG");
+    const QImage expected = reference(name);
+    check_pixels(saved, expected, name);
+    EXPECT_EQ(saved.dotsPerMeterX(), expected.dotsPerMeterX()) << name.toStdString();
+    EXPECT_EQ(saved.dotsPerMeterY(), expected.dotsPerMeterY()) << name.toStdString();
 }
 
 class Pictures : public ::testing::TestWithParam<PictureCase> {};
@@ -60,8 +87,8 @@ TEST_P(Pictures, OnTheScreenAndSavedAreTheReferences)
     OpenWindow win(testing_values::worked_example());
     GetParam().act(win);
     const QString name(GetParam().name);
-    check(testing::shown_picture(win.w->window()), name + "-shown");
-    check(saved_picture(win), name + "-saved");
+    check_shown(testing::shown_picture(win.w->window()), name + "-shown");
+    check_saved(win, name + "-saved");
 }
 
 void slider_step(const OpenWindow& w)
