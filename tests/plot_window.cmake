@@ -1,6 +1,8 @@
-# The plot window: opening, control panel, view update, commands, colours and export.
+# The plot window: the view the sliders set, opening, control panel, view update, commands, colours and
+# export.
 orvik_add_test(plot_window_test GUI EXCLUDE "PartialRedrawAtHighDensity.*"
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/plot_view_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_opening_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_update_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_commands_test.cpp
