@@ -68,45 +68,6 @@ Area* Figure::area_at(QPointF pixel) const
     return nullptr;
 }
 
-namespace {
-constexpr double dots_per_inch = 80;
-constexpr double metres_per_inch = 0.0254;
-} // namespace
-
-bool Figure::save_png(const QString& path)
-{
-    QImage image = picture().toImage();
-    if (image.isNull())
-        return false;
-    const int dots_per_metre = static_cast<int>(dots_per_inch * devicePixelRatioF() / metres_per_inch);
-    image.setDotsPerMeterX(dots_per_metre);
-    image.setDotsPerMeterY(dots_per_metre);
-    return image.save(path, "PNG");
-}
-
-// Drawn the way the library draws an image of the figure, on a pixmap that has the window's device
-// pixel ratio: at ratio 1 that is the library's own image, pixel for pixel.
-QPixmap Figure::picture()
-{
-    ensure_layout();
-    const double ratio = devicePixelRatioF();
-    QPixmap pixmap(QSize(qRound(width() * ratio), qRound(height() * ratio)));
-    pixmap.setDevicePixelRatio(ratio);
-    const bool solid = mBackgroundBrush.style() == Qt::SolidPattern;
-    pixmap.fill(solid ? mBackgroundBrush.color() : QColor(Qt::transparent));
-    QCPPainter painter(&pixmap);
-    if (!painter.isActive())
-        return {};
-    const QRect old_viewport = viewport();
-    setViewport(QRect(0, 0, width(), height()));
-    painter.setMode(QCPPainter::pmNoCaching);
-    if (!solid && mBackgroundBrush.style() != Qt::NoBrush)
-        painter.fillRect(viewport(), mBackgroundBrush);
-    draw(&painter);
-    setViewport(old_viewport);
-    return pixmap;
-}
-
 void Figure::ensure_layout()
 {
     if (!layout_dirty_ && laid_out_size_ == size())

@@ -36,10 +36,6 @@ public:
     Area* add_area(Rect r);                 // placed at a figure rectangle; follows resizes
     const std::vector<Area*>& areas() const;
     Area* area_at(QPointF pixel) const;     // the area whose data rectangle holds the pixel, or nullptr
-    // The whole figure at its current size and at the window's device pixels, 80 dpi times the device
-    // pixel ratio, so the image is as sharp as the screen and as large on paper; false on failure.
-    bool save_png(const QString& path);
-    QPixmap picture();                      // the whole figure as save_png writes it
     void ensure_layout();                   // areas at their pixel places for the current size
 
     // Changes are noted, and drawn at the next redraw. A change of an area stays within what the area
