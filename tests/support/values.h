@@ -18,8 +18,8 @@ struct Values {
 };
 
 // The worked example: y = x² - 2x - 3 with its intercepts Xo1 = 3 and Xo2 = -1, and the points
-// P1 = (1, -5) and P2 = (0, -4) below and on the parabola, so every curve and every text of a plot
-// window and of the solution is there.
+// P1 = (1, -5) and P2 = (0, -4), both outside the parabola with two tangents each, so every curve and
+// every text of a plot window and of the solution is there.
 inline Values worked_example()
 {
     return Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = -4};
