@@ -1,5 +1,6 @@
 #include "figure/area.h"
 #include "figure/figure.h"
+#include "figure/in_area.h"
 #include "figure/tick_labels.h"
 #include "figure/title_item.h"
 #include "figure/unit_ticker.h"
@@ -24,14 +25,6 @@ QCPRange drawable_range(double a, double b)
         hi = centre + tiny;
     }
     return QCPRange(lo, hi);
-}
-
-QFont font_of(double size_pt, bool italic = false)
-{
-    QFont font;
-    font.setPixelSize(std::max(1, qRound(pt(size_pt))));
-    font.setItalic(italic);
-    return font;
 }
 
 // Takes `item` out of `list`; false when it was not there.
@@ -66,7 +59,7 @@ Area::Area(Figure* fig, QCPAxisRect* rect) : fig_(fig), rect_(rect)
     for (QCPAxis* axis : all_axes()) {
         axis->setLayer(QStringLiteral("axes"));
         axis->grid()->setLayer(QStringLiteral("grid"));
-        axis->setTickLabelFont(font_of(10));
+        axis->setTickLabelFont(font_from_points(10));
         axis->grid()->setVisible(false);
     }
     // Hidden axes would still work out ticks and labels on every replot.
@@ -266,13 +259,10 @@ Text* Area::add_text(double x, double y, const QString& text, const TextStyle& s
     fig_->changed(this);
     auto* item = new Text(fig_);
     item->setClipAxisRect(rect_);
-    item->position->setAxes(x_axis(), y_axis());
-    item->position->setAxisRect(rect_);
-    item->position->setType(QCPItemPosition::ptPlotCoords);
-    item->position->setCoords(x, y);
+    place_at(item->position, *this, {x, y});
     item->setPositionAlignment(Qt::AlignCenter);
     item->setText(text);
-    item->setFont(font_of(style.size_pt, style.italic));
+    item->setFont(font_from_points(style.size_pt, style.italic));
     item->setColor(QColor(style.colour));
     // A point the painter cannot reach is kept, but not drawn.
     item->setVisible(std::isfinite(x) && std::isfinite(y));
@@ -346,11 +336,6 @@ bool Area::contains(QPointF pixel) const
     double y1 = y_axis()->coordToPixel(yr.lower), y2 = y_axis()->coordToPixel(yr.upper);
     return pixel.x() >= std::min(x1, x2) && pixel.x() <= std::max(x1, x2) && pixel.y() >= std::min(y1, y2) &&
            pixel.y() <= std::max(y1, y2);
-}
-
-QCPAxisRect* Area::axis_rect() const
-{
-    return rect_;
 }
 
 Figure* Area::figure() const

@@ -28,7 +28,6 @@ public:
 // in drawing order, its list of texts and its title.
 class Area {
 public:
-    Area(Figure* fig, QCPAxisRect* rect);
     ~Area();
     Area(const Area&) = delete;
     Area& operator=(const Area&) = delete;
@@ -69,7 +68,6 @@ public:
     QPointF data_at(QPointF pixel) const;          // data point of a widget pixel
     QRect rect() const;                            // pixel rectangle of the data area
     bool contains(QPointF pixel) const;            // inside the data rectangle, edges included
-    QCPAxisRect* axis_rect() const;
     Figure* figure() const;
 
     // Moves the axis lines to data zero for the current view and size; the figure calls it after
@@ -77,6 +75,11 @@ public:
     void place_axis_lines();
 
 private:
+    friend class Figure;                                  // makes every area, in an axis rectangle of its own
+    friend QCPAxisRect* axis_rect_of(const Area& area);   // for the figure's own pieces (figure/in_area.h)
+
+    Area(Figure* fig, QCPAxisRect* rect);
+
     Curve* add_curve(Curve* curve);
     void apply_view();
     QCPAxis* x_axis() const;

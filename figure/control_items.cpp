@@ -1,33 +1,15 @@
 #include "figure/control_items.h"
 #include "figure/figure.h"
+#include "figure/in_area.h"
 
 namespace orvik {
-namespace {
-
-QFont control_font()
-{
-    QFont font;
-    font.setPixelSize(qRound(pt(10)));
-    return font;
-}
-
-void place_at_point(QCPItemPosition* position, Area* area, QPointF point)
-{
-    QCPAxisRect* rect = area->axis_rect();
-    position->setAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
-    position->setAxisRect(rect);
-    position->setType(QCPItemPosition::ptPlotCoords);
-    position->setCoords(point);
-}
-
-} // namespace
 
 QCPItemRect* add_box(Area* area, QPointF corner1, QPointF corner2, const QPen& pen, const QBrush& brush)
 {
     auto* box = new QCPItemRect(area->figure());
-    box->setClipAxisRect(area->axis_rect());
-    place_at_point(box->topLeft, area, corner1);
-    place_at_point(box->bottomRight, area, corner2);
+    box->setClipAxisRect(axis_rect_of(*area));
+    place_at(box->topLeft, *area, corner1);
+    place_at(box->bottomRight, *area, corner2);
     box->setPen(pen);
     box->setBrush(brush);
     return box;
@@ -37,11 +19,11 @@ QCPItemText* add_label_at_fraction(Area* area, QPointF fraction, Qt::Alignment a
 {
     auto* label = new QCPItemText(area->figure());
     label->setClipToAxisRect(false);
-    label->position->setAxisRect(area->axis_rect());
+    label->position->setAxisRect(axis_rect_of(*area));
     label->position->setType(QCPItemPosition::ptAxisRectRatio);
     label->position->setCoords(fraction);
     label->setPositionAlignment(alignment);
-    label->setFont(control_font());
+    label->setFont(font_from_points(10));
     label->setText(text);
     return label;
 }
@@ -49,10 +31,10 @@ QCPItemText* add_label_at_fraction(Area* area, QPointF fraction, Qt::Alignment a
 QCPItemText* add_label_at_point(Area* area, QPointF point, Qt::Alignment alignment, const QString& text)
 {
     auto* label = new QCPItemText(area->figure());
-    label->setClipAxisRect(area->axis_rect());
-    place_at_point(label->position, area, point);
+    label->setClipAxisRect(axis_rect_of(*area));
+    place_at(label->position, *area, point);
     label->setPositionAlignment(alignment);
-    label->setFont(control_font());
+    label->setFont(font_from_points(10));
     label->setText(text);
     return label;
 }

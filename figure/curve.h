@@ -21,10 +21,6 @@ public:
     static constexpr double arrowhead_size_pt = 10;   // the side of the box an arrowhead fills
     static double arrowhead_reach_px();               // from an arrowhead's centre to its outer edge
 
-    Curve(QCPAxis* x_axis, QCPAxis* y_axis, const std::vector<double>& xs, const std::vector<double>& ys,
-          const CurveStyle& style);
-    Curve(QCPAxis* x_axis, QCPAxis* y_axis, Mark mark, const QString& colour);
-
     const CurveStyle& style() const { return style_; }
     const std::vector<double>& xs() const { return xs_; }
     const std::vector<double>& ys() const { return ys_; }
@@ -36,6 +32,11 @@ protected:
     void draw(QCPPainter* painter) override;
 
 private:
+    friend class Area;   // makes every curve, on its own axes
+    Curve(QCPAxis* x_axis, QCPAxis* y_axis, const std::vector<double>& xs, const std::vector<double>& ys,
+          const CurveStyle& style);
+    Curve(QCPAxis* x_axis, QCPAxis* y_axis, Mark mark, const QString& colour);
+
     CurveStyle style_;
     std::vector<double> xs_, ys_;
     Mark mark_ = Mark::none;

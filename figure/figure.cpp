@@ -4,12 +4,21 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace orvik {
 
 double pt(double points)
 {
     return points * 80.0 / 72.0;
+}
+
+QFont font_from_points(double points, bool italic)
+{
+    QFont font;
+    font.setPixelSize(std::max(1, qRound(pt(points))));
+    font.setItalic(italic);
+    return font;
 }
 
 Figure::Figure(QWidget* parent) : QCustomPlot(parent)
@@ -46,7 +55,7 @@ Area* Figure::add_area(Rect r)
     rect->setMinimumSize(0, 0);
     layout_->add(rect, r);
     rect->setLayer(QStringLiteral("background"));
-    owned_.push_back(std::make_unique<Area>(this, rect));
+    owned_.push_back(std::unique_ptr<Area>(new Area(this, rect)));
     areas_.push_back(owned_.back().get());
     layout_dirty_ = true;
     changed();   // every area moves in a new layout

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QPointF>
 #include <QRegion>
 #include <QString>
@@ -15,6 +16,8 @@ namespace orvik {
 
 // The figure works at 80 dots per inch: sizes in points become pixels at 80/72.
 double pt(double points);
+// The default family at a size in points, set in whole pixels as every text of the figure is.
+QFont font_from_points(double points, bool italic = false);
 
 // A region of the figure in fractions of its width and height, measured from its bottom-left corner.
 struct Rect {

@@ -12,8 +12,9 @@ namespace {
 
 constexpr double inches_per_meter = 1 / 0.0254;
 
-} // namespace
-
+// The one drawing of a figure for every medium (screen image, PNG, SVG, PDF, printer): the figure at
+// its current size, scaled to fit the target with its aspect kept and centred in it. Vector painters
+// keep lines and texts as such.
 void paint_figure(Figure& fig, QCPPainter& painter, const QRectF& target)
 {
     fig.ensure_layout();
@@ -29,6 +30,8 @@ void paint_figure(Figure& fig, QCPPainter& painter, const QRectF& target)
     fig.toPainter(&painter, fig.width(), fig.height());
     painter.restore();
 }
+
+} // namespace
 
 VectorPainter::VectorPainter(QPaintDevice& device) : painter_(std::make_unique<QCPPainter>())
 {

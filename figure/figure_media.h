@@ -12,11 +12,6 @@ namespace orvik {
 
 class Figure;
 
-// The one drawing of a figure for every medium (screen image, PNG, SVG, PDF, printer): the figure at
-// its current size, scaled to fit the target with its aspect kept and centred in it. Vector painters
-// keep lines and texts as such.
-void paint_figure(Figure& fig, QCPPainter& painter, const QRectF& target);
-
 // The one set-up of a painter for vector media (SVG, PDF, printer, the page with the solution): lines
 // and texts stay such, nothing is drawn from cached pixmaps, and lines of no width scale with the
 // drawing like the rest, so a dotted grid prints dotted on every one of them.
@@ -28,7 +23,7 @@ public:
     VectorPainter& operator=(const VectorPainter&) = delete;
 
     bool active() const;                                   // false when the device would not start
-    void draw_figure(Figure& fig, const QRectF& target);   // paint_figure with this set-up
+    void draw_figure(Figure& fig, const QRectF& target);   // scaled to fit, its aspect kept, centred
     QPainter& painter();                                   // for what is drawn beside the figure
     bool end();                                            // false when the device failed
 

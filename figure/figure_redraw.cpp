@@ -9,6 +9,7 @@
 #include "figure/figure.h"
 #include "figure/figure_buffer.h"
 #include "figure/figure_parts.h"
+#include "figure/in_area.h"
 
 namespace orvik {
 
@@ -111,7 +112,7 @@ void Figure::note_drawn()
     drawn_.clear();
     const std::vector<Drawing> all = drawings(*this);
     for (const Area* a : areas_)
-        drawn_[a->axis_rect()] = extent_of_area(all, a->axis_rect());
+        drawn_[axis_rect_of(*a)] = extent_of_area(all, axis_rect_of(*a));
     note_extents(all);
 }
 
@@ -145,7 +146,7 @@ bool Figure::redraw_areas(bool now)
         region += part;
     }
     for (const Area* a : dirty_)
-        drawn_[a->axis_rect()] = extent_of_area(now_drawn, a->axis_rect());
+        drawn_[axis_rect_of(*a)] = extent_of_area(now_drawn, axis_rect_of(*a));
     note_extents(now_drawn);
     dirty_.clear();
     show_region(region, now);
@@ -156,7 +157,7 @@ bool Figure::redraw_areas(bool now)
 std::optional<QRect> Figure::unchanged_extent(const QCPLayerable* l, const QCPAxisRect* owner) const
 {
     const bool changed =
-        std::any_of(dirty_.begin(), dirty_.end(), [&](const Area* a) { return a->axis_rect() == owner; });
+        std::any_of(dirty_.begin(), dirty_.end(), [&](const Area* a) { return axis_rect_of(*a) == owner; });
     const auto known = extents_.find(l);
     if (changed || known == extents_.end())
         return std::nullopt;
@@ -167,8 +168,8 @@ std::vector<QRect> Figure::parts_to_redraw(const std::vector<Drawing>& now_drawn
 {
     std::vector<QRect> parts;
     for (const Area* a : dirty_) {
-        const auto before = drawn_.find(a->axis_rect());
-        QRect part = extent_of_area(now_drawn, a->axis_rect());
+        const auto before = drawn_.find(axis_rect_of(*a));
+        QRect part = extent_of_area(now_drawn, axis_rect_of(*a));
         if (before != drawn_.end())
             part |= before->second;
         part &= rect();

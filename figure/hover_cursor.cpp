@@ -1,4 +1,5 @@
 #include "figure/hover_cursor.h"
+#include "figure/in_area.h"
 #include "figure/nearest_point.h"
 
 namespace orvik {
@@ -14,15 +15,10 @@ QCPItemText* make_note(Figure* fig, Area* area)
     auto* note = new QCPItemText(fig);
     note->setLayer(QStringLiteral("legend"));
     note->setClipToAxisRect(false);
-    QCPAxisRect* rect = area->axis_rect();
-    note->position->setAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
-    note->position->setAxisRect(rect);
-    note->position->setType(QCPItemPosition::ptPlotCoords);
+    place_at(note->position, *area, {});   // moved to the curve point when shown
     note->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
     note->setTextAlignment(Qt::AlignLeft);
-    QFont font;
-    font.setPixelSize(qRound(pt(9)));
-    note->setFont(font);
+    note->setFont(font_from_points(9));
     note->setPadding(QMargins(4, 2, 4, 2));
     note->setBrush(QColor(255, 255, 224, 230));
     note->setPen(QPen(QColor("#606060")));

@@ -1,5 +1,6 @@
 #include "figure/radio_marks.h"
 #include "figure/figure.h"
+#include "figure/in_area.h"
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +13,7 @@ const QColor circle_edge("black");
 } // namespace
 
 RadioMarks::RadioMarks(Area* area, int count)
-    : QCPLayerable(area->figure(), QStringLiteral("main"), area->axis_rect()), area_(area), count_(count)
+    : QCPLayerable(area->figure(), QStringLiteral("main"), axis_rect_of(*area)), area_(area), count_(count)
 {
 }
 
@@ -34,7 +35,7 @@ QPointF RadioMarks::centre(int index) const
 // As large as the rows and the area's width allow, never touching the neighbours.
 double RadioMarks::radius() const
 {
-    QRect r = area_->axis_rect()->rect();
+    QRect r = axis_rect_of(*area_)->rect();
     double row_height = r.height() / (count_ + 1.0);
     return std::max(2.0, std::min(0.3 * row_height, 0.1 * r.width()));
 }
@@ -46,7 +47,7 @@ void RadioMarks::applyDefaultAntialiasingHint(QCPPainter* painter) const
 
 QColor RadioMarks::face() const
 {
-    QBrush background = area_->axis_rect()->backgroundBrush();
+    QBrush background = axis_rect_of(*area_)->backgroundBrush();
     return background.style() == Qt::NoBrush ? QColor(Qt::white) : background.color();
 }
 

@@ -19,9 +19,7 @@ constexpr double box_pad_pt = 3;
 TitleItem::TitleItem(QCustomPlot* plot, QCPAxisRect* rect)
     : QCPLayerable(plot, QStringLiteral("legend"), rect), rect_(rect)
 {
-    QFont font;
-    font.setPixelSize(qRound(pt(size_pt)));
-    doc_.setDefaultFont(font);
+    doc_.setDefaultFont(font_from_points(size_pt));
     doc_.setDocumentMargin(0);
     doc_.setUndoRedoEnabled(false);
     QTextOption option;

@@ -1,4 +1,5 @@
 #include "figure_fixture.h"
+#include "figure/in_area.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -181,7 +182,7 @@ TEST(Area, UnitTicksAtEveryWholeUnitWithoutMinorTicks)
     w.ax->set_unit_ticks();
     w.ax->set_view(-30, 20, -4, 6);
     w.fig->replot();
-    QCPAxis* x = w.ax->axis_rect()->axis(QCPAxis::atBottom);
+    QCPAxis* x = axis_rect_of(*w.ax)->axis(QCPAxis::atBottom);
     QVector<double> ticks = x->tickVector();
     ASSERT_EQ(ticks.size(), 51);
     for (int i = 0; i < ticks.size(); ++i)
@@ -197,7 +198,7 @@ TEST(Area, GridIsDottedOpaqueWithoutAZeroLine)
     MainArea w;
     w.ax->set_grid_dotted();
     for (auto type : {QCPAxis::atBottom, QCPAxis::atLeft}) {
-        QCPGrid* grid = w.ax->axis_rect()->axis(type)->grid();
+        QCPGrid* grid = axis_rect_of(*w.ax)->axis(type)->grid();
         EXPECT_TRUE(grid->visible());
         EXPECT_EQ(grid->pen().style(), Qt::DotLine);
         EXPECT_EQ(grid->pen().color().alpha(), 255);
@@ -222,9 +223,9 @@ TEST(Area, AxisLinesSitAtDataZeroInTheirColour)
     EXPECT_GT(red_column, r.height() * 9 / 10);
     EXPECT_GT(red_row, r.width() * 9 / 10);
     EXPECT_EQ(count_colour(image, QRect(r.left() - 1, r.top() + 10, 3, 40), QColor("red")), 0);
-    EXPECT_FALSE(w.ax->axis_rect()->axis(QCPAxis::atTop)->visible());
-    EXPECT_FALSE(w.ax->axis_rect()->axis(QCPAxis::atRight)->visible());
-    EXPECT_EQ(w.ax->axis_rect()->axis(QCPAxis::atTop)->basePen().color(), QColor("red"));
+    EXPECT_FALSE(axis_rect_of(*w.ax)->axis(QCPAxis::atTop)->visible());
+    EXPECT_FALSE(axis_rect_of(*w.ax)->axis(QCPAxis::atRight)->visible());
+    EXPECT_EQ(axis_rect_of(*w.ax)->axis(QCPAxis::atTop)->basePen().color(), QColor("red"));
 }
 
 TEST(Area, BackgroundAndTickColours)
@@ -236,7 +237,7 @@ TEST(Area, BackgroundAndTickColours)
     QRect r = w.ax->rect();
     EXPECT_GT(count_colour(image, r.adjusted(20, 20, -20, -20), QColor("black")), r.width() * r.height() / 2);
     for (auto type : {QCPAxis::atBottom, QCPAxis::atLeft}) {
-        QCPAxis* axis = w.ax->axis_rect()->axis(type);
+        QCPAxis* axis = axis_rect_of(*w.ax)->axis(type);
         EXPECT_EQ(axis->tickPen().color(), QColor("white"));
         EXPECT_EQ(axis->tickLabelColor(), QColor("white"));
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plot_window_probe.h"
+#include "figure/in_area.h"
 #include "support/values.h"
 
 namespace orvik {
@@ -160,7 +161,7 @@ TEST(GraphColour, DrawsParabolaAndDerivativeEvenWithTheDerivativeOff)
 
 QColor background_of(Area* area)
 {
-    return area->axis_rect()->backgroundBrush().color();
+    return axis_rect_of(*area)->backgroundBrush().color();
 }
 
 TEST(Ambient, DarkThenSliderThenWhite)
@@ -171,7 +172,7 @@ TEST(Ambient, DarkThenSliderThenWhite)
     const auto before = p.curves().size();
     win.click_option(p.bg_button(), "Dark");
     EXPECT_EQ(background_of(ax), QColor("black"));
-    for (QCPAxis* axis : ax->axis_rect()->axes()) {
+    for (QCPAxis* axis : axis_rect_of(*ax)->axes()) {
         EXPECT_EQ(axis->basePen().color(), QColor("red"));
         EXPECT_EQ(axis->tickPen().color(), QColor("white"));
         EXPECT_EQ(axis->tickLabelColor(), QColor("white"));
@@ -185,14 +186,14 @@ TEST(Ambient, DarkThenSliderThenWhite)
 
     p.x_slider()->set_value(-5);
     EXPECT_EQ(background_of(ax), QColor("black"));
-    EXPECT_EQ(ax->axis_rect()->axis(QCPAxis::atLeft)->basePen().color(), QColor("red"));
+    EXPECT_EQ(axis_rect_of(*ax)->axis(QCPAxis::atLeft)->basePen().color(), QColor("red"));
     for (const Curve* c : ax->curves())
         EXPECT_EQ(c->mark(), Curve::Mark::none);
 
     win.click_option(p.bg_button(), "Dark");
     win.click_option(p.bg_button(), "White");
     EXPECT_EQ(background_of(ax), QColor("white"));
-    for (QCPAxis* axis : ax->axis_rect()->axes()) {
+    for (QCPAxis* axis : axis_rect_of(*ax)->axes()) {
         EXPECT_EQ(axis->basePen().color(), QColor("black"));
         EXPECT_EQ(axis->tickLabelColor(), QColor("black"));
     }
