@@ -97,12 +97,21 @@ void Figure::after_layout()
 FigureEvent Figure::event_at(QPointF pixel) const
 {
     FigureEvent e;
+    e.pixel = pixel;
     e.area = area_at(pixel);
     if (e.area) {
         QPointF d = e.area->data_at(pixel);
         e.x = d.x();
         e.y = d.y();
     }
+    return e;
+}
+
+FigureEvent Figure::mouse_event(const QMouseEvent& event) const
+{
+    FigureEvent e = event_at(event.position());
+    e.button = event.button();
+    e.buttons = event.buttons();
     return e;
 }
 
@@ -123,36 +132,35 @@ void Figure::keyPressEvent(QKeyEvent* event)
 // offers neither, and a click in a control should not measure every text of the figure first.
 void Figure::mousePressEvent(QMouseEvent* event)
 {
-    emit mousePress(event);
+    ensure_layout();
+    emit button_pressed(mouse_event(*event));
     event->accept();
 }
 
 void Figure::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    emit mouseDoubleClick(event);
+    ensure_layout();
+    emit button_pressed(mouse_event(*event));
     event->accept();
 }
 
 void Figure::mouseMoveEvent(QMouseEvent* event)
 {
     ensure_layout();
-    emit mouseMove(event);
+    emit drag_motion(mouse_event(*event));
     event->accept();
     pointer_ = event->position();
     pointer_known_ = true;
-    emit pointer_moved(event_at(pointer_));
+    emit pointer_moved(mouse_event(*event));
 }
 
 void Figure::mouseReleaseEvent(QMouseEvent* event)
 {
     ensure_layout();
-    emit mouseRelease(event);
     event->accept();
     pointer_ = event->position();
     pointer_known_ = true;
-    FigureEvent e = event_at(pointer_);
-    e.button = event->button();
-    emit button_released(e);
+    emit button_released(mouse_event(*event));
 }
 
 void Figure::leaveEvent(QEvent* event)

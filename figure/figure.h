@@ -54,8 +54,13 @@ public:
 
 signals:
     void key_pressed(const orvik::FigureEvent&);     // every key press while the figure has focus
+    void button_pressed(const orvik::FigureEvent&);  // every mouse-button press, a double click's second too
     void button_released(const orvik::FigureEvent&); // every mouse-button release, any button
-    void pointer_moved(const orvik::FigureEvent&);   // every motion over the figure
+    // Every motion over the figure, first for those that drag (the event has the held buttons), then
+    // for everyone: what a drag changes, a slider's value and the views that follow it, is in place
+    // when pointer_moved reads the pointer's data coordinates.
+    void drag_motion(const orvik::FigureEvent&);
+    void pointer_moved(const orvik::FigureEvent&);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,6 +75,7 @@ protected:
 
 private:
     FigureEvent event_at(QPointF pixel) const;
+    FigureEvent mouse_event(const QMouseEvent& event) const;
     void after_layout();
 
     // redrawing (figure_redraw.cpp)

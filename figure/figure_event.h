@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointF>
 #include <QString>
 #include <Qt>
 
@@ -9,7 +10,9 @@ class Area;
 // What every figure event carries.
 struct FigureEvent {
     QString key;                           // key text, case-sensitive; empty for mouse events
-    Qt::MouseButton button = Qt::NoButton; // the released button
+    Qt::MouseButton button = Qt::NoButton; // the pressed or released button
+    Qt::MouseButtons buttons;              // the buttons held down during the event (mouse events)
+    QPointF pixel;                         // pointer's widget pixel (valid when it is known)
     Area* area = nullptr;                  // plotting area under the pointer, or nullptr
     double x = 0, y = 0;                   // pointer's data coordinates in `area` (valid when area != nullptr)
 };

@@ -15,8 +15,7 @@ RadioGroup::RadioGroup(Figure* fig, Rect r, const QStringList& options, const QS
     for (int i = 0; i < count; ++i)
         add_label_at_point(area_, {RadioMarks::text_x, RadioMarks::row_y(i, count)}, Qt::AlignLeft | Qt::AlignVCenter,
                            options_[i]);
-    connect(fig, &QCustomPlot::mousePress, this, &RadioGroup::on_press);
-    connect(fig, &QCustomPlot::mouseDoubleClick, this, &RadioGroup::on_press);   // a quick second click
+    connect(fig, &Figure::button_pressed, this, &RadioGroup::on_press);
 }
 
 QString RadioGroup::marked() const
@@ -41,11 +40,11 @@ int RadioGroup::option_at(QPointF pixel) const
     return std::clamp(index, 0, count - 1);
 }
 
-void RadioGroup::on_press(QMouseEvent* event)
+void RadioGroup::on_press(const FigureEvent& event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event.button != Qt::LeftButton)
         return;
-    int index = option_at(event->position());
+    int index = option_at(event.pixel);
     if (index < 0)
         return;
     choose(options_[index]);

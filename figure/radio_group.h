@@ -24,7 +24,7 @@ signals:
     void clicked(const QString& option);   // every click on an option, the marked one included
 
 private:
-    void on_press(QMouseEvent* event);
+    void on_press(const FigureEvent& event);
     int option_at(QPointF pixel) const;
 
     Figure* fig_;

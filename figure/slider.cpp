@@ -31,10 +31,9 @@ Slider::Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, d
     int gap = qRound(pt(4));
     value_text_->setPadding(horizontal ? QMargins(gap, 0, 0, 0) : QMargins(0, gap, 0, 0));
     show_value();
-    connect(fig, &QCustomPlot::mousePress, this, &Slider::on_press);
-    connect(fig, &QCustomPlot::mouseDoubleClick, this, &Slider::on_press);   // a quick second click
-    connect(fig, &QCustomPlot::mouseMove, this, &Slider::on_move);
-    connect(fig, &QCustomPlot::mouseRelease, this, &Slider::on_release);
+    connect(fig, &Figure::button_pressed, this, &Slider::on_press);
+    connect(fig, &Figure::drag_motion, this, &Slider::on_move);
+    connect(fig, &Figure::button_released, this, &Slider::on_release);
 }
 
 QPointF Slider::pixel_for(double value) const
@@ -47,28 +46,29 @@ QString Slider::value_text() const
     return value_text_->text();
 }
 
-void Slider::on_press(QMouseEvent* event)
+// Anywhere on the bar, even where another area lies over it.
+void Slider::on_press(const FigureEvent& event)
 {
-    if (event->button() != Qt::LeftButton || !area_->contains(event->position()))
+    if (event.button != Qt::LeftButton || !area_->contains(event.pixel))
         return;
     dragging_ = true;
-    set_value(value_at(event->position()));
+    set_value(value_at(event.pixel));
 }
 
-void Slider::on_move(QMouseEvent* event)
+void Slider::on_move(const FigureEvent& event)
 {
     if (!dragging_)
         return;
-    if (!(event->buttons() & Qt::LeftButton)) {
+    if (!(event.buttons & Qt::LeftButton)) {
         dragging_ = false;   // the release went elsewhere
         return;
     }
-    set_value(value_at(event->position()));
+    set_value(value_at(event.pixel));
 }
 
-void Slider::on_release(QMouseEvent* event)
+void Slider::on_release(const FigureEvent& event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event.button == Qt::LeftButton)
         dragging_ = false;
 }
 

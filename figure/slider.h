@@ -23,9 +23,9 @@ signals:
     void changed(double value);   // every change by click or drag, clamped to [min, max]
 
 private:
-    void on_press(QMouseEvent* event);
-    void on_move(QMouseEvent* event);
-    void on_release(QMouseEvent* event);
+    void on_press(const FigureEvent& event);
+    void on_move(const FigureEvent& event);
+    void on_release(const FigureEvent& event);
     double value_at(QPointF pixel) const;
     void show_value();
 
