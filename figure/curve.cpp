@@ -110,8 +110,8 @@ QPointF Curve::mark_pixel() const
 
 QRect Curve::clipRect() const
 {
-    if (mark_ != Mark::none && mParentPlot)
-        return mParentPlot->viewport();
+    if (mark_ != Mark::none && parentPlot())
+        return parentPlot()->viewport();
     return QCPCurve::clipRect();
 }
 
@@ -126,8 +126,9 @@ void Curve::draw(QCPPainter* painter)
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || std::abs(p.x()) > 1e6 || std::abs(p.y()) > 1e6)
         return;
     applyScattersAntialiasingHint(painter);
-    mScatterStyle.applyTo(painter, mPen);
-    mScatterStyle.drawShape(painter, p);
+    const QCPScatterStyle shape = scatterStyle();
+    shape.applyTo(painter, pen());
+    shape.drawShape(painter, p);
 }
 
 CurveInfo describe(const Curve* curve)

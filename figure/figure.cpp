@@ -82,7 +82,7 @@ void Figure::ensure_layout()
     if (!layout_dirty_ && laid_out_size_ == size())
         return;
     setViewport(rect());
-    updateLayout();
+    lay_out();
     after_layout();
 }
 

@@ -80,7 +80,7 @@ private:
 
     // redrawing (figure_redraw.cpp)
     void use_own_buffer();
-    void ask_for_redraw();
+    void note_change(Area* area, bool soon);   // area nullptr: anything may have changed
     void refresh(bool now);
     bool redraw_areas(bool now);            // false when only a whole replot will do
     bool can_redraw_parts() const;
@@ -91,7 +91,13 @@ private:
     void note_extents(const std::vector<Drawing>& all);
     void show_region(QRegion region, bool now);
     QRegion uncovered(QRegion region) const;
+
+    // what only the library's internals offer (library_internals.cpp)
+    void install_buffer();                  // the figure's own buffer in place of the library's
     FigureBuffer* buffer() const;
+    bool replot_queued() const;             // a replot the library has queued for itself
+    void lay_out();                         // the library's layout pass, unless a part is being drawn
+    void draw_in_layout(QCPPainter& painter); // the whole figure, in the layout it has
 
     FractionLayout* layout_ = nullptr;
     std::vector<std::unique_ptr<Area>> owned_;

@@ -30,8 +30,8 @@ void FigureBuffer::clear(const QColor& colour)
 void FigureBuffer::reallocateBuffer()
 {
     setInvalidated();
-    image_ = QImage(mSize * mDevicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(mDevicePixelRatio);
+    image_ = QImage(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(devicePixelRatio());
     image_.fill(Qt::transparent);
 }
 
@@ -41,15 +41,16 @@ constexpr int max_step = 8;   // figure pixels; ratios such as 1.25, 1.5 and 1.7
 
 QRect FigureBuffer::aligned(const QRect& r) const
 {
+    const double ratio = devicePixelRatio();
     for (int step = 1; step <= max_step; ++step) {
-        const double device = step * mDevicePixelRatio;
+        const double device = step * ratio;
         if (device != std::round(device))
             continue;
         const int left = r.left() - r.left() % step;
         const int top = r.top() - r.top() % step;
         // A device pixel that reaches past the last figure pixel still belongs to the part.
-        const int grow = mDevicePixelRatio == std::round(mDevicePixelRatio) ? 0 : 1;
-        const QRect whole(QPoint(0, 0), mSize);
+        const int grow = ratio == std::round(ratio) ? 0 : 1;
+        const QRect whole(QPoint(0, 0), size());
         return QRect(QPoint(left, top), r.bottomRight() + QPoint(grow, grow)) & whole;
     }
     return {};
@@ -57,15 +58,15 @@ QRect FigureBuffer::aligned(const QRect& r) const
 
 QImage FigureBuffer::cleared_part(const QRect& r)
 {
-    const int x = static_cast<int>(std::lround(r.left() * mDevicePixelRatio));
-    const int y = static_cast<int>(std::lround(r.top() * mDevicePixelRatio));
-    const int right = std::min(image_.width(), static_cast<int>(std::ceil((r.left() + r.width()) * mDevicePixelRatio)));
-    const int bottom =
-        std::min(image_.height(), static_cast<int>(std::ceil((r.top() + r.height()) * mDevicePixelRatio)));
+    const double ratio = devicePixelRatio();
+    const int x = static_cast<int>(std::lround(r.left() * ratio));
+    const int y = static_cast<int>(std::lround(r.top() * ratio));
+    const int right = std::min(image_.width(), static_cast<int>(std::ceil((r.left() + r.width()) * ratio)));
+    const int bottom = std::min(image_.height(), static_cast<int>(std::ceil((r.top() + r.height()) * ratio)));
     const qsizetype line = image_.bytesPerLine();
     uchar* first = image_.bits() + y * line + x * 4;
     QImage part(first, right - x, bottom - y, line, image_.format());
-    part.setDevicePixelRatio(mDevicePixelRatio);
+    part.setDevicePixelRatio(ratio);
     part.fill(Qt::transparent);
     return part;
 }

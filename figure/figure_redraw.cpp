@@ -39,9 +39,7 @@ void Figure::use_own_buffer()
 {
     for (int i = 0; i < layerCount(); ++i)
         layer(i)->setMode(QCPLayer::lmLogical);
-    // Sized at the first replot, once the figure has its size: fresh memory is costly to touch.
-    mPaintBuffers.clear();
-    mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(new FigureBuffer(QSize(), mBufferDevicePixelRatio)));
+    install_buffer();
     refresh_timer_.setSingleShot(true);
     refresh_timer_.setInterval(0);
     connect(&refresh_timer_, &QTimer::timeout, this, [this] { refresh(false); });
@@ -49,37 +47,36 @@ void Figure::use_own_buffer()
     connect(this, &QCustomPlot::afterReplot, this, &Figure::note_drawn);
 }
 
-FigureBuffer* Figure::buffer() const
-{
-    return mPaintBuffers.size() == 1 ? dynamic_cast<FigureBuffer*>(mPaintBuffers.first().data()) : nullptr;
-}
-
 void Figure::changed()
 {
-    whole_pending_ = true;
+    note_change(nullptr, false);
 }
 
 void Figure::changed(Area* area)
 {
-    if (std::find(dirty_.begin(), dirty_.end(), area) == dirty_.end())
-        dirty_.push_back(area);
+    note_change(area, false);
 }
 
 void Figure::redraw()
 {
-    changed();
-    ask_for_redraw();
+    note_change(nullptr, true);
 }
 
 void Figure::redraw(Area* area)
 {
-    changed(area);
-    ask_for_redraw();
+    note_change(area, true);
 }
 
-void Figure::ask_for_redraw()
+// Every request to redraw, from the figure's users and its own pieces alike, comes through here: the
+// change of one area (or, without one, of anything) is noted, and with `soon` the event loop is asked
+// for a redraw.
+void Figure::note_change(Area* area, bool soon)
 {
-    if (!refresh_timer_.isActive())
+    if (!area)
+        whole_pending_ = true;
+    else if (std::find(dirty_.begin(), dirty_.end(), area) == dirty_.end())
+        dirty_.push_back(area);
+    if (soon && !refresh_timer_.isActive())
         refresh_timer_.start();
 }
 
@@ -95,7 +92,7 @@ void Figure::refresh(bool now)
 {
     refresh_timer_.stop();
     const RefreshPriority paint = now ? rpImmediateRefresh : rpRefreshHint;
-    if (whole_pending_ || mReplotQueued) {
+    if (whole_pending_ || replot_queued()) {
         replot(paint);
         return;
     }
@@ -134,7 +131,7 @@ bool Figure::redraw_areas(bool now)
 {
     if (!can_redraw_parts())
         return false;
-    updateLayout();
+    lay_out();
     const std::vector<Drawing> now_drawn =
         drawings(*this, [this](const QCPLayerable* l, const QCPAxisRect* owner) { return unchanged_extent(l, owner); });
     const std::vector<QRect> parts = parts_to_redraw(now_drawn);
@@ -195,9 +192,7 @@ void Figure::redraw_part(const QRect& part, const std::vector<Drawing>& now_draw
     {
         QCPPainter painter(&pixels);
         painter.translate(-part.topLeft());
-        layout_frozen_ = true;
-        draw(&painter);
-        layout_frozen_ = false;
+        draw_in_layout(painter);
     }
     for (QCPLayerable* l : hidden)
         l->setVisible(true);
@@ -233,13 +228,6 @@ void Figure::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);
     unpainted_ -= event->region();
-}
-
-// A part is drawn in the layout that the partial redraw made for it.
-void Figure::updateLayout()
-{
-    if (!layout_frozen_)
-        QCustomPlot::updateLayout();
 }
 
 } // namespace orvik

@@ -30,7 +30,7 @@ const QStaticText& TickLabels::text_for(double tick, const QFont& font)
     const quint64 key = std::bit_cast<quint64>(tick);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        QStaticText text(mParentPlot->locale().toString(tick, 'g', 6));
+        QStaticText text(parentPlot()->locale().toString(tick, 'g', 6));
         text.setTextFormat(Qt::PlainText);
         text.prepare(QTransform(), font);
         it = texts_.insert(key, text);
