@@ -9,15 +9,7 @@ namespace {
 
 using testing::count_colour;
 using testing::FigureWindow;
-
-struct MainArea : FigureWindow {
-    Area* ax;
-    MainArea()
-    {
-        ax = fig->add_area({0.1, 0.2, 0.75, 0.6});
-        ax->set_view(-4, 6, -4, 6);
-    }
-};
+using testing::MainArea;
 
 const std::vector<double> xs = {-4, 0, 6};
 const std::vector<double> ys = {1, 2, 3};

@@ -8,6 +8,7 @@ namespace {
 
 using testing::at;
 using testing::FigureWindow;
+using testing::MainArea;
 
 struct Recorder {
     std::vector<FigureEvent> keys, releases, moves;
@@ -16,15 +17,6 @@ struct Recorder {
         QObject::connect(fig, &Figure::key_pressed, [this](const FigureEvent& e) { keys.push_back(e); });
         QObject::connect(fig, &Figure::button_released, [this](const FigureEvent& e) { releases.push_back(e); });
         QObject::connect(fig, &Figure::pointer_moved, [this](const FigureEvent& e) { moves.push_back(e); });
-    }
-};
-
-struct MainArea : FigureWindow {
-    Area* ax;
-    MainArea()
-    {
-        ax = fig->add_area({0.1, 0.2, 0.75, 0.6});
-        ax->set_view(-4, 6, -4, 6);
     }
 };
 

@@ -31,6 +31,16 @@ struct FigureWindow {
     }
 };
 
+// A figure with one main area where the plot window has its own, viewing x and y from -4 to 6.
+struct MainArea : FigureWindow {
+    Area* ax;
+    MainArea()
+    {
+        ax = fig->add_area({0.1, 0.2, 0.75, 0.6});
+        ax->set_view(-4, 6, -4, 6);
+    }
+};
+
 // Pixels of an image region that have exactly this colour.
 inline int count_colour(const QImage& image, QRect region, QColor colour)
 {
