@@ -66,10 +66,6 @@ std::optional<double> read_required(const FieldText& text)
     return number_of_text(text.get());
 }
 
-std::optional<std::optional<double>> read_optional(const FieldText& text)
-{
-    return optional_value_of_text(text.get());
-}
 
 } // namespace
 
@@ -140,7 +136,7 @@ std::optional<CoefficientSet> FloatEntry::get()
     for (auto [text, value] : {std::pair{&text4, &values.Xo1}, {&text5, &values.Xo2},
                                {&text6x, &values.Xp1}, {&text6y, &values.Yp1},
                                {&text6x2, &values.Xp2}, {&text6y2, &values.Yp2}}) {
-        const std::optional<std::optional<double>> number = read_optional(*text);
+        const std::optional<std::optional<double>> number = optional_value_of_text(text->get());
         if (!number)
             return std::nullopt;
         *value = *number;

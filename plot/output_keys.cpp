@@ -114,7 +114,7 @@ void PlotWindow::print_figure()
         return;
     if (!orvik::print_figure(*fig, printer))
         report_save_failure(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName(),
-                                   "the printer could not be started");
+                            "the printer could not be started");
 }
 
 void PlotWindow::show_solution()
