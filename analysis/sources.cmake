@@ -2,6 +2,7 @@
 # compile the same files with clang and libFuzzer's instrumentation.
 set(orvik_analysis_sources
   number_text.cpp
+  exact_number.cpp
   parabola_analysis.cpp
   equation_texts.cpp
   formula_texts.cpp

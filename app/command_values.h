@@ -35,7 +35,7 @@ struct CommandRequest {
     Output output = Output::figure;
     FigureFormat format = FigureFormat::png;   // of the figure alone
     QSize size{700, 700};
-    CoefficientSet values{0, 0, 0, {}, {}, {}, {}, {}, {}};
+    CoefficientSet values;
     ViewChoice view;
     QString error;   // empty when everything could be read
 };

@@ -9,7 +9,7 @@ namespace orvik {
 inline CoefficientSet worked_example()
 {
     // a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2
-    return CoefficientSet{1, -2, -3, 3, -1, 1, -5, 0, -4};
+    return CoefficientSet{1, -2, -3, 3, -1, 1, -5, 0, -4, {}};
 }
 
 } // namespace orvik

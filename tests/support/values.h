@@ -14,7 +14,7 @@ struct Values {
     double a = 0, b = 0, c = 0;
     std::optional<double> Xo1{}, Xo2{}, Xp1{}, Yp1{}, Xp2{}, Yp2{};
 
-    operator CoefficientSet() const { return CoefficientSet{a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2}; }
+    operator CoefficientSet() const { return CoefficientSet{a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2, {}}; }
 };
 
 // The worked example: y = x² - 2x - 3 with its intercepts Xo1 = 3 and Xo2 = -1, and the points

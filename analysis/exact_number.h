@@ -1,0 +1,31 @@
+#pragma once
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvik {
+
+// Beyond this power of ten a written number is refused: doubles end near 1e308, and an exponent
+// of millions would make a rational of megabytes.
+inline constexpr long max_text_exponent = 400;
+
+// The exact value of a decimal as programs and people write it: an optional "-" or "+", digits
+// with at most one "." and at least one digit, then optionally "e" or "E", a sign and digits
+// ("12.5", "-0.49", "2.5e+3", "1E-05"). Nothing for any other text, or for an exponent beyond
+// max_text_exponent either way.
+std::optional<mpq_class> exact_of_text(std::string_view text);
+
+// The value rounded to `decimals` places after the point, an exact tie to the even last digit,
+// written in fixed point. A value that rounds to zero is written without a sign ("0.00").
+std::string rounded_text(const mpq_class& value, int decimals = 2);
+
+// The value written out whole as a decimal ("123456.789", "-2000", "0.0001"), or nothing when it
+// has no finite decimal expansion (1/3).
+std::optional<std::string> exact_decimal_text(const mpq_class& value);
+
+// The double nearest to the value (ties to even): what the drawing uses.
+double nearest_double(const mpq_class& value);
+
+} // namespace orvik
