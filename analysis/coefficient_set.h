@@ -9,7 +9,7 @@ namespace orvik {
 // not 7/10. An empty text with its value present means the value came as a number alone (a test,
 // a benchmark): it then counts as the shortest decimal that reads back as that double.
 struct TypedTexts {
-    std::string a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2;
+    std::string a{}, b{}, c{}, Xo1{}, Xo2{}, Xp1{}, Yp1{}, Xp2{}, Yp2{};
 };
 
 // The nine values read from the entry form. Absent differs from zero, and the sign of zero is kept.

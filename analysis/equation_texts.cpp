@@ -1,30 +1,28 @@
 #include "analysis/equation_texts.h"
 
-#include "analysis/number_text.h"
-
 namespace orvik {
 
-std::string intercept_text(double q)
+std::string intercept_text(const Surd& q)
 {
-    if (q > 0)
-        return "$+$" + two_decimal_text(q);
-    if (q == 0)
+    const int sign = q.sign();
+    if (sign == 0)
         return "";
-    return two_decimal_text(q);
+    const std::string text = rounded_text(q);
+    return text.front() == '-' ? text : "$+$" + text;
 }
 
-std::string tangent_at_text(double m, double q)
+std::string tangent_at_text(const ExactLine& line)
 {
-    return "$y=$" + two_decimal_text(m) + "$x$" + intercept_text(q);
+    return "$y=$" + rounded_text(line.m) + "$x$" + intercept_text(line.q);
 }
 
-std::string tangent_through_text(double m, double q)
+std::string tangent_through_text(const ExactLine& line)
 {
-    if (m == 1)
-        return "$y=x$" + intercept_text(q);
-    if (m == -1)
-        return "$y=-x$" + intercept_text(q);
-    return tangent_at_text(m, q);
+    if (line.m.is_rational() && line.m.p() == 1)
+        return "$y=x$" + intercept_text(line.q);
+    if (line.m.is_rational() && line.m.p() == -1)
+        return "$y=-x$" + intercept_text(line.q);
+    return tangent_at_text(line);
 }
 
 } // namespace orvik

@@ -43,19 +43,22 @@ std::optional<long> exponent_of(std::string_view text)
     return negative ? -exponent : exponent;
 }
 
-// An integer written with its sign, and with a point `decimals` digits from its right end.
-std::string with_point(const mpz_class& scaled, int decimals)
-{
-    std::string digits = mpz_class(abs(scaled)).get_str();
-    if (decimals > 0) {
-        if (digits.size() <= static_cast<std::size_t>(decimals))
-            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-        digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-    }
-    return (sgn(scaled) < 0 ? "-" : "") + digits;
-}
-
 } // namespace
+
+std::string fixed_point_text(const mpz_class& scaled, int decimals)
+{
+    const std::size_t places = static_cast<std::size_t>(std::max(decimals, 0));
+    std::string digits = mpz_class(abs(scaled)).get_str();
+    if (digits.size() <= places)
+        digits = std::string(places + 1 - digits.size(), '0') + digits;
+    std::string text = sgn(scaled) < 0 ? "-" : "";
+    text.append(digits, 0, digits.size() - places);
+    if (places > 0) {
+        text += '.';
+        text.append(digits, digits.size() - places, places);
+    }
+    return text;
+}
 
 std::optional<mpq_class> exact_of_text(std::string_view text)
 {
@@ -105,7 +108,7 @@ std::string rounded_text(const mpq_class& value, int decimals)
     const int half = cmp(mpz_class(2 * rest), scaled.get_den());
     if (half > 0 || (half == 0 && mpz_odd_p(whole.get_mpz_t())))
         ++whole;
-    return with_point(whole, decimals);
+    return fixed_point_text(whole, decimals);
 }
 
 std::optional<std::string> exact_decimal_text(const mpq_class& value)
@@ -124,7 +127,7 @@ std::optional<std::string> exact_decimal_text(const mpq_class& value)
         return std::nullopt;
     const int decimals = std::max(twos, fives);
     const mpq_class scaled = value * mpq_class(power_of_ten(static_cast<unsigned long>(decimals)));
-    return with_point(scaled.get_num(), decimals);
+    return fixed_point_text(scaled.get_num(), decimals);
 }
 
 double nearest_double(const mpq_class& value)

@@ -21,6 +21,10 @@ std::optional<mpq_class> exact_of_text(std::string_view text);
 // written in fixed point. A value that rounds to zero is written without a sign ("0.00").
 std::string rounded_text(const mpq_class& value, int decimals = 2);
 
+// The integer `scaled` divided by 10^decimals, in fixed point ("-0.75" for -75 and 2); zero has no
+// sign.
+std::string fixed_point_text(const mpz_class& scaled, int decimals);
+
 // The value written out whole as a decimal ("123456.789", "-2000", "0.0001"), or nothing when it
 // has no finite decimal expansion (1/3).
 std::optional<std::string> exact_decimal_text(const mpq_class& value);

@@ -31,12 +31,13 @@ FormulaTexts make_texts(const CoefficientSet& values, const ParabolaAnalysis& an
     const double a = values.a, b = values.b, c = values.c;
     FormulaTexts t;
 
-    t.vx = two_decimal_text(analysis.vx);
-    t.vy = two_decimal_text(analysis.vy);
+    const ExactAnalysis& exact = analysis.exact;
+    t.vx = rounded_text(exact.vx);
+    t.vy = rounded_text(exact.vy);
     t.fx = t.vx;
-    t.fy = two_decimal_text(analysis.fy);
+    t.fy = rounded_text(exact.fy);
     t.xa = t.vx;
-    t.yd = two_decimal_text(analysis.yd);
+    t.yd = rounded_text(exact.yd);
 
     t.a1 = general_text(a);
     t.b1 = signed_coefficient_text(b);
@@ -51,19 +52,19 @@ FormulaTexts make_texts(const CoefficientSet& values, const ParabolaAnalysis& an
     t.b2 = x_term_text(b, t.b1);
     t.c2 = c == 0 ? "" : t.c1;
 
-    // Presence is read from the analysis' own copy, where an unusable value is already absent.
-    const CoefficientSet& given = analysis.coef;
-    if (given.Xo1)
-        t.t_1 = tangent_at_text(analysis.m1, analysis.q1);
-    if (given.Xo2)
-        t.t_2 = tangent_at_text(analysis.m2, analysis.q2);
+    // Presence is read from the analysis, where an unusable value is already absent and a line a
+    // figure cannot draw has no text either.
+    if (exact.to1)
+        t.t_1 = tangent_at_text(exact.to1->line);
+    if (exact.to2)
+        t.t_2 = tangent_at_text(exact.to2->line);
     if (analysis.has_tp1) {
-        t.t_p1 = tangent_through_text(analysis.mm1, analysis.qq1);
-        t.t_p2 = tangent_through_text(analysis.mm2, analysis.qq2);
+        t.t_p1 = tangent_through_text(exact.tp1->low);
+        t.t_p2 = tangent_through_text(exact.tp1->high);
     }
     if (analysis.has_tp2) {
-        t.t_p12 = tangent_through_text(analysis.mm12, analysis.qq12);
-        t.t_p22 = tangent_through_text(analysis.mm22, analysis.qq22);
+        t.t_p12 = tangent_through_text(exact.tp2->low);
+        t.t_p22 = tangent_through_text(exact.tp2->high);
     }
     return t;
 }

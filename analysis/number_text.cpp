@@ -22,7 +22,9 @@ std::string formatted(double value, std::chars_format format, int precision)
 
 std::string two_decimal_text(double value)
 {
-    return formatted(value, std::chars_format::fixed, 2);
+    const std::string text = formatted(value, std::chars_format::fixed, 2);
+    // A number that rounds to zero is zero to the reader; "-0.00" would suggest a sign it lacks.
+    return text == "-0.00" ? "0.00" : text;
 }
 
 std::string general_text(double value)

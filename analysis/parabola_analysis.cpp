@@ -9,15 +9,13 @@ namespace orvik {
 
 namespace {
 
-// Each formula is written one operation at a time, with its grouping spelled out, and the build
-// forbids fused multiply-add: the title shows these numbers to two decimals and keeps the sign of
-// zero ("-0.00"), so another grouping could change what the student reads.
-
 double square(double x)
 {
     return x * x;
 }
 
+// The curve is sampled in doubles: the difference first, then the products, then the sums, so
+// that a sample is the same wherever it is computed.
 double ordinate(const CoefficientSet& k, double x)
 {
     return ((k.a * square(x)) + (k.b * x)) + k.c;
@@ -29,68 +27,6 @@ double line_at(double m, double x0, double y0, double x)
     return m * (x - x0) + y0;
 }
 
-std::optional<double> finite_or_absent(std::optional<double> value)
-{
-    if (value && !std::isfinite(*value))
-        return std::nullopt;
-    return value;
-}
-
-// A copy in which a value that is not a number the user could have meant (an overflowed field
-// reads as infinity) counts as not given.
-CoefficientSet usable_values(const CoefficientSet& given)
-{
-    CoefficientSet k = given;
-    k.Xo1 = finite_or_absent(k.Xo1);
-    k.Xo2 = finite_or_absent(k.Xo2);
-    k.Xp1 = finite_or_absent(k.Xp1);
-    k.Yp1 = finite_or_absent(k.Yp1);
-    k.Xp2 = finite_or_absent(k.Xp2);
-    k.Yp2 = finite_or_absent(k.Yp2);
-    return k;
-}
-
-// y2_0, m and q of the tangent at the abscissa xo.
-std::tuple<double, double, double> tangent_at(const CoefficientSet& k, double xo)
-{
-    const double y2_0 = ordinate(k, xo);
-    const double m = ((2 * k.a) * xo) + k.b;
-    const double q = (-(m * xo)) + y2_0;
-    return {y2_0, m, q};
-}
-
-bool is_inside(const CoefficientSet& k, double xp, double yp)
-{
-    const double f = ordinate(k, xp);
-    return (k.a > 0 && f < yp) || (k.a < 0 && f > yp);
-}
-
-// Whether the point (xp, yp) has tangents, then their slopes and intercepts, the smaller slope first.
-std::tuple<bool, double, double, double, double> tangents_through(const CoefficientSet& k,
-                                                                   const std::optional<double>& xp,
-                                                                   const std::optional<double>& yp)
-{
-    const std::tuple<bool, double, double, double, double> none{false, 0, 0, 0, 0};
-    if (!xp || !yp || is_inside(k, *xp, *yp))
-        return none;
-    const double s = k.b + ((2 * k.a) * *xp);
-    double r = ((square(s) - square(k.b)) + ((4 * k.a) * k.c)) - ((4 * k.a) * *yp);
-    // For a point on the curve the radicand is zero; rounding can leave it a hair below, and the
-    // point still has its (double) tangent.
-    if (r < 0)
-        r = 0;
-    const double m_low = s - std::sqrt(r);
-    const double m_high = s + std::sqrt(r);
-    // Huge coordinates can overflow the slopes; a line without a slope cannot be drawn or written.
-    if (!std::isfinite(m_low) || !std::isfinite(m_high))
-        return none;
-    const double q_low = ((-m_low) * *xp) + *yp;
-    const double q_high = ((-m_high) * *xp) + *yp;
-    if (!std::isfinite(q_low) || !std::isfinite(q_high))
-        return none;
-    return {true, m_low, m_high, q_low, q_high};
-}
-
 bool all_finite(std::initializer_list<double> values)
 {
     for (const double v : values) {
@@ -100,15 +36,41 @@ bool all_finite(std::initializer_list<double> values)
     return true;
 }
 
-// The tangent at xo, or nothing when its numbers overflow: an abscissa so far out that its line
-// cannot be written counts as not given.
-std::optional<std::tuple<double, double, double>> finite_tangent_at(const CoefficientSet& k, double xo)
+// A value that is not a number the user could have meant (an overflowed field reads as infinity)
+// counts as not given, in the doubles and in the exact values alike.
+void drop_unusable(std::optional<double>& value, std::optional<mpq_class>& exact)
 {
-    const auto tangent = tangent_at(k, xo);
-    const auto [y2_0, m, q] = tangent;
-    if (!all_finite({y2_0, m, q}))
+    if (value && !std::isfinite(*value)) {
+        value.reset();
+        exact.reset();
+    }
+}
+
+// y2_0, m and q of a tangent at a given abscissa, or nothing when the figure could not sample it:
+// the line is drawn as m·(x − xo) + y2_0 in doubles, so m·xo must stay finite too.
+std::optional<std::tuple<double, double, double>> drawn_tangent_at(const ExactAbscissaTangent& t)
+{
+    const double y2_0 = nearest_double(t.y0);
+    const double m = nearest_double(t.line.m);
+    const double q = nearest_double(t.line.q);
+    if (!all_finite({y2_0, m, q, m * nearest_double(t.xo)}))
         return std::nullopt;
-    return tangent;
+    return std::tuple{y2_0, m, q};
+}
+
+// Whether the point has tangents to draw, then their slopes and intercepts, the smaller slope first.
+std::tuple<bool, double, double, double, double> drawn_tangents_through(const std::optional<ExactPointTangents>& t)
+{
+    const std::tuple<bool, double, double, double, double> none{false, 0, 0, 0, 0};
+    if (!t || t->place == PointPlace::inside)
+        return none;
+    const double m_low = nearest_double(t->low.m), m_high = nearest_double(t->high.m);
+    const double q_low = nearest_double(t->low.q), q_high = nearest_double(t->high.q);
+    // Huge coordinates can overflow the slopes, or their products with xp that sampling forms.
+    const double xp = nearest_double(t->xp);
+    if (!all_finite({m_low, m_high, q_low, q_high, m_low * xp, m_high * xp}))
+        return none;
+    return {true, m_low, m_high, q_low, q_high};
 }
 
 constexpr double no_line = std::numeric_limits<double>::quiet_NaN();
@@ -119,33 +81,51 @@ std::optional<ParabolaAnalysis> analyse(const CoefficientSet& given)
 {
     if (!std::isfinite(given.a) || !std::isfinite(given.b) || !std::isfinite(given.c))
         return std::nullopt;
-    if (given.a == 0)
+    // The figure samples a·x² and works with 4a in doubles: a coefficient that overflows there
+    // cannot be drawn, and is refused like a = 0.
+    if (given.a == 0 || !std::isfinite(4 * given.a))
         return std::nullopt;
 
     ParabolaAnalysis p;
-    p.coef = usable_values(given);
-    const CoefficientSet& k = p.coef;
+    p.coef = given;
+    ExactValues values = exact_values(given);
+    if (values.a == 0)
+        return std::nullopt;
+    CoefficientSet& k = p.coef;
+    drop_unusable(k.Xo1, values.Xo1);
+    drop_unusable(k.Xo2, values.Xo2);
+    drop_unusable(k.Xp1, values.Xp1);
+    drop_unusable(k.Yp1, values.Yp1);
+    drop_unusable(k.Xp2, values.Xp2);
+    drop_unusable(k.Yp2, values.Yp2);
+    p.exact = exact_analysis(values);
+    const ExactAnalysis& e = p.exact;
 
-    p.delta = square(k.b) - ((4 * k.a) * k.c);
-    p.vx = (-k.b) / (2 * k.a);
-    p.vy = (-p.delta) / (4 * k.a);
-    p.fy = (1 - p.delta) / (4 * k.a);
-    p.yd = (-1 - p.delta) / (4 * k.a);
+    p.delta = nearest_double(e.delta);
+    p.vx = nearest_double(e.vx);
+    p.vy = nearest_double(e.vy);
+    p.fy = nearest_double(e.fy);
+    p.yd = nearest_double(e.yd);
     // Finite coefficients can still overflow here (a near the largest double, or a subnormal a):
-    // such a parabola has no vertex or focus the title could show, so it is refused like a = 0.
+    // such a parabola has no vertex or focus a figure could show, so it is refused like a = 0.
     if (!all_finite({p.delta, p.vx, p.vy, p.fy, p.yd}))
         return std::nullopt;
 
-    if (const auto tangent = k.Xo1 ? finite_tangent_at(k, *k.Xo1) : std::nullopt)
+    // An abscissa so far out that its line cannot be drawn counts as not given.
+    if (const auto tangent = e.to1 ? drawn_tangent_at(*e.to1) : std::nullopt) {
         std::tie(p.y2_01, p.m1, p.q1) = *tangent;
-    else
-        p.coef.Xo1.reset();
-    if (const auto tangent = k.Xo2 ? finite_tangent_at(k, *k.Xo2) : std::nullopt)
+    } else {
+        k.Xo1.reset();
+        p.exact.to1.reset();
+    }
+    if (const auto tangent = e.to2 ? drawn_tangent_at(*e.to2) : std::nullopt) {
         std::tie(p.y2_02, p.m2, p.q2) = *tangent;
-    else
-        p.coef.Xo2.reset();
-    std::tie(p.has_tp1, p.mm1, p.mm2, p.qq1, p.qq2) = tangents_through(k, k.Xp1, k.Yp1);
-    std::tie(p.has_tp2, p.mm12, p.mm22, p.qq12, p.qq22) = tangents_through(k, k.Xp2, k.Yp2);
+    } else {
+        k.Xo2.reset();
+        p.exact.to2.reset();
+    }
+    std::tie(p.has_tp1, p.mm1, p.mm2, p.qq1, p.qq2) = drawn_tangents_through(e.tp1);
+    std::tie(p.has_tp2, p.mm12, p.mm22, p.qq12, p.qq22) = drawn_tangents_through(e.tp2);
     return p;
 }
 

@@ -2,16 +2,19 @@
 #include <optional>
 
 #include "analysis/coefficient_set.h"
+#include "analysis/exact_analysis.h"
 
 namespace orvik {
 
-// Everything computed from one CoefficientSet. The tangent fields are meaningful only when their
-// guard holds: coef.Xo1 / coef.Xo2 present for the To1 / To2 values, has_tp1 / has_tp2 for the
-// point tangents. In `coef` a non-finite optional value, and an abscissa whose tangent overflows,
-// have already been dropped (count as absent), so every caller tests presence on the analysis' own
-// copy.
+// Everything computed from one CoefficientSet: exact in `exact`, for what the title and the worked
+// solution state, and as the nearest doubles of those exact values for drawing. The tangent fields
+// are meaningful only when their guard holds: coef.Xo1 / coef.Xo2 present for the To1 / To2
+// values, has_tp1 / has_tp2 for the point tangents. In `coef` (and in `exact`) a non-finite
+// optional value, and an abscissa whose tangent overflows a double, have already been dropped
+// (count as absent), so every caller tests presence on the analysis' own copy.
 struct ParabolaAnalysis {
     CoefficientSet coef;
+    ExactAnalysis exact;
     double delta = 0, vx = 0, vy = 0, fy = 0, yd = 0;
     double y2_01 = 0, m1 = 0, q1 = 0;
     double y2_02 = 0, m2 = 0, q2 = 0;

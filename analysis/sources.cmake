@@ -3,6 +3,8 @@
 set(orvik_analysis_sources
   number_text.cpp
   exact_number.cpp
+  surd.cpp
+  exact_analysis.cpp
   parabola_analysis.cpp
   equation_texts.cpp
   formula_texts.cpp

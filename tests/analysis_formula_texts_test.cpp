@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     FormulaTexts, TextsExample,
     testing::Values(
         TextsCase{"unit_parabola", {.a = 1},
-                  {{&F::vx, "-0.00"}, {&F::vy, "-0.00"}, {&F::fx, "-0.00"}, {&F::fy, "0.25"}, {&F::xa, "-0.00"},
+                  {{&F::vx, "0.00"}, {&F::vy, "0.00"}, {&F::fx, "0.00"}, {&F::fy, "0.25"}, {&F::xa, "0.00"},
                    {&F::yd, "-0.25"}, {&F::a1, ""}, {&F::b1, "0"}, {&F::c1, "0"}, {&F::a2, "$x^2$"}, {&F::b2, ""},
                    {&F::c2, ""}, {&F::a3, "1"}, {&F::t_1, ""}, {&F::t_2, ""}, {&F::t_p1, ""}, {&F::t_p2, ""},
                    {&F::t_p12, ""}, {&F::t_p22, ""}}},

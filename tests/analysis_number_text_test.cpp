@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, TwoDecimalText,
                          testing::Values(TextCase{-6.125, "-6.12"},  // halfway: to the even digit
                                          TextCase{0.375, "0.38"},    // halfway: to the even digit
                                          TextCase{2.675, "2.67"},    // stored just below the half
-                                         TextCase{-0.001, "-0.00"}, TextCase{-0.0, "-0.00"},
+                                         // zero is written without a sign, whatever side it came from
+                                         TextCase{-0.001, "0.00"}, TextCase{-0.0, "0.00"},
                                          TextCase{0.001, "0.00"}, TextCase{0.0, "0.00"},
                                          TextCase{0.25, "0.25"}, TextCase{-4.25, "-4.25"},
                                          TextCase{1234567.0, "1234567.00"},  // never an exponent
@@ -62,25 +63,31 @@ INSTANTIATE_TEST_SUITE_P(Examples, SignedGeneralText,
                          testing::Values(TextCase{3, "+3"}, TextCase{0.5, "+0.5"}, TextCase{1000000, "+1e+06"},
                                          TextCase{1e-05, "+1e-05"}));
 
-class InterceptText : public testing::TestWithParam<TextCase> {};
-
-TEST_P(InterceptText, ShowsThePlusAsMathAndNothingForZero)
+TEST(InterceptText, ShowsThePlusAsMathNothingForZeroAndNeverAMinusZero)
 {
-    EXPECT_EQ(intercept_text(GetParam().value), GetParam().text);
+    const struct {
+        Surd q;
+        const char* text;
+    } cases[] = {
+        {mpq_class(1), "$+$1.00"},
+        {mpq_class(1, 1000), "$+$0.00"},
+        {mpq_class(-1, 1000), "$+$0.00"},  // rounds to zero: no minus before 0.00
+        {mpq_class(-12), "-12.00"},
+        {mpq_class(0), ""},
+        {Surd(1, -1, 2), "-0.41"},  // 1 − √2
+        {Surd(-1, 1, mpq_class(1000001, 1000000)), "$+$0.00"},  // just above 0
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(intercept_text(c.q), c.text) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, InterceptText,
-                         testing::Values(TextCase{1, "$+$1.00"}, TextCase{0.001, "$+$0.00"},
-                                         TextCase{-0.001, "-0.00"}, TextCase{-12, "-12.00"},
-                                         TextCase{0.0, ""}, TextCase{-0.0, ""}));
-
 // The forms must be exactly printf's "%.2f" and "%g" in the "C" locale, for every kind of double:
-// huge, tiny, subnormal, infinite, NaN, either sign.
+// huge, tiny, subnormal, infinite, NaN, either sign; except that a two-decimal zero has no sign.
 std::string printf_text(const char* format, double value)
 {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
+    return std::strcmp(format, "%.2f") == 0 && std::strcmp(buffer, "-0.00") == 0 ? "0.00" : buffer;
 }
 
 TEST(NumberTexts, AgreeWithPrintfForRandomBitPatterns)

@@ -58,7 +58,8 @@ std::ostream& operator<<(std::ostream& out, const AnalysisCase& c)
 
 class WorkedExample : public testing::TestWithParam<AnalysisCase> {};
 
-TEST_P(WorkedExample, GivesTheExactValuesWithTheirSignOfZero)
+// The doubles are the exact values rounded to nearest, so a zero is always +0.
+TEST_P(WorkedExample, GivesTheExactValuesAsDoubles)
 {
     const AnalysisCase& c = GetParam();
     const std::optional<ParabolaAnalysis> analysis = analyse(c.values);
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Analysis, WorkedExample,
     testing::Values(
         AnalysisCase{"unit_parabola", {.a = 1, .b = 0, .c = 0},
-                     {.delta = 0.0, .vx = -0.0, .vy = -0.0, .fy = 0.25, .yd = -0.25}},
+                     {.delta = 0.0, .vx = 0.0, .vy = 0.0, .fy = 0.25, .yd = -0.25}},
         AnalysisCase{"downward_unit_parabola", {.a = -1, .b = 0, .c = 0},
                      {.vx = 0.0, .vy = 0.0, .fy = -0.25, .yd = 0.25}},
         AnalysisCase{"every_value_given", worked_example(),
@@ -229,10 +230,13 @@ TEST(LineFunctions, GiveNothingForTangentsThatDoNotExist)
 
 TEST(LineFunctions, FormTheDifferenceFirst)
 {
-    // m (x - Xo1) + y2_01 with m near 5.28 and y2_01 near 10.953: m x - m Xo1 + y2_01 gives
+    // m (x - Xo1) + y2_01 with m = 5.28 and y2_01 = 10.953: m x - m Xo1 + y2_01 gives
     // 4.089000000000003, (m x + y2_01) - m Xo1 gives 4.089000000000004.
-    const ParabolaAnalysis analysis = analyse(Values{.a = 0.7, .b = 1.5, .c = 1.8, .Xo1 = 2.7}).value();
-    EXPECT_EQ(analysis.to1_at(1.4), 4.089000000000002);
+    ParabolaAnalysis analysis = analyse(Values{.a = 0.7, .b = 1.5, .c = 1.8, .Xo1 = 2.7}).value();
+    analysis.m1 = 5.28;
+    analysis.y2_01 = 10.953;
+    EXPECT_EQ(analysis.to1_at(1.4), 5.28 * (1.4 - 2.7) + 10.953);
+    EXPECT_NE(analysis.to1_at(1.4), 5.28 * 1.4 - 5.28 * 2.7 + 10.953);
 }
 
 TEST(LineFunctions, EvaluateInTheWrittenOrder)

@@ -49,7 +49,7 @@ TEST(Title, KeepsEveryLabelWhenNothingElseIsGiven)
     const std::vector<std::string> lines = lines_of(title);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0],
-              " $y=$$x^2$     $Dy=$2x     V(-0.00;-0.00)     F(-0.00;0.25)     $asse$  $x=$-0.00     $dir$  $y=$-0.25 ");
+              " $y=$$x^2$     $Dy=$2x     V(0.00;0.00)     F(0.00;0.25)     $asse$  $x=$0.00     $dir$  $y=$-0.25 ");
     EXPECT_EQ(lines[1], " $To1:$       $To2:$   ");
     EXPECT_EQ(lines[2], " $Tp1(1):$       $Tp1(2):$       $Tp2(1):$       $Tp2(2):$   ");
 }
@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtremeValues, testing::Values(
     // The slopes 0 and 4e150 are finite; the intercept -4e150 * 1e160 is not.
     ExtremeCase{"P2_whose_intercept_overflows", Values{.a = 1e-10, .Xp2 = 1e160, .Yp2 = 0}, false,
                 Values{.a = 1e-10}},
-    ExtremeCase{"huge_Yp1", Values{.a = 1, .Xp1 = 0, .Yp1 = -largest, .Xp2 = 1, .Yp2 = -1}, false,
+    // Exact arithmetic holds R = 4·1e308 + 4e600, but the slopes times Xp1 overflow a double.
+    ExtremeCase{"huge_Yp1_far_out", Values{.a = 1, .Xp1 = 1e300, .Yp1 = -largest, .Xp2 = 1, .Yp2 = -1}, false,
                 Values{.a = 1, .Xp2 = 1, .Yp2 = -1}}),
     [](const testing::TestParamInfo<ExtremeCase>& info) { return std::string(info.param.name); });
 

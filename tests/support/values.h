@@ -1,6 +1,8 @@
 #pragma once
 // The nine values of the entry form as tests give them.
+#include <charconv>
 #include <optional>
+#include <string>
 
 #include "analysis/coefficient_set.h"
 
@@ -23,6 +25,27 @@ struct Values {
 inline Values worked_example()
 {
     return Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = -4};
+}
+
+// Values as a student types them: the texts, and the doubles read from them. An a, b or c left out
+// is "0"; an optional value left out is absent.
+// typed({.a = "1", .Xp1 = "0.7", .Yp1 = "0.49"})
+inline CoefficientSet typed(TypedTexts texts)
+{
+    for (std::string* required : {&texts.a, &texts.b, &texts.c})
+        if (required->empty())
+            *required = "0";
+    const auto value = [](const std::string& text) {
+        double read = 0;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        return read;
+    };
+    const auto optional = [&](const std::string& text) {
+        return text.empty() ? std::optional<double>() : std::optional<double>(value(text));
+    };
+    return CoefficientSet{value(texts.a),     value(texts.b),     value(texts.c),     optional(texts.Xo1),
+                          optional(texts.Xo2), optional(texts.Xp1), optional(texts.Yp1), optional(texts.Xp2),
+                          optional(texts.Yp2), texts};
 }
 
 } // namespace orvik::testing_values

@@ -1,0 +1,295 @@
+// The exact numbers behind the title: written decimals read exactly, rounding, numbers with a
+// square root, and the title's numbers against exact values worked out another way.
+#include <gtest/gtest.h>
+
+#include <mpfr.h>
+
+#include <random>
+#include <string>
+
+#include "analysis/derivative.h"
+#include "analysis/exact_number.h"
+#include "analysis/formula_texts.h"
+#include "analysis/title.h"
+#include "support/values.h"
+
+namespace orvik {
+namespace {
+
+using testing_values::typed;
+
+TEST(ExactOfText, ReadsDecimalsAsProgramsAndPeopleWriteThem)
+{
+    const struct {
+        const char* text;
+        mpq_class value;
+    } cases[] = {
+        {"12.5", mpq_class(25, 2)},   {"-0.49", mpq_class(-49, 100)}, {"0.7", mpq_class(7, 10)},
+        {"2.5e+3", mpq_class(2500)},  {"2E3", mpq_class(2000)},       {"1e-05", mpq_class(1, 100000)},
+        {"+3", mpq_class(3)},         {".5", mpq_class(1, 2)},        {"5.", mpq_class(5)},
+        {"-0", mpq_class(0)},         {"007.50", mpq_class(15, 2)},   {"123456.789", mpq_class(123456789, 1000)},
+        {"1e400", mpq_class(mpz_class("1" + std::string(400, '0')))},
+    };
+    for (const auto& c : cases) {
+        const std::optional<mpq_class> read = exact_of_text(c.text);
+        ASSERT_TRUE(read.has_value()) << c.text;
+        EXPECT_EQ(*read, c.value) << c.text;
+    }
+}
+
+TEST(ExactOfText, RefusesEverythingElse)
+{
+    for (const char* text : {"", "-", ".", "-.", "1e", "e3", "1.2.3", "1e+401", "1e-401", "0x10", "inf", "nan",
+                             " 1", "1 ", "1,5", "2x", "1e3.5", "--1", "1e--2"})
+        EXPECT_FALSE(exact_of_text(text).has_value()) << '"' << text << '"';
+}
+
+TEST(RoundedText, RoundsTiesToTheEvenDigitAndZeroWithoutSign)
+{
+    const struct {
+        mpq_class value;
+        const char* text;
+    } cases[] = {
+        {mpq_class(1, 8), "0.12"},           {mpq_class(3, 8), "0.38"},
+        {mpq_class(-49, 8), "-6.12"},        // -6.125, a tie
+        {mpq_class(2675, 1000), "2.68"},     // the exact 2.675 is a tie, unlike its double
+        {mpq_class(-1, 1000), "0.00"},       {mpq_class(-5, 1000), "0.00"},
+        {mpq_class(5, 1000), "0.00"},        {mpq_class(15, 1000), "0.02"},
+        {mpq_class(-15, 1000), "-0.02"},     {mpq_class(2, 3), "0.67"},
+        {mpq_class(-2, 3), "-0.67"},         {mpq_class(0), "0.00"},
+        {mpq_class(-1), "-1.00"},            {mpq_class(123456789125, 1000), "123456789.12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rounded_text(c.value), c.text) << c.value.get_str();
+}
+
+TEST(ExactDecimalText, WritesFiniteDecimalsWholeAndNothingElse)
+{
+    EXPECT_EQ(exact_decimal_text(mpq_class(123456789, 1000)), "123456.789");
+    EXPECT_EQ(exact_decimal_text(mpq_class(-2000)), "-2000");
+    EXPECT_EQ(exact_decimal_text(mpq_class(1, 10000)), "0.0001");
+    EXPECT_EQ(exact_decimal_text(mpq_class(-3, 8)), "-0.375");
+    EXPECT_EQ(exact_decimal_text(mpq_class(0)), "0");
+    EXPECT_FALSE(exact_decimal_text(mpq_class(1, 3)).has_value());
+    EXPECT_FALSE(exact_decimal_text(mpq_class(1, 15)).has_value());
+}
+
+TEST(Surd, DecidesSignsAndRoundsWithoutATie)
+{
+    EXPECT_EQ(Surd(2, 2, 3).sign(), 1);
+    EXPECT_EQ(Surd(2, -2, 3).sign(), -1);                 // 2 − 2√3 ≈ −1.46
+    EXPECT_EQ(Surd(3, -1, 9).sign(), 0);                  // 3 − √9, folded to a rational
+    EXPECT_TRUE(Surd(3, -1, 9).is_rational());
+    EXPECT_TRUE(Surd(1, 1, mpq_class(9, 4)).is_rational());  // √(9/4) = 3/2
+    EXPECT_EQ(Surd(1, 1, mpq_class(9, 4)).p(), mpq_class(5, 2));
+    EXPECT_EQ(rounded_text(Surd(2, 2, 3)), "5.46");
+    EXPECT_EQ(rounded_text(Surd(2, -2, 3)), "-1.46");
+    EXPECT_EQ(rounded_text(Surd(0, 1, 2)), "1.41");
+    // Just below and above a hundredth's half: 0.005 ∓ a hair.
+    EXPECT_EQ(rounded_text(Surd(mpq_class(5, 1000), -1, mpq_class(1, 1000000000000))), "0.00");
+    EXPECT_EQ(rounded_text(Surd(mpq_class(5, 1000), 1, mpq_class(1, 1000000000000))), "0.01");
+    EXPECT_EQ(rounded_text(Surd(mpq_class(-5, 1000), 1, mpq_class(1, 1000000000000))), "0.00");
+    EXPECT_DOUBLE_EQ(nearest_double(Surd(2, 2, 3)), 2 + 2 * std::sqrt(3.0));
+}
+
+FormulaTexts exact_texts_of(const CoefficientSet& values)
+{
+    const ParabolaAnalysis analysis = analyse(values).value();
+    return make_texts(analysis.coef, analysis);
+}
+
+// Decimal points typed exactly on the parabola keep their one tangent, given twice; the numbers are
+// the exact values rounded, with ties to the even digit and no "-0.00".
+TEST(ExactTitle, StatesTheExactValuesRounded)
+{
+    using F = FormulaTexts;
+    const struct {
+        const char* name;
+        TypedTexts typed;
+        std::vector<std::pair<std::string F::*, const char*>> texts;
+    } cases[] = {
+        {"point_0.7_on_x_squared", {.a = "1", .Xp1 = "0.7", .Yp1 = "0.49"},
+         {{&F::t_p1, "$y=$1.40$x$-0.49"}, {&F::t_p2, "$y=$1.40$x$-0.49"}}},
+        {"point_1.1_on_x_squared", {.a = "1", .Xp2 = "1.1", .Yp2 = "1.21"},
+         {{&F::t_p12, "$y=$2.20$x$-1.21"}, {&F::t_p22, "$y=$2.20$x$-1.21"}}},
+        {"large_point_on_the_curve", {.a = "1", .b = "9876543.21", .Xp1 = "1", .Yp1 = "9876544.21"},
+         {{&F::t_p1, "$y=$9876545.21$x$-1.00"}, {&F::t_p2, "$y=$9876545.21$x$-1.00"}}},
+        {"origin_without_minus", {.a = "1"},
+         {{&F::vx, "0.00"}, {&F::vy, "0.00"}, {&F::fx, "0.00"}, {&F::xa, "0.00"}}},
+        {"ties_at_the_third_decimal", {.a = "1", .b = "-0.25"}, {{&F::vx, "0.12"}, {&F::vy, "-0.02"}}},
+        {"tie_that_a_double_misses", {.a = "1", .b = "-5.35"}, {{&F::vx, "2.68"}}},
+        {"tie_rounding_up_to_even", {.a = "1", .b = "-0.75"}, {{&F::vx, "0.38"}}},
+        {"irrational_slopes", {.a = "1", .Xp1 = "2", .Yp1 = "1"},  // m = 4 ± 2√3
+         {{&F::t_p1, "$y=$0.54$x$-0.07"}, {&F::t_p2, "$y=$7.46$x$-13.93"}}},
+        {"intercept_rounding_to_zero_has_no_minus", {.a = "1", .Xo1 = "0.001"},
+         {{&F::t_1, "$y=$0.00$x$$+$0.00"}}},
+    };
+    for (const auto& c : cases) {
+        const FormulaTexts texts = exact_texts_of(typed(c.typed));
+        for (const auto& [field, text] : c.texts)
+            EXPECT_EQ(texts.*field, text) << c.name;
+    }
+}
+
+// --- the title's numbers against exact values worked out another way ----------------------------
+// Every typed decimal has at most three places (nine for a point put exactly on the curve), so the
+// test scales all of them to integers and writes each result as (p + sign·√rad)/d in integers. A
+// rational result it rounds with an integer division; a square root it takes at 2000 bits with
+// MPFR, which rounds an irrational value correctly as it can never be a tie.
+
+mpz_class scaled(const std::string& text, int places)
+{
+    const std::size_t point = text.find('.');
+    std::string digits = text.substr(0, point);
+    std::string decimals = point == std::string::npos ? "" : text.substr(point + 1);
+    decimals.resize(static_cast<std::size_t>(places), '0');
+    return mpz_class(digits + decimals, 10);  // base 10: "0500" is not octal here
+}
+
+mpz_class ten_to(unsigned long exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
+
+// n / d rounded to hundredths, ties to even, written with two decimals and no "-0.00".
+std::string hundredths(mpz_class n, mpz_class d)
+{
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    n *= 100;
+    mpz_class q, r;
+    mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
+    if (2 * r > d || (2 * r == d && mpz_odd_p(q.get_mpz_t())))
+        ++q;
+    const bool negative = q < 0;
+    std::string digits = mpz_class(abs(q)).get_str();
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), '0');
+    digits.insert(digits.size() - 2, ".");
+    return (negative ? "-" : "") + digits;
+}
+
+// (p + sign·√rad)/d, d > 0, rad >= 0.
+struct RootValue {
+    mpz_class p;
+    int sign;
+    mpz_class rad, d;
+
+    bool rational() const { return mpz_perfect_square_p(rad.get_mpz_t()) != 0; }
+    mpz_class numerator() const  // when rational
+    {
+        mpz_class root;
+        mpz_sqrt(root.get_mpz_t(), rad.get_mpz_t());
+        return p + sign * root;
+    }
+    std::string text() const
+    {
+        if (rational())
+            return hundredths(numerator(), d);
+        mpfr_t x, root;
+        mpfr_inits2(2000, x, root, static_cast<mpfr_ptr>(nullptr));
+        mpfr_set_z(root, rad.get_mpz_t(), MPFR_RNDN);
+        mpfr_sqrt(root, root, MPFR_RNDN);
+        mpfr_mul_si(root, root, sign, MPFR_RNDN);
+        mpfr_add_z(x, root, p.get_mpz_t(), MPFR_RNDN);
+        mpfr_mul_ui(x, x, 100, MPFR_RNDN);
+        mpfr_div_z(x, x, d.get_mpz_t(), MPFR_RNDN);
+        mpfr_round(x, x);
+        mpz_class q;
+        mpfr_get_z(q.get_mpz_t(), x, MPFR_RNDN);
+        mpfr_clears(x, root, static_cast<mpfr_ptr>(nullptr));
+        return hundredths(q, 100);
+    }
+};
+
+std::string intercept_part(const RootValue& q)
+{
+    if (q.rational() && q.numerator() == 0)
+        return "";
+    const std::string text = q.text();
+    return text.front() == '-' ? text : "$+$" + text;
+}
+
+std::string line_through(const RootValue& m, const RootValue& q)
+{
+    if (m.rational() && m.numerator() == m.d)
+        return "$y=x$" + intercept_part(q);
+    if (m.rational() && m.numerator() == -m.d)
+        return "$y=-x$" + intercept_part(q);
+    return "$y=$" + m.text() + "$x$" + intercept_part(q);
+}
+
+class Decimals {
+public:
+    // -20 to 20 with three decimals.
+    std::string value(bool nonzero = false)
+    {
+        long units = 0;
+        do
+            units = std::uniform_int_distribution<long>(-20000, 20000)(random_);
+        while (nonzero && units == 0);
+        return exact_decimal_text(mpq_class(units, 1000)).value();
+    }
+
+private:
+    std::mt19937_64 random_{20261216};
+};
+
+TEST(ExactTitle, EveryNumberIsTheExactValueRoundedForRandomDecimals)
+{
+    Decimals random;
+    int irrational = 0, on_curve = 0, inside = 0;
+    for (int i = 0; i < 3000; ++i) {
+        TypedTexts t{.a = random.value(true), .b = random.value(), .c = random.value(), .Xo1 = random.value(),
+                     .Xp1 = random.value()};
+        const mpz_class A = scaled(t.a, 3), B = scaled(t.b, 3), C = scaled(t.c, 3), X = scaled(t.Xo1, 3);
+        const mpz_class P = scaled(t.Xp1, 3);
+        const mpz_class f9 = A * P * P + B * P * 1000 + C * 1000000;  // a·P² + b·P + c, ×10^9
+        // One point in four exactly on the curve, the others anywhere near it.
+        t.Yp1 = i % 4 == 0 ? exact_decimal_text(mpq_class(f9, ten_to(9))).value() : random.value();
+        SCOPED_TRACE(testing::Message() << "a=" << t.a << " b=" << t.b << " c=" << t.c << " Xo1=" << t.Xo1
+                                        << " Xp1=" << t.Xp1 << " Yp1=" << t.Yp1);
+        const FormulaTexts texts = exact_texts_of(typed(t));
+
+        // Δ = (B² − 4AC)/10^6; the vertex, focus and directrix over 4a = 4A/1000.
+        const mpz_class D = B * B - 4 * A * C;
+        EXPECT_EQ(texts.vx, hundredths(-B, 2 * A));
+        EXPECT_EQ(texts.vy, hundredths(-D, 4000 * A));
+        EXPECT_EQ(texts.fy, hundredths(1000000 - D, 4000 * A));
+        EXPECT_EQ(texts.yd, hundredths(-1000000 - D, 4000 * A));
+        // At Xo1: m = 2aX + b and q = c − aX².
+        const RootValue m1{2 * A * X + 1000 * B, 0, 0, ten_to(6)};
+        const RootValue q1{1000000 * C - A * X * X, 0, 0, ten_to(9)};
+        EXPECT_EQ(texts.t_1, "$y=$" + m1.text() + "$x$" + intercept_part(q1));
+
+        // Through P1: m = (S ± √(4A(f9 − Y9)))/10^6 and q = Yp − m·P = (Y9 − S·P ∓ P·√…)/10^9.
+        const mpz_class Y9 = scaled(t.Yp1, 9), S = 1000 * B + 2 * A * P, rad = 4 * A * (f9 - Y9);
+        if (rad < 0) {
+            EXPECT_EQ(texts.t_p1, "");
+            EXPECT_EQ(texts.t_p2, "");
+            ++inside;
+            continue;
+        }
+        const int p_sign = sgn(P);
+        const RootValue m_low{S, -1, rad, ten_to(6)}, m_high{S, 1, rad, ten_to(6)};
+        const RootValue q_low{Y9 - S * P, p_sign, P * P * rad, ten_to(9)};
+        const RootValue q_high{Y9 - S * P, -p_sign, P * P * rad, ten_to(9)};
+        EXPECT_EQ(texts.t_p1, line_through(m_low, q_low));
+        EXPECT_EQ(texts.t_p2, line_through(m_high, q_high));
+        on_curve += rad == 0;
+        irrational += !m_low.rational();
+        if (HasFailure())
+            break;
+    }
+    // Every kind of point was met.
+    EXPECT_GT(on_curve, 500);
+    EXPECT_GT(irrational, 500);
+    EXPECT_GT(inside, 100);
+}
+
+} // namespace
+} // namespace orvik
