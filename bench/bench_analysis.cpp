@@ -25,5 +25,30 @@ void BM_text_pipeline(benchmark::State& state)
 }
 BENCHMARK(BM_text_pipeline);
 
+// The exact analysis alone, from the typed texts: the worked example (rational slopes), then long
+// decimals whose slopes through the points are irrational and whose rounding needs the square roots.
+void BM_exact_analysis(benchmark::State& state)
+{
+    const CoefficientSet values = state.range(0) == 0 ? worked_example() : long_decimals();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(values);
+        ExactAnalysis exact = exact_analysis(exact_values(values));
+        benchmark::DoNotOptimize(exact);
+    }
+}
+BENCHMARK(BM_exact_analysis)->Arg(0)->Arg(1);
+
+// The title's numbers rounded from the exact values, the square roots included.
+void BM_exact_texts(benchmark::State& state)
+{
+    const CoefficientSet values = long_decimals();
+    const ParabolaAnalysis analysis = analyse(values).value();
+    for (auto _ : state) {
+        FormulaTexts texts = make_texts(values, analysis);
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(BM_exact_texts);
+
 } // namespace
 } // namespace orvik

@@ -194,7 +194,8 @@ TEST(MotionLabels, OnlyOverTheMainAreaAndGoneTwoSecondsAfterTheLastMotion)
     EXPECT_GE(clock.elapsed(), 2000);
 }
 
-TEST(MotionLabels, SmallNegativeCoordinateKeepsItsSign)
+// A coordinate a hair below zero reads as zero, never "-0.00".
+TEST(MotionLabels, SmallNegativeCoordinateReadsAsAPlainZero)
 {
     OpenWindow win(worked_example());
     const auto p = win.probe();
@@ -203,7 +204,7 @@ TEST(MotionLabels, SmallNegativeCoordinateKeepsItsSign)
     p.y_slider()->set_value(-0.005);
     win.move(win.ax()->pixel_at(1, -0.001));
     const QString text = p.labels().back()->text();
-    EXPECT_TRUE(text.endsWith(" ; -0.00)")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(" ; 0.00)")) << text.toStdString();
     EXPECT_TRUE(text.startsWith("(1.0") || text.startsWith("(0.9")) << text.toStdString();
 }
 
