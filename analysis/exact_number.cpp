@@ -50,7 +50,8 @@ std::string with_point(const mpz_class& scaled, int decimals)
     if (decimals > 0) {
         if (digits.size() <= static_cast<std::size_t>(decimals))
             digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-        digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+        // The point as one character: inserting the text "." trips a false -Wrestrict in GCC 12.
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
     }
     return (sgn(scaled) < 0 ? "-" : "") + digits;
 }
