@@ -134,8 +134,11 @@ OverCommonDenominator over_common_denominator(const Polynomial& p)
     for (const Number& n : p.coefficients)
         mpz_lcm(result.denominator.get_mpz_t(), result.denominator.get_mpz_t(), n.value.get_den_mpz_t());
     result.numerators.reserve(p.coefficients.size());
-    for (const Number& n : p.coefficients)
-        result.numerators.emplace_back(n.value.get_num() * (result.denominator / n.value.get_den()));
+    for (const Number& n : p.coefficients) {
+        mpz_class& numerator = result.numerators.emplace_back(n.value.get_num());
+        if (n.value.get_den() != result.denominator)
+            numerator *= result.denominator / n.value.get_den();
+    }
     return result;
 }
 

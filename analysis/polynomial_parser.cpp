@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "analysis/size_limits.h"
 
@@ -305,7 +306,7 @@ private:
             const Nesting nesting(*this, exponent_index);
             exponent = signed_power();
         }
-        return raise(base, exponent_value(exponent, exponent_index), op.index);
+        return raise(std::move(base), exponent_value(exponent, exponent_index), op.index);
     }
 
     Polynomial primary()
