@@ -1,22 +1,30 @@
 #pragma once
+#include <gmpxx.h>
+
 #include <cstddef>
 #include <vector>
 
-#include "analysis/exact_decimal.h"
+#include "analysis/size_limits.h"
 
 namespace orvik {
 
-// A coefficient of the symbolic facility. Integers and decimal numbers are kept apart, as the
-// derivative text shows them differently ("2x" against "1.0x"): a result is an integer only when
-// every number it came from is one. A zero result is the integer 0 (see polynomial.cpp).
+// A coefficient of the symbolic facility: an exact decimal fraction, its denominator a divisor of
+// a power of ten, as every number is made from written decimals by sums and products. Integers and
+// decimal numbers are kept apart, as the derivative text shows them differently ("2x" against
+// "1.0x"): a result is an integer only when every number it came from is one. A zero result is the
+// integer 0 (see polynomial.cpp).
 struct Number {
-    ExactDecimal value;
+    mpq_class value;
     bool is_decimal = false;
 
     friend bool operator==(const Number&, const Number&) = default;
 };
 
+// Throws SizeLimitExceeded when the value's numerator or denominator has more than max_number_bits bits.
+void check_size_limit(const mpq_class& value);
+
 Number operator-(Number);
+// Both throw SizeLimitExceeded when the result is beyond max_number_bits.
 Number operator+(const Number&, const Number&);
 Number operator*(const Number&, const Number&);
 
@@ -38,8 +46,12 @@ struct Polynomial {
 };
 
 Polynomial operator-(Polynomial);
-Polynomial operator+(const Polynomial&, const Polynomial&);
-Polynomial operator-(const Polynomial&, const Polynomial&);
+// Sums change only the coefficients that the right side has, so a long sum of short terms stays
+// cheap however long the polynomial it builds up.
+Polynomial& operator+=(Polynomial&, const Polynomial&);
+Polynomial& operator-=(Polynomial&, const Polynomial&);
+Polynomial operator+(Polynomial, const Polynomial&);
+Polynomial operator-(Polynomial, const Polynomial&);
 // Throws SizeLimitExceeded when the product's degree would exceed max_degree.
 Polynomial operator*(const Polynomial&, const Polynomial&);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "analysis/size_limits.h"
 
@@ -135,6 +136,37 @@ std::string token_name(const Token& token)
     return "'" + std::string(token.text) + "'";
 }
 
+mpz_class power_of_ten(long long exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    return power;
+}
+
+// The exact value of digits * 10^exponent, digits being '0' to '9' only.
+mpq_class decimal_value(std::string_view digits, long long exponent)
+{
+    // Leading zeros carry nothing, trailing ones only shift the exponent.
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return 0;
+    const std::size_t last = digits.find_last_not_of('0');
+    exponent += static_cast<long long>(digits.size() - 1 - last);
+    digits = digits.substr(first, last + 1 - first);
+    // A value within the bound has no more significant digits than bits, and a power of ten no
+    // further from zero: anything beyond is refused before its value is made.
+    const auto bound = static_cast<long long>(max_number_bits);
+    if (digits.size() > max_number_bits || exponent > bound || exponent < -bound)
+        throw SizeLimitExceeded("number of more than " + std::to_string(max_number_bits) + " bits");
+    mpq_class value{mpz_class(std::string(digits), 10)};
+    if (exponent >= 0)
+        value *= power_of_ten(exponent);
+    else
+        value /= power_of_ten(-exponent);
+    check_size_limit(value);
+    return value;
+}
+
 // The value of a number token: the digits without the point, shifted by the exponent part and by
 // the count of digits after the point.
 Number number_value(const Token& token)
@@ -163,7 +195,7 @@ Number number_value(const Token& token)
         exponent += negative ? -value : value;
     }
     const bool is_decimal = point != std::string_view::npos || exponent_at != std::string_view::npos;
-    return {ExactDecimal::from_digits(digits, exponent), is_decimal};
+    return {decimal_value(digits, exponent), is_decimal};
 }
 
 // Recursive descent over
@@ -195,7 +227,7 @@ private:
 
     // Runs one step of arithmetic, turning a bound it meets into an error at the given place.
     template <typename Step>
-    Polynomial within_limits(std::size_t index, Step step)
+    decltype(auto) within_limits(std::size_t index, Step step)
     {
         try {
             return step();
@@ -228,8 +260,11 @@ private:
             advance();
             const Polynomial right = term();
             charge(addition_work(sum, right), op.index);
-            sum = within_limits(op.index, [&] {
-                return op.kind == TokenKind::plus ? sum + right : sum - right;
+            within_limits(op.index, [&] {
+                if (op.kind == TokenKind::plus)
+                    sum += right;
+                else
+                    sum -= right;
             });
         }
         return sum;
@@ -271,7 +306,7 @@ private:
             const Nesting nesting(*this, exponent_index);
             exponent = signed_power();
         }
-        return raise(base, exponent_value(exponent, exponent_index), op.index);
+        return raise(std::move(base), exponent_value(exponent, exponent_index), op.index);
     }
 
     Polynomial primary()
@@ -322,19 +357,13 @@ private:
         const Number n = exponent.constant_term();
         if (n.is_decimal)
             fail(index, "exponent written as a decimal number: only integer exponents are supported");
-        if (n.value.is_negative())
+        if (sgn(n.value) < 0)
             fail(index, "negative exponent: the result is not a polynomial");
-        const ExactDecimal& value = n.value;
-        if (value.exponent() < 0)
+        if (n.value.get_den() != 1)
             fail(index, "exponent is not a whole number: the result is not a polynomial");
-        // More than five places is above the bound anyway, and too long to read as one number.
-        if (value.mantissa().digit_count() + static_cast<std::size_t>(value.exponent()) > 5)
+        if (n.value > max_power_exponent)
             fail(index, "exponent above " + std::to_string(max_power_exponent));
-        const unsigned long whole =
-            std::stoul(value.mantissa().digits() + std::string(static_cast<std::size_t>(value.exponent()), '0'));
-        if (whole > max_power_exponent)
-            fail(index, "exponent above " + std::to_string(max_power_exponent));
-        return static_cast<unsigned>(whole);
+        return static_cast<unsigned>(n.value.get_num().get_ui());
     }
 
     // base^exponent by repeated squaring; 0^0 is 1, as in the usual notation.
@@ -342,7 +371,7 @@ private:
     {
         if (!base.is_constant() && base.degree() * exponent > max_degree)
             fail(index, "polynomial of degree above " + std::to_string(max_degree));
-        Polynomial result = Polynomial::constant({ExactDecimal(1), false});
+        Polynomial result = Polynomial::constant({1, false});
         while (exponent != 0) {
             if (exponent % 2 == 1)
                 result = multiply(result, base, index);

@@ -5,11 +5,10 @@
 namespace orvik {
 
 // Bounds of the symbolic facility. The expressions of the title have three terms of degree at
-// most two, coefficients of at most seven significant digits and powers of ten near 300; these
-// bounds are far above that and exist only so that hostile input cannot take unbounded time,
-// memory or stack.
-inline constexpr std::size_t max_significant_digits = 1000;
-inline constexpr int max_decimal_exponent = 10000;  // of the mantissa's power of ten, either sign
+// most two and coefficients of at most seven significant digits, the largest near 1.8e308 and the
+// smallest near 4.9e-324: about 1100 bits each. These bounds are far above that and exist only so
+// that hostile input cannot take unbounded time, memory or stack.
+inline constexpr std::size_t max_number_bits = 32768;  // of a numerator, and of a denominator
 inline constexpr std::size_t max_degree = 1000;
 inline constexpr unsigned max_power_exponent = 10000;
 inline constexpr int max_nesting = 100;              // parentheses and powers inside powers

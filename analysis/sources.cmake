@@ -9,8 +9,6 @@ set(orvik_analysis_sources
   equation_texts.cpp
   formula_texts.cpp
   title.cpp
-  natural_number.cpp
-  exact_decimal.cpp
   polynomial.cpp
   polynomial_parser.cpp
   polynomial_derivative.cpp

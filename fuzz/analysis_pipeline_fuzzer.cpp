@@ -10,7 +10,6 @@
 #include <string>
 
 #include "analysis/derivative.h"
-#include "analysis/exact_decimal.h"
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
 #include "analysis/polynomial.h"
@@ -152,8 +151,14 @@ Number value_of(const std::string& number_text, const std::string& input)
     }
     require(!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos,
             "a coefficient text is a number in the general form", input + " text " + escaped(number_text));
-    const ExactDecimal magnitude = ExactDecimal::from_digits(digits, exponent);
-    return Number{negative ? -magnitude : magnitude, is_decimal};
+    mpz_class power_of_ten;
+    mpz_ui_pow_ui(power_of_ten.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+    mpq_class magnitude{mpz_class(digits, 10)};
+    if (exponent < 0)
+        magnitude /= power_of_ten;
+    else
+        magnitude *= power_of_ten;
+    return Number{negative ? mpq_class(-magnitude) : magnitude, is_decimal};
 }
 
 // The derivative of a3*x**2 + b1*x + c1 is (2*a3)*x + b1: 2*a3 a decimal number exactly when a3
@@ -164,17 +169,17 @@ void check_derivative(const FormulaTexts& t, const std::string& derivative, cons
     const std::string detail = input + " expression " + escaped(expression_text(t)) + " derivative " + escaped(derivative);
     const Number a = value_of(t.a3, input);
     const Number b = value_of(t.b1, input);
-    const Number k = Number{ExactDecimal(2), false} * a;
+    const Number k = Number{2, false} * a;
     const Polynomial expected = Polynomial::constant(b) + Polynomial::constant(k) * Polynomial::variable();
     require(read_back(derivative) == expected, "the derivative text reads back as 2*a3*x + b1", detail);
 
-    if (b.value.is_zero()) {
+    if (sgn(b.value) == 0) {
         require(derivative.find(' ') == std::string::npos, "a derivative without constant is one term", detail);
         return;
     }
     const std::string first_term = derivative.substr(0, derivative.find(' '));
     const bool constant_first = first_term.find('x') == std::string::npos;
-    const bool constant_positive_and_slope_negative = !b.value.is_negative() && k.value.is_negative();
+    const bool constant_positive_and_slope_negative = sgn(b.value) >= 0 && sgn(k.value) < 0;
     require(constant_first == constant_positive_and_slope_negative,
             "the constant comes first exactly when it is positive and the x coefficient negative", detail);
 }

@@ -1,4 +1,5 @@
 // Inputs that broke a property under fuzzing, kept so the fault stays fixed.
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "analysis/derivative.h"
+#include "analysis/size_limits.h"
 
 namespace orvik {
 namespace {
@@ -22,6 +24,13 @@ std::ostream& operator<<(std::ostream& out, const TooLargeDerivative& row)
 
 class DerivativeBeyondTheBounds : public testing::TestWithParam<TooLargeDerivative> {};
 
+// The largest integer within the bound on numbers, 2^max_number_bits - 1, written out.
+std::string largest_integer()
+{
+    const mpz_class largest = (mpz_class(1) << max_number_bits) - 1;
+    return largest.get_str();
+}
+
 // The expression itself is within the bounds of the symbolic facility; only its derivative is not.
 // deriv used to let the facility's own SizeLimitExceeded escape, which no caller expects.
 TEST_P(DerivativeBeyondTheBounds, FailsWithTheDocumentedErrorAndKeepsTheLastResult)
@@ -37,18 +46,18 @@ TEST_P(DerivativeBeyondTheBounds, FailsWithTheDocumentedErrorAndKeepsTheLastResu
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DerivativeBeyondTheBounds, testing::Values(
-    // 2 times a thousand nines has a thousand and one digits.
-    TooLargeDerivative{"DigitsGrowPastTheBound", std::string(1000, '9') + "*x**2"},
-    // 10 times 10^10000 is 10^10001.
-    TooLargeDerivative{"PowerOfTenGrowsPastTheBound", "1e10000*x**10"},
-    TooLargeDerivative{"InsideASum", "x+" + std::string(1000, '5') + "*x**3-1"}
+    // Twice the largest integer has one bit more.
+    TooLargeDerivative{"DigitsGrowPastTheBound", largest_integer() + "*x**2"},
+    // 10^9864 has 32768 bits, twice that one more.
+    TooLargeDerivative{"PowerOfTenGrowsPastTheBound", "1e9864*x**2"},
+    TooLargeDerivative{"InsideASum", "x+" + largest_integer() + "*x**3-1"}
 ), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DerivativeAtTheBounds, StillDifferentiatesWhenTheCoefficientsDoNotGrow)
 {
-    const std::string nines(1000, '9');
-    EXPECT_EQ(Orvik_der::deriv(nines + "*x+1"), nines);
-    EXPECT_EQ(Orvik_der::deriv("1e10000*x**2"), "2.0e10000x");  // a decimal number, in exponent form
+    EXPECT_EQ(Orvik_der::deriv(largest_integer() + "*x+1"), largest_integer());
+    EXPECT_EQ(Orvik_der::deriv("1e9864*x+1"), "1.0e9864");       // a decimal number, in exponent form
+    EXPECT_EQ(Orvik_der::deriv("1e9863*x**2"), "2.0e9863x");     // 10^9863 has 32765 bits
 }
 
 } // namespace
