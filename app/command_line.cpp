@@ -21,22 +21,6 @@ constexpr int written = 0;
 constexpr int write_failed = 1;
 constexpr int usage_error = 2;
 
-void describe(QCommandLineParser& parser, const CommandOptions& o)
-{
-    parser.setApplicationDescription(
-        "Orvik draws the parabola y = ax^2 + bx + c with its tangent lines.\n"
-        "Without arguments it opens its entry window. With --export it writes the figure of a new plot window "
-        "for the values given as name=value (a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2) and exits.\n"
-        "Examples: orvik --export fig.svg a=1 b=-2 c=-3 Xo1=3\n"
-        "          orvik --export key.pdf --solution a=1 b=-2 c=-3 Xp1=1 Yp1=-5");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOptions({o.export_file, o.solution, o.size, o.dark, o.x_range, o.x_scale, o.y_range, o.y_scale});
-    parser.addPositionalArgument("name=value", "The entry window's fields: a, b, c (default 0) and Xo1, Xo2, Xp1, "
-                                               "Yp1, Xp2, Yp2 (default not given).",
-                                 "[name=value ...]");
-}
-
 // The file asked for.
 WriteOutcome write_output(PlotWindow& window, const CommandRequest& request)
 {
@@ -92,7 +76,7 @@ int run_command_line(int argc, char** argv)
 
     QCommandLineParser parser;
     const CommandOptions o;
-    describe(parser, o);
+    describe_command_line(parser, o);
     if (!parser.parse(QApplication::arguments()))
         return usage(parser.errorText());
     if (parser.isSet("help")) {

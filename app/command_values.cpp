@@ -1,12 +1,14 @@
 #include "app/command_values.h"
 
-#include "app/field_text.h"
+#include "analysis/exact_number.h"
+#include "app/printed_number.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
-#include <utility>
+#include <optional>
+#include <string>
 
 namespace orvik {
 
@@ -14,23 +16,65 @@ namespace {
 
 constexpr int largest_side = 10000;   // beyond this a figure would take gigabytes
 
-// A value as a field would read it: cleaned as a key release cleans it, then read. An empty text is
-// the field left empty; a text that cleaning empties is no number, an error.
-std::optional<std::optional<double>> field_value(const QString& text)
+// Why a value's text gives no number, after the value itself ("a=2x", "--x-range 1e999").
+QString refusal(PrintedNumber::Reading reading)
 {
-    const std::string clean = clean_field_text(text.toStdString());
-    if (!text.isEmpty() && clean.empty())
-        return std::nullopt;
-    return optional_value_of_text(clean);
+    switch (reading) {
+    case PrintedNumber::Reading::read:
+        break;
+    case PrintedNumber::Reading::not_a_number:
+        return "is not a number: write it like 2, -0.49, 1,5 or 2.5e+3";
+    case PrintedNumber::Reading::exponent_too_large:
+        return "has an exponent outside " + QString::number(-max_text_exponent) + " to " +
+               QString::number(max_text_exponent);
+    case PrintedNumber::Reading::too_large:
+        return "is too large: the largest number Orvik reads is about 1.8e308";
+    case PrintedNumber::Reading::too_small:
+        return "is too close to 0: the smallest number Orvik reads besides 0 is about 4.9e-324";
+    }
+    return "is not a number";
 }
 
+// Where one named value goes: a, b and c always have one, the other six may be left out.
+struct ValueSlot {
+    const char* name;
+    std::string* typed;
+    double* required = nullptr;
+    std::optional<double>* optional = nullptr;
+
+    void set(const PrintedNumber& number) const
+    {
+        *typed = number.text;
+        if (required)
+            *required = number.value;
+        else
+            *optional = number.value;
+    }
+};
+
+std::array<ValueSlot, 9> slots_of(CoefficientSet& v)
+{
+    TypedTexts& t = v.typed;
+    return {{{"a", &t.a, &v.a}, {"b", &t.b, &v.b}, {"c", &t.c, &v.c},
+             {"Xo1", &t.Xo1, nullptr, &v.Xo1}, {"Xo2", &t.Xo2, nullptr, &v.Xo2},
+             {"Xp1", &t.Xp1, nullptr, &v.Xp1}, {"Yp1", &t.Yp1, nullptr, &v.Yp1},
+             {"Xp2", &t.Xp2, nullptr, &v.Xp2}, {"Yp2", &t.Yp2, nullptr, &v.Yp2}}};
+}
+
+std::optional<ValueSlot> slot_named(const QString& name, CoefficientSet& values)
+{
+    for (const ValueSlot& slot : slots_of(values)) {
+        if (name == slot.name)
+            return slot;
+    }
+    return std::nullopt;
+}
+
+// Each name=value argument. An empty value is a field left empty: a, b and c stay 0, as the entry
+// window writes them, and the others stay not given.
 QString read_values(const QStringList& arguments, CoefficientSet& values)
 {
-    std::array<std::pair<QString, std::optional<double>*>, 6> optional_fields{
-        {{"Xo1", &values.Xo1}, {"Xo2", &values.Xo2}, {"Xp1", &values.Xp1}, {"Yp1", &values.Yp1},
-         {"Xp2", &values.Xp2}, {"Yp2", &values.Yp2}}};
-    const std::array<std::pair<QString, double*>, 3> required_fields{
-        {{"a", &values.a}, {"b", &values.b}, {"c", &values.c}}};
+    values.typed.a = values.typed.b = values.typed.c = "0";
     QStringList seen;
     for (const QString& argument : arguments) {
         const qsizetype equals = argument.indexOf('=');
@@ -41,26 +85,15 @@ QString read_values(const QStringList& arguments, CoefficientSet& values)
         if (seen.contains(name))
             return name + " is given twice";
         seen.append(name);
-        const std::optional<std::optional<double>> value = field_value(text);
-        bool known = false;
-        for (const auto& [field, target] : required_fields) {
-            if (field == name) {
-                known = true;
-                if (!value)
-                    return name + "=" + text + " is not a number";
-                *target = value->value_or(0.0);
-            }
-        }
-        for (const auto& [field, target] : optional_fields) {
-            if (field == name) {
-                known = true;
-                if (!value)
-                    return name + "=" + text + " is not a number";
-                *target = *value;
-            }
-        }
-        if (!known)
+        const std::optional<ValueSlot> slot = slot_named(name, values);
+        if (!slot)
             return "unknown value " + name + " (the names are a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2)";
+        if (text.isEmpty())
+            continue;
+        const PrintedNumber number = read_printed_number(text.toStdString());
+        if (number.reading != PrintedNumber::Reading::read)
+            return argument + " " + refusal(number.reading);
+        slot->set(number);
     }
     if (values.a == 0)
         return "a must not be 0: y = bx + c is no parabola";
@@ -89,12 +122,12 @@ QString read_slider(const QCommandLineParser& parser, const QCommandLineOption& 
         return {};
     const QString name = "--" + option.names().constFirst();
     const QString text = parser.value(option);
-    const std::optional<std::optional<double>> number = field_value(text);
-    if (!number || !*number)
-        return name + " " + text + " is not a number";
-    if (!(**number >= low && **number <= high))
+    const PrintedNumber number = read_printed_number(text.toStdString());
+    if (number.reading != PrintedNumber::Reading::read)
+        return name + " " + text + " " + refusal(number.reading);
+    if (!(number.value >= low && number.value <= high))
         return name + " " + text + " is outside " + QString::number(low) + " to " + QString::number(high);
-    value = *number;
+    value = number.value;
     return {};
 }
 
@@ -122,6 +155,23 @@ QString read_file(const QCommandLineParser& parser, const CommandOptions& o, Com
 }
 
 } // namespace
+
+void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
+{
+    parser.setApplicationDescription(
+        "Orvik draws the parabola y = ax^2 + bx + c with its tangent lines.\n"
+        "Without arguments it opens its entry window. With --export it writes the figure of a new plot window "
+        "for the values given as name=value (a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2) and exits.\n"
+        "Examples: orvik --export fig.svg a=1 b=-2 c=-3 Xo1=3\n"
+        "          orvik --export key.pdf --solution a=1 b=-2 c=-3 Xp1=1 Yp1=-5");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({o.export_file, o.solution, o.size, o.dark, o.x_range, o.x_scale, o.y_range, o.y_scale});
+    parser.addPositionalArgument("name=value", "The entry window's fields: a, b, c (default 0) and Xo1, Xo2, Xp1, "
+                                               "Yp1, Xp2, Yp2 (default not given). A value is a decimal number with "
+                                               "an optional exponent: 2, -0.49, 1,5, 2.5e+3, 1e-05.",
+                                 "[name=value ...]");
+}
 
 CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& o)
 {

@@ -40,7 +40,11 @@ struct CommandRequest {
     QString error;   // empty when everything could be read
 };
 
-// Reads the parsed command line: every value with the cleaning and reading of an entry field.
+// The options, the name=value arguments and the help text of `orvik --export`.
+void describe_command_line(QCommandLineParser& parser, const CommandOptions& options);
+
+// Reads the parsed command line. Values are numbers as programs print them (read_printed_number),
+// each with the text it was read from.
 CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& options);
 
 } // namespace orvik

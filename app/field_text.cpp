@@ -115,9 +115,14 @@ double out_of_range_value(const std::string& text)
 
 } // namespace
 
+std::string plain_number_text(const std::string& text)
+{
+    return with_plain_signs(trimmed(text));
+}
+
 std::string clean_field_text(const std::string& typed)
 {
-    const std::string text = with_plain_signs(trimmed(typed));
+    const std::string text = plain_number_text(typed);
     const bool too_many_points = std::count(text.begin(), text.end(), '.') > 1;
     if (has_minus_after_first(text) || too_many_points)
         return {};

@@ -4,6 +4,10 @@
 
 namespace orvik {
 
+// A number's text as its reader takes it: whitespace around it gone (spaces, tabs, line ends, the
+// no-break space), a "," written "." and the typographic minus (U+2212) written "-".
+std::string plain_number_text(const std::string& text);
+
 // The text a field keeps after a key release. Whitespace around the text goes first, a ","
 // counts as "." and a typographic minus (U+2212) as "-"; then the text is empty when a "-"
 // stands anywhere but first or when there is more than one "."; otherwise it is the text less

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 namespace orvik {
 
@@ -57,13 +58,13 @@ QLabel* caption(QWidget* root, const char* text, const char* colour)
     return make_label(root, text, arial(16), colour);
 }
 
-std::optional<double> read_required(const FieldText& text)
+// The number of an a, b or c field, with the text it is read from; an empty field is given "0" first.
+std::optional<double> read_required(const FieldText& text, std::string& typed)
 {
-    if (text.get().empty()) {
+    if (text.get().empty())
         text.set("0");
-        return 0.0;
-    }
-    return number_of_text(text.get());
+    typed = text.get();
+    return number_of_text(typed);
 }
 
 
@@ -127,16 +128,19 @@ void FloatEntry::validate(QEvent*)
 std::optional<CoefficientSet> FloatEntry::get()
 {
     CoefficientSet values;
-    for (auto [text, value] : {std::pair{&text1, &values.a}, {&text2, &values.b}, {&text3, &values.c}}) {
-        const std::optional<double> number = read_required(*text);
+    TypedTexts& typed = values.typed;
+    for (auto [text, value, read_from] : {std::tuple{&text1, &values.a, &typed.a}, {&text2, &values.b, &typed.b},
+                                          {&text3, &values.c, &typed.c}}) {
+        const std::optional<double> number = read_required(*text, *read_from);
         if (!number)
             return std::nullopt;
         *value = *number;
     }
-    for (auto [text, value] : {std::pair{&text4, &values.Xo1}, {&text5, &values.Xo2},
-                               {&text6x, &values.Xp1}, {&text6y, &values.Yp1},
-                               {&text6x2, &values.Xp2}, {&text6y2, &values.Yp2}}) {
-        const std::optional<std::optional<double>> number = optional_value_of_text(text->get());
+    for (auto [text, value, read_from] : {std::tuple{&text4, &values.Xo1, &typed.Xo1}, {&text5, &values.Xo2, &typed.Xo2},
+                                          {&text6x, &values.Xp1, &typed.Xp1}, {&text6y, &values.Yp1, &typed.Yp1},
+                                          {&text6x2, &values.Xp2, &typed.Xp2}, {&text6y2, &values.Yp2, &typed.Yp2}}) {
+        *read_from = text->get();
+        const std::optional<std::optional<double>> number = optional_value_of_text(*read_from);
         if (!number)
             return std::nullopt;
         *value = *number;

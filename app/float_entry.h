@@ -35,6 +35,7 @@ public:
 
     // The nine values, or nothing at the first text that is not a number. Empty a, b and c
     // fields are filled with "0" on the way; the fields after a failing one are left alone.
+    // Each value comes with the text it was read from (values.typed), empty for one not given.
     std::optional<CoefficientSet> get();
 
     QLineEdit* entry1 = nullptr;

@@ -40,6 +40,32 @@ FIELD_TEXTS = {
     "utf8_before_minus": "\u00e9-5",
 }
 
+# Values of the command line as programs print them, and texts that are refused.
+COMMAND_VALUES = {
+    "exponent": "2e3",
+    "point_and_signed_exponent": "2.5E+3",
+    "negative_exponent": "1e-05",
+    "negative_decimal": "-0.49",
+    "decimal_comma": "1,5e-3",
+    "typographic_minus": "\u22122",
+    "plus_and_space": " +7\u00a0",
+    "point_first": ".5e1",
+    "long_mantissa": "0.12345678901234567890123",
+    "tie_to_even": "9007199254740993",
+    "largest_double": "1.7976931348623157e308",
+    "beyond_largest": "1.7976931348623159e308",
+    "smallest_subnormal": "2.4703282292062328e-324",
+    "nearer_zero": "2.4703282292062327e-324",
+    "exponent_at_bound": "1" + "0" * 300 + "e-400",
+    "exponent_beyond_bound": "1e401",
+    "zero_exponent_beyond_bound": "0e-99999999999999999999",
+    "letter_between_digits": "1x2",
+    "exponent_without_digits": "1e",
+    "hexadecimal": "0x10",
+    "infinity": "inf",
+    "space_inside": "1 000",
+}
+
 # The nine values (None: absent) of the worked examples.
 VALUE_SETS = {
     "x_squared": (1, 0, 0),
@@ -109,6 +135,8 @@ def main():
     shutil.rmtree(CORPUS, ignore_errors=True)
     for name, text in FIELD_TEXTS.items():
         write("field_text_fuzzer", name, text.encode("utf-8"))
+    for name, text in COMMAND_VALUES.items():
+        write("command_value_fuzzer", name, text.encode("utf-8"))
     for name, values in VALUE_SETS.items():
         nine = list(values) + [None] * (9 - len(values))
         write("analysis_pipeline_fuzzer", name, b"".join(value_bytes(v) for v in nine))

@@ -1,6 +1,9 @@
-# Tests of the entry window, the program's lifecycle, the web-view helper and the image folder.
+# Tests of the entry window, the reading of numbers, the program's lifecycle, the web-view helper and the
+# image folder.
 orvik_add_test(app_field_text_test
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_field_text_test.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_field_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_printed_number_test.cpp
   LIBS orvik_field_text)
 orvik_add_test(app_info_address_test
   SOURCES

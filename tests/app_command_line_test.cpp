@@ -1,4 +1,5 @@
 // The command line: the real program started with arguments, and what it writes.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -6,11 +7,15 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "app/command_values.h"
 #include "captured_stream.h"
 #include "plot_window_probe.h"
 #include "support/tool_run.h"
@@ -85,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::Values(
     CommandCase{"pdf_upper_case_extension", {"--export", "FILE.PDF", "a=-0.5", "c=2"}, 0, ""},
     CommandCase{"every_view_option", {"--export=FILE.png", "--size", "320x240", "--dark", "--x-range", "-10",
                                       "--x-scale", "2", "--y-range=-30", "--y-scale", "5", "a=1"}, 0, ""},
-    CommandCase{"values_cleaned_like_fields", {"--export", "FILE.png", "a=1,5", "b=\u22122", "c= 3 ", "Xo1="}, 0, ""},
+    CommandCase{"values_in_a_readers_signs", {"--export", "FILE.png", "a=1,5", "b=\u22122", "c= 3 ", "Xo1="}, 0, ""},
+    CommandCase{"values_with_exponents", {"--export", "FILE.png", "a=2.5E-1", "b=1e+1", "c=-3e0", "Xo1=1e-05",
+                                          "--x-range", "-1e1"}, 0, ""},
     CommandCase{"solution_page", QStringList{"--export", "FILE.pdf", "--solution"} + worked_values, 0, ""},
     CommandCase{"solution_html", {"--solution", "--export", "FILE.html", "a=2", "Xo1=0"}, 0, ""},
     CommandCase{"solution_as_png", {"--export", "FILE.png", "--solution", "a=1"}, 2, "--solution writes a .pdf"},
@@ -99,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::Values(
     CommandCase{"unknown_option", {"--export", "FILE.png", "a=1", "--bold"}, 2, "bold"},
     CommandCase{"no_number", {"--export", "FILE.png", "a=x"}, 2, "a=x is not a number"},
     CommandCase{"only_a_sign", {"--export", "FILE.png", "a=1", "Xo1=-"}, 2, "Xo1=- is not a number"},
-    CommandCase{"overflowing_coefficient", {"--export", "FILE.png", "a=1" + QString(400, '0')}, 2, "no parabola"},
+    CommandCase{"overflowing_coefficient", {"--export", "FILE.png", "a=1" + QString(400, '0')}, 2,
+                "a=1" + QString(400, '0') + " is too large: the largest number"},
     CommandCase{"slider_beyond_its_range", {"--export", "FILE.png", "a=1", "--x-range", "30.5"}, 2,
                 "--x-range 30.5 is outside -30 to 30"},
     CommandCase{"negative_scale", {"--export", "FILE.png", "a=1", "--y-scale", "-1"}, 2, "--y-scale -1 is outside 0 to 5"},
@@ -111,12 +119,144 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::Values(
     CommandCase{"folder_missing", {"--export", "FILE/none/x.png", "a=1"}, 1, "cannot write"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A value is a number as programs print it, or the figure is not drawn: never a number made of the
+// digits that happen to be there (2x was 2, 1x2 was 12, 2e3 was 23).
+INSTANTIATE_TEST_SUITE_P(RefusedValues, CommandLine, ::testing::Values(
+    CommandCase{"letter_after_digits", {"--export", "FILE.png", "a=2x"}, 2, "a=2x is not a number"},
+    CommandCase{"letter_between_digits", {"--export", "FILE.png", "a=1", "b=1x2"}, 2, "b=1x2 is not a number"},
+    CommandCase{"exponent_without_digits", {"--export", "FILE.png", "a=1e"}, 2, "a=1e is not a number"},
+    CommandCase{"exponent_alone", {"--export", "FILE.png", "a=e3"}, 2, "a=e3 is not a number"},
+    CommandCase{"exponent_with_point", {"--export", "FILE.png", "a=1e2.5"}, 2, "a=1e2.5 is not a number"},
+    CommandCase{"hexadecimal", {"--export", "FILE.png", "a=0x10"}, 2, "a=0x10 is not a number"},
+    CommandCase{"infinity", {"--export", "FILE.png", "a=inf"}, 2, "a=inf is not a number"},
+    CommandCase{"not_a_number", {"--export", "FILE.png", "a=1", "Yp1=nan"}, 2, "Yp1=nan is not a number"},
+    CommandCase{"space_inside", {"--export", "FILE.png", "a=1 000"}, 2, "a=1 000 is not a number"},
+    CommandCase{"two_signs", {"--export", "FILE.png", "a=+-1"}, 2, "a=+-1 is not a number"},
+    CommandCase{"comma_and_point", {"--export", "FILE.png", "a=1.000,5"}, 2, "a=1.000,5 is not a number"},
+    CommandCase{"only_space", {"--export", "FILE.png", "a=1", "c= "}, 2, "c=  is not a number"},
+    CommandCase{"exponent_beyond_bound", {"--export", "FILE.png", "a=1e999"}, 2,
+                "a=1e999 has an exponent outside -400 to 400"},
+    CommandCase{"zero_with_exponent_beyond_bound", {"--export", "FILE.png", "a=1", "b=0e-401"}, 2,
+                "b=0e-401 has an exponent outside -400 to 400"},
+    CommandCase{"beyond_largest_double", {"--export", "FILE.png", "a=1", "Xp2=-1e309"}, 2,
+                "Xp2=-1e309 is too large: the largest number"},
+    CommandCase{"nearer_zero_than_any_double", {"--export", "FILE.png", "a=1e-400"}, 2,
+                "a=1e-400 is too close to 0: the smallest number"},
+    CommandCase{"slider_exponent_beyond_bound", {"--export", "FILE.png", "a=1", "--x-range", "1e999"}, 2,
+                "--x-range 1e999 has an exponent outside -400 to 400"},
+    CommandCase{"slider_letters", {"--export", "FILE.png", "a=1", "--y-scale", "2x"}, 2,
+                "--y-scale 2x is not a number"},
+    CommandCase{"slider_beyond_doubles", {"--export", "FILE.png", "a=1", "--y-range=1e309"}, 2,
+                "--y-range 1e309 is too large: the largest number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The command line as the program reads it, before any window is made.
+CommandRequest request_for(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const CommandOptions options;
+    describe_command_line(parser, options);
+    EXPECT_TRUE(parser.parse(QStringList{"orvik", "--export", "figure.png"} + arguments)) << parser.errorText().toStdString();
+    return read_request(parser, options);
+}
+
+struct AcceptedValue {
+    const char* name;
+    QString given;
+    double value;        // the double drawn: the one nearest to the number, ties to even
+    std::string typed;   // the text the title and the worked solution are computed from
+};
+
+void PrintTo(const AcceptedValue& v, std::ostream* out)
+{
+    *out << v.name;
+}
+
+class AcceptedValues : public ::testing::TestWithParam<AcceptedValue> {};
+
+// Both kinds of value: b, always present, and Xp1, which may be left out.
+TEST_P(AcceptedValues, AreDrawnCorrectlyRoundedAndTheirTextsPassedOn)
+{
+    const CommandRequest request = request_for({"a=1", "b=" + GetParam().given, "Xp1=" + GetParam().given});
+    ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    for (const double value : {request.values.b, request.values.Xp1.value_or(NAN)}) {
+        EXPECT_EQ(value, GetParam().value);
+        EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
+    }
+    EXPECT_EQ(request.values.typed.b, GetParam().typed);
+    EXPECT_EQ(request.values.typed.Xp1, GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, AcceptedValues, ::testing::Values(
+    AcceptedValue{"exponent", "2e3", 2000, "2e3"},
+    AcceptedValue{"point_and_signed_exponent", "2.5E+3", 2500, "2.5E+3"},
+    AcceptedValue{"negative_exponent", "1e-05", 1e-05, "1e-05"},
+    AcceptedValue{"negative_decimal", "-0.49", -0.49, "-0.49"},
+    AcceptedValue{"decimal_comma", "1,5", 1.5, "1.5"},
+    AcceptedValue{"typographic_minus", "\u22122", -2, "-2"},
+    AcceptedValue{"typographic_minus_in_exponent", "\u22121,25e\u22123", -0.00125, "-1.25e-3"},
+    AcceptedValue{"plus_sign", "+7", 7, "7"},
+    AcceptedValue{"space_around", " 3\t", 3, "3"},
+    AcceptedValue{"point_first", ".5e1", 5, ".5e1"},
+    AcceptedValue{"point_last", "5.", 5, "5."},
+    AcceptedValue{"negative_zero", "-0", -0.0, "-0"},
+    AcceptedValue{"tie_rounds_to_even", "9007199254740993", 9007199254740992.0, "9007199254740993"},
+    AcceptedValue{"more_digits_than_a_double", "0.12345678901234567890123", 0.12345678901234567890123,
+                  "0.12345678901234567890123"},
+    AcceptedValue{"largest_double", "1.7976931348623157e308", 1.7976931348623157e308, "1.7976931348623157e308"},
+    AcceptedValue{"smallest_subnormal", "5e-324", 4.9406564584124654e-324, "5e-324"},
+    AcceptedValue{"exponent_at_its_bound", "1" + QString(300, '0') + "e-400", 1e-100,
+                  "1" + std::string(300, '0') + "e-400"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineValues, EmptyOrLeftOutValuesAreWhatEmptyFieldsGive)
+{
+    const CommandRequest request = request_for({"a=0.7", "c=", "Xo2="});
+    ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    EXPECT_EQ(request.values.a, 0.7);
+    EXPECT_EQ(request.values.b, 0.0);
+    EXPECT_EQ(request.values.c, 0.0);
+    EXPECT_FALSE(request.values.Xo2.has_value());
+    const TypedTexts& t = request.values.typed;
+    EXPECT_EQ((std::vector<std::string>{t.a, t.b, t.c, t.Xo1, t.Xo2, t.Xp1, t.Yp1, t.Xp2, t.Yp2}),
+              (std::vector<std::string>{"0.7", "0", "0", "", "", "", "", "", ""}));
+}
+
+TEST(CommandLineValues, SlidersTakeTheSameNumbers)
+{
+    const CommandRequest request =
+        request_for({"a=1", "--x-range", "-1e1", "--x-scale", "2.5E-1", "--y-range=\u22123,5", "--y-scale", "+5"});
+    ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    EXPECT_EQ(request.view.x_range, -10.0);
+    EXPECT_EQ(request.view.x_scale, 0.25);
+    EXPECT_EQ(request.view.y_range, -3.5);
+    EXPECT_EQ(request.view.y_scale, 5.0);
+}
+
+// The number written two ways is one figure: 2e3 draws as 2000 does, not as 23.
+TEST(CommandLineValues, AnExponentDrawsTheSameFigureAsTheDecimal)
+{
+    QTemporaryDir scratch;
+    const auto figure = [&](const QString& name, const QStringList& values) {
+        const QString file = scratch.path() + "/" + name + ".png";
+        const ToolRun run = orvik(QStringList{"--export", file, "--size", "300x300"} + values);
+        EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage with_exponents = figure("exponents", {"a=2e-1", "b=-1.5E+0", "c=\u22125e-1", "Xo1=3e0"});
+    const QImage decimals = figure("decimals", {"a=0.2", "b=-1.5", "c=-0.5", "Xo1=3"});
+    ASSERT_FALSE(decimals.isNull());
+    EXPECT_TRUE(with_exponents == decimals) << "the two figures differ";
+    EXPECT_FALSE(figure("digits_only", {"a=2", "b=-15", "c=-5", "Xo1=3"}) == decimals) << "the comparison sees nothing";
+}
+
 TEST(CommandLineHelp, HelpAndVersionGoToTheConsole)
 {
     const ToolRun help = orvik({"--help"});
     EXPECT_EQ(help.exit_code, 0);
     for (const char* option : {"--export", "--size", "--dark", "--x-range", "--x-scale", "--y-range", "--y-scale"})
         EXPECT_TRUE(help.out.contains(option)) << option;
+    EXPECT_TRUE(help.out.contains("2.5e+3")) << "how values are written";
     const ToolRun version = orvik({"--version"});
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_EQ(version.out.trimmed(), "orvik 1.8");

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace orvik::testing {
 namespace {
@@ -56,6 +58,8 @@ TEST_P(FieldReading, ReadsTheTypedNumber)
         EXPECT_EQ(value, GetParam().value);
         EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
     }
+    EXPECT_EQ(values->typed.a, GetParam().typed.toStdString());
+    EXPECT_EQ(values->typed.Xo1, GetParam().typed.toStdString());
 }
 
 const double inf = std::numeric_limits<double>::infinity();
@@ -71,6 +75,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, FieldReading, ::testing::Values(
     ReadCase{"hundreds_of_digits_negative", "-" + QString(400, '4'), -inf},
     ReadCase{"below_smallest_subnormal", "-0." + QString(400, '0') + "3", -0.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The exact texts behind the values: 0.7 is no double, and a text longer than a double's digits
+// arrives whole. A comma typed is a point by the time OK is pressed.
+TEST_F(EntryWindowTest, EachValueComesWithTheTextItWasReadFrom)
+{
+    const QString long_text = "0.12345678901234567890123";
+    type(window->e1.entry1, "0.7");
+    type(window->e1.entry2, long_text);
+    type(window->e1.entry4, "-0,49");
+    type(window->e1.entry6y, "007");
+    const std::optional<CoefficientSet> values = window->e1.get();
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->a, 0.7);
+    EXPECT_EQ(values->b, 0.12345678901234567890123);
+    EXPECT_EQ(values->Xo1, -0.49);
+    const TypedTexts& t = values->typed;
+    EXPECT_EQ((std::vector<std::string>{t.a, t.b, t.c, t.Xo1, t.Xo2, t.Xp1, t.Yp1, t.Xp2, t.Yp2}),
+              (std::vector<std::string>{"0.7", long_text.toStdString(), "0", "-0.49", "", "", "007", "", ""}));
+}
 
 TEST_F(EntryWindowTest, PointWithOneCoordinateKeepsTheOtherAbsent)
 {
@@ -111,6 +134,7 @@ TEST_F(EntryWindowTest, TextPutInWithoutAKeyReleaseIsReadUnfiltered)
     const std::optional<CoefficientSet> values = window->e1.get();
     ASSERT_TRUE(values.has_value());
     EXPECT_EQ(values->c, 12.5);
+    EXPECT_EQ(values->typed.c, "0012.50");
 }
 
 // Far beyond the toolkit's usual limit of 32,767 characters, a pasted text is kept and read whole.
@@ -126,6 +150,7 @@ TEST_F(EntryWindowTest, AFieldHoldsATextOfAnyLength)
     ASSERT_TRUE(values.has_value());
     EXPECT_EQ(values->a, 5);
     EXPECT_EQ(values->Xp1, -0.25);
+    EXPECT_EQ(values->typed.Xp1.size(), 40004u);
 }
 
 TEST_F(EntryWindowTest, WritingZeroRunsNoCleaning)
