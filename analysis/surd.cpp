@@ -31,6 +31,19 @@ void estimate(mpfr_t out, const Surd& value)
     mpfr_clear(part);
 }
 
+mpz_class whole_part_estimate(const Surd& value, mpfr_prec_t bits)
+{
+    mpfr_t near;
+    mpfr_init2(near, bits);
+    estimate(near, value);
+    mpfr_floor(near, near);
+    mpz_class whole;
+    if (mpfr_number_p(near))
+        mpfr_get_z(whole.get_mpz_t(), near, MPFR_RNDN);
+    mpfr_clear(near);
+    return whole;
+}
+
 } // namespace
 
 bool is_rational_square(const mpq_class& value)
@@ -90,21 +103,15 @@ std::string rounded_text(const Surd& value, int decimals)
 {
     if (value.is_rational())
         return rounded_text(value.p(), decimals);
-    // An irrational number is never a tie: its rounding is the whole part of value·10^d + 1/2,
-    // found from an estimate and confirmed (or moved by one) by exact comparisons.
+    // An irrational number is never a tie: its rounding is the whole part of value·10^d + 1/2.
     const Surd lifted = value * power_of_ten(decimals) + mpq_class(1, 2);
-    mpfr_t near;
-    mpfr_init2(near, estimate_bits);
-    estimate(near, lifted);
-    mpfr_floor(near, near);
-    mpz_class whole;
-    mpfr_get_z(whole.get_mpz_t(), near, MPFR_RNDN);
-    mpfr_clear(near);
-    while (compare(lifted, mpq_class(whole)) < 0)
-        --whole;
-    while (compare(lifted, mpq_class(whole + 1)) >= 0)
-        ++whole;
-    return fixed_point_text(whole, decimals);
+    // An estimate is only as good as its bits against the size of the parts, which may nearly
+    // cancel: the precision doubles until the exact comparisons confirm the whole part.
+    for (mpfr_prec_t bits = estimate_bits;; bits *= 2) {
+        const mpz_class whole = whole_part_estimate(lifted, bits);
+        if (compare(lifted, mpq_class(whole)) >= 0 && compare(lifted, mpq_class(whole + 1)) < 0)
+            return fixed_point_text(whole, decimals);
+    }
 }
 
 double nearest_double(const Surd& value)

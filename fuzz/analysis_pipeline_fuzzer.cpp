@@ -10,6 +10,8 @@
 #include <string>
 
 #include "analysis/derivative.h"
+#include "analysis/exact_analysis.h"
+#include "analysis/exact_number.h"
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
 #include "analysis/polynomial.h"
@@ -61,40 +63,61 @@ void check_kept_values(const CoefficientSet& given, const ParabolaAnalysis& p, c
             return !k.has_value();
         return k.has_value() && same_bits(*g, *k);
     };
-    // An abscissa is also dropped when its tangent's numbers overflow.
-    auto abscissa_kept = [&](const std::optional<double>& g, const std::optional<double>& k) {
+    // An abscissa is also dropped when its exact tangent does not fit the doubles a figure samples.
+    const ExactValues exact = exact_values(given);
+    auto abscissa_kept = [&](const std::optional<double>& g, const std::optional<double>& k,
+                             const std::optional<mpq_class>& xo) {
         if (g && std::isfinite(*g) && !k) {
-            const double y = ((given.a * (*g * *g)) + (given.b * *g)) + given.c;
-            const double m = ((2 * given.a) * *g) + given.b;
-            return !std::isfinite(y) || !std::isfinite(m) || !std::isfinite((-(m * *g)) + y);
+            const double y = nearest_double(mpq_class(exact.a * *xo * *xo + exact.b * *xo + exact.c));
+            const double m = nearest_double(mpq_class(2 * exact.a * *xo + exact.b));
+            const double q = nearest_double(mpq_class(exact.c - exact.a * *xo * *xo));
+            return !std::isfinite(y) || !std::isfinite(m) || !std::isfinite(q) || !std::isfinite(m * *g);
         }
         return kept_as_usable(g, k);
     };
-    require(abscissa_kept(given.Xo1, kept.Xo1) && abscissa_kept(given.Xo2, kept.Xo2) &&
+    require(abscissa_kept(given.Xo1, kept.Xo1, exact.Xo1) && abscissa_kept(given.Xo2, kept.Xo2, exact.Xo2) &&
                 kept_as_usable(given.Xp1, kept.Xp1) && kept_as_usable(given.Yp1, kept.Yp1) &&
                 kept_as_usable(given.Xp2, kept.Xp2) && kept_as_usable(given.Yp2, kept.Yp2),
             "the analysis keeps every finite optional value and drops the others", input);
 }
 
-bool is_inside(const ParabolaAnalysis& p, double xp, double yp)
+// Whether the point lies inside, decided here from a·(f − yp) in exact arithmetic, apart from R.
+bool is_inside(const ParabolaAnalysis& p, const ExactPointTangents& t)
 {
-    const double f = p.parabola_at(xp);
-    return (p.coef.a > 0 && f < yp) || (p.coef.a < 0 && f > yp);
+    const ExactValues& k = p.exact.k;
+    return sgn(k.a) * sgn(mpq_class(k.a * t.xp * t.xp + k.b * t.xp + k.c - t.yp)) < 0;
 }
 
-// The tangents through one point: they exist only for a given point outside the parabola, the
+// A point exactly on the parabola never loses its tangent: it has it, counted twice, unless the
+// tangent cannot be sampled in doubles at all.
+void check_point_on_curve(const ParabolaAnalysis& p, bool has_tp, const ExactPointTangents& t, double m_low,
+                          double m_high, const std::string& input)
+{
+    if (t.place != PointPlace::on)
+        return;
+    const double m = nearest_double(t.low.m), xp = nearest_double(t.xp);
+    const bool drawable = std::isfinite(m) && std::isfinite(m * xp) && std::isfinite(nearest_double(t.low.q)) &&
+                          std::isfinite(xp) && std::isfinite(nearest_double(t.yp));
+    require(has_tp || !drawable, "a point on the parabola keeps its tangent", input);
+    require(!has_tp || m_low == m_high, "the tangents through a point on the parabola coincide", input);
+    (void)p;
+}
+
+// The tangents through one point: they exist only for a given point not inside the parabola, the
 // smaller slope comes first, and both lines pass through the point.
-void check_point_tangents(const ParabolaAnalysis& p, bool has_tp, const std::optional<double>& xp,
-                          const std::optional<double>& yp, double m_low, double m_high,
-                          double (ParabolaAnalysis::*low_at)(double) const,
+void check_point_tangents(const ParabolaAnalysis& p, bool has_tp, const std::optional<ExactPointTangents>& exact,
+                          const std::optional<double>& xp, const std::optional<double>& yp, double m_low,
+                          double m_high, double (ParabolaAnalysis::*low_at)(double) const,
                           double (ParabolaAnalysis::*high_at)(double) const, const std::string& input)
 {
+    if (exact)
+        check_point_on_curve(p, has_tp, *exact, m_low, m_high, input);
     if (!has_tp) {
         require(std::isnan((p.*low_at)(0)) && std::isnan((p.*high_at)(0)), "a missing tangent draws nothing", input);
         return;
     }
-    require(xp && yp, "a point has tangents only when both its coordinates are given", input);
-    require(!is_inside(p, *xp, *yp), "a point inside the parabola has no tangents", input);
+    require(xp && yp && exact, "a point has tangents only when both its coordinates are given", input);
+    require(!is_inside(p, *exact), "a point inside the parabola has no tangents", input);
     require(m_low <= m_high, "the smaller slope comes first (mm1 <= mm2, mm12 <= mm22)",
             input + " slopes " + value_text(m_low) + " " + value_text(m_high));
     require((p.*low_at)(*xp) == *yp && (p.*high_at)(*xp) == *yp, "both tangents pass through their point", input);
@@ -106,9 +129,9 @@ void check_analysis(const CoefficientSet& given, const ParabolaAnalysis& p, cons
     const CoefficientSet& k = p.coef;
     require(k.Xo1.has_value() || std::isnan(p.to1_at(0)), "a missing tangent draws nothing", input);
     require(k.Xo2.has_value() || std::isnan(p.to2_at(0)), "a missing tangent draws nothing", input);
-    check_point_tangents(p, p.has_tp1, k.Xp1, k.Yp1, p.mm1, p.mm2, &ParabolaAnalysis::tp1_1_at,
+    check_point_tangents(p, p.has_tp1, p.exact.tp1, k.Xp1, k.Yp1, p.mm1, p.mm2, &ParabolaAnalysis::tp1_1_at,
                          &ParabolaAnalysis::tp1_2_at, input);
-    check_point_tangents(p, p.has_tp2, k.Xp2, k.Yp2, p.mm12, p.mm22, &ParabolaAnalysis::tp2_1_at,
+    check_point_tangents(p, p.has_tp2, p.exact.tp2, k.Xp2, k.Yp2, p.mm12, p.mm22, &ParabolaAnalysis::tp2_1_at,
                          &ParabolaAnalysis::tp2_2_at, input);
 }
 
@@ -202,13 +225,15 @@ void check_title(const std::string& title, const std::string& derivative, const 
             "no value of the title is nan or infinite", detail);
 }
 
-// The discriminant, vertex, focus and directrix, computed apart from the analysis.
-bool vertex_values_are_finite(const CoefficientSet& k)
+// The discriminant, vertex, focus and directrix, computed exactly apart from the analysis: a figure
+// can hold them when their nearest doubles are finite.
+bool vertex_values_are_finite(const CoefficientSet& given)
 {
-    const double delta = (k.b * k.b) - ((4 * k.a) * k.c);
-    const double four_a = 4 * k.a;
-    for (const double v : {delta, (-k.b) / (2 * k.a), (-delta) / four_a, (1 - delta) / four_a, (-1 - delta) / four_a}) {
-        if (!std::isfinite(v))
+    const ExactValues k = exact_values(given);
+    const mpq_class delta = k.b * k.b - 4 * k.a * k.c;
+    for (const mpq_class& v : {mpq_class(delta), mpq_class(-k.b / (2 * k.a)), mpq_class(-delta / (4 * k.a)),
+                               mpq_class((1 - delta) / (4 * k.a)), mpq_class((-1 - delta) / (4 * k.a))}) {
+        if (!std::isfinite(nearest_double(v)))
             return false;
     }
     return true;
@@ -219,9 +244,11 @@ void check_pipeline(const CoefficientSet& given)
     const std::string input = describe(given);
     const std::optional<ParabolaAnalysis> analysis = analyse(given);
     const bool refused = given.a == 0 || !std::isfinite(given.a) || !std::isfinite(given.b) || !std::isfinite(given.c) ||
-                         !vertex_values_are_finite(given);
+                         !std::isfinite(4 * given.a) || !vertex_values_are_finite(given);
     require(analysis.has_value() != refused,
-            "refused exactly when a = 0, a, b, c are not all finite, or the vertex, focus or directrix overflow", input);
+            "refused exactly when a = 0, a, b, c or 4a are not all finite, or the vertex, focus or directrix "
+            "overflow",
+            input);
     if (!analysis)
         return;
     check_analysis(given, *analysis, input);
@@ -234,6 +261,25 @@ void check_pipeline(const CoefficientSet& given)
     check_derivative(texts, derivative, input);
 
     check_title(make_title(texts, derivative), derivative, input);
+    if (analysis->has_tp1 && analysis->exact.tp1->place == PointPlace::on)
+        require(!texts.t_p1.empty() && texts.t_p1 == texts.t_p2, "the title gives a point's one tangent twice", input);
+}
+
+// Puts P1 exactly on the parabola, as a student would type it: the ordinate at Xp1 written whole.
+// Every value then carries its text, like values read from the entry window.
+void put_p1_on_the_curve(CoefficientSet& values)
+{
+    if (values.a == 0 || !std::isfinite(values.a) || !std::isfinite(values.b) || !std::isfinite(values.c) ||
+        !values.Xp1 || !std::isfinite(*values.Xp1))
+        return;
+    const ExactValues k = exact_values(values);
+    const mpq_class f = k.a * *k.Xp1 * *k.Xp1 + k.b * *k.Xp1 + k.c;
+    values.typed.a = exact_decimal_text(k.a).value();
+    values.typed.b = exact_decimal_text(k.b).value();
+    values.typed.c = exact_decimal_text(k.c).value();
+    values.typed.Xp1 = exact_decimal_text(*k.Xp1).value();
+    values.typed.Yp1 = exact_decimal_text(f).value();
+    values.Yp1 = nearest_double(f);
 }
 
 } // namespace
@@ -242,8 +288,11 @@ void check_pipeline(const CoefficientSet& given)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace orvik;
-    const CoefficientSet values = fuzz::ValueReader(data, size).coefficient_set();
+    fuzz::ValueReader reader(data, size);
+    CoefficientSet values = reader.coefficient_set();
     try {
+        if (reader.flag())
+            fuzz::put_p1_on_the_curve(values);
         fuzz::check_pipeline(values);
     } catch (const std::exception& e) {
         fuzz::fail("no exception escapes the pipeline", fuzz::describe(values) + ": " + e.what());

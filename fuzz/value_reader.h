@@ -37,6 +37,9 @@ public:
         return k;
     }
 
+    // One more choice after the values: the low bit of the next byte.
+    bool flag() { return (byte() & 1) != 0; }
+
 private:
     const std::uint8_t* data_;
     std::size_t size_;

@@ -90,6 +90,21 @@ TEST(Surd, DecidesSignsAndRoundsWithoutATie)
     EXPECT_EQ(rounded_text(Surd(mpq_class(5, 1000), 1, mpq_class(1, 1000000000000))), "0.01");
     EXPECT_EQ(rounded_text(Surd(mpq_class(-5, 1000), 1, mpq_class(1, 1000000000000))), "0.00");
     EXPECT_DOUBLE_EQ(nearest_double(Surd(2, 2, 3)), 2 + 2 * std::sqrt(3.0));
+    // Huge values round as surely, in bounded time: every digit of the whole part is needed.
+    const mpq_class huge(mpz_class("1" + std::string(300, '0'), 10));
+    EXPECT_EQ(rounded_text(Surd(huge, 1, 2)), "1" + std::string(299, '0') + "1.41");
+    EXPECT_EQ(rounded_text(Surd(0, huge, 2)).substr(0, 21), "141421356237309504880");
+    EXPECT_EQ(rounded_text(Surd(0, huge, 2)).size(), 301u + 3u);
+    // Parts of 300 digits that cancel to below one: v = 10^300·√2 − a with a = ⌊10^300·√2⌋.
+    const auto isqrt = [](const mpz_class& n) {
+        mpz_class root;
+        mpz_sqrt(root.get_mpz_t(), n.get_mpz_t());
+        return root;
+    };
+    const mpz_class a = isqrt(2 * huge.get_num() * huge.get_num());
+    const mpz_class ten_thousandths = isqrt(2 * huge.get_num() * huge.get_num() * 100000000) - a * 10000;
+    const mpz_class hundredths = (ten_thousandths + 50) / 100;  // no tie: the digits run on
+    EXPECT_EQ(rounded_text(Surd(mpq_class(-a), huge, 2)), fixed_point_text(hundredths, 2));
 }
 
 FormulaTexts exact_texts_of(const CoefficientSet& values)
