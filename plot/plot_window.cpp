@@ -71,7 +71,6 @@ PlotWindow::~PlotWindow()
 
 void PlotWindow::build_window()
 {
-    root = new QWidget;
     root->setAttribute(Qt::WA_DeleteOnClose);
     root->setWindowTitle("Orvik V 1.8 - win B");
     root->setWindowIcon(application_icon());
