@@ -32,7 +32,6 @@ class PlotWindow : public QObject {
 public:
     // Opens a new plot window for the values; nullptr (and no window) when the analysis refuses them.
     static PlotWindow* open(const CoefficientSet& values);
-    static int live_count();   // plot windows currently open
 
     QWidget* window() const { return root; }
     Figure* figure() const { return fig; }
