@@ -43,6 +43,7 @@ void PlotWindow::build_panel()
     build_slider_captions();
     build_radio_groups();
     build_help_lines();
+    view_chooser.emplace(*x_slider, *xce_slider, *y_slider, *yce_slider, *bg_button);
 }
 
 void PlotWindow::build_sliders()
@@ -108,10 +109,12 @@ void PlotWindow::connect_handlers()
     QObject::connect(t2_button, &RadioGroup::clicked, this, [this](const QString& o) { color_t2(o); });
     QObject::connect(tp1_button, &RadioGroup::clicked, this, [this](const QString& o) { color_tp1(o); });
     QObject::connect(tp2_button, &RadioGroup::clicked, this, [this](const QString& o) { color_tp2(o); });
-    QObject::connect(new QShortcut(QKeySequence::Save, root), &QShortcut::activated, this, [this] { save_figure_as(); });
-    QObject::connect(new QShortcut(QKeySequence::Print, root), &QShortcut::activated, this, [this] { print_figure(); });
+    QObject::connect(new QShortcut(QKeySequence::Save, root), &QShortcut::activated, this,
+                     [this] { figure_output.save_as(); });
+    QObject::connect(new QShortcut(QKeySequence::Print, root), &QShortcut::activated, this,
+                     [this] { figure_output.print(); });
     QObject::connect(new QShortcut(QKeySequence::HelpContents, root), &QShortcut::activated, this,
-                     [this] { show_solution(); });
+                     [this] { figure_output.show_solution(); });
 }
 
 } // namespace orvik

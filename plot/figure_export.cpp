@@ -52,7 +52,7 @@ void PlotWindow::saveimg(const FigureEvent& event)
     const QString folder = img_folder();
     const QString base = folder + "/Orvik_graph_" + date_time;
     if (folder.isEmpty()) {
-        report_save_failure("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", "no home folder is known");
+        save_notice.report("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", "no home folder is known");
         return;
     }
     // Whatever stands in the way shows as the write's own reason below.
@@ -60,13 +60,13 @@ void PlotWindow::saveimg(const FigureEvent& event)
     const QString partial = partial_name(folder, date_time);
     const WriteOutcome written = write_whole_file(partial, figure_png(*fig), Existing::keep);
     if (!written.written) {
-        report_save_failure(base + ".png", written.reason);
+        save_notice.report(base + ".png", written.reason);
         return;
     }
     const QString naming = move_to_free_name(partial, base);
     if (!naming.isEmpty()) {
         QFile::remove(partial);
-        report_save_failure(base + ".png", naming);
+        save_notice.report(base + ".png", naming);
     }
 }
 

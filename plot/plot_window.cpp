@@ -13,10 +13,6 @@
 
 namespace orvik {
 
-namespace {
-int open_windows = 0;
-}
-
 PlotWindow* PlotWindow::open(const CoefficientSet& values)
 {
     const auto analysis = analyse(values);
@@ -32,15 +28,9 @@ PlotWindow* PlotWindow::open(const CoefficientSet& values)
     return new PlotWindow(*analysis, texts, derivative);
 }
 
-int PlotWindow::live_count()
-{
-    return open_windows;
-}
-
 PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& texts_, const std::string& derivative_)
     : analysis(analysis_), texts(texts_), derivative(derivative_)
 {
-    ++open_windows;
     build_window();
 
     ax = fig->add_area(Rect{0.125, 0.2, 0.725, 0.68});
@@ -64,14 +54,10 @@ PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& te
     fig->setFocus();
 }
 
-PlotWindow::~PlotWindow()
-{
-    --open_windows;
-}
+PlotWindow::~PlotWindow() = default;
 
 void PlotWindow::build_window()
 {
-    root = new QWidget;
     root->setAttribute(Qt::WA_DeleteOnClose);
     root->setWindowTitle("Orvik V 1.8 - win B");
     root->setWindowIcon(application_icon());

@@ -1,9 +1,9 @@
 #pragma once
-#include <QLabel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +11,9 @@
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
 #include "figure/figure_event.h"
-#include "plot/view_choice.h"
-
-class QWidget;
+#include "plot/figure_output.h"
+#include "plot/save_notice.h"
+#include "plot/view_chooser.h"
 
 namespace orvik {
 
@@ -32,7 +32,6 @@ class PlotWindow : public QObject {
 public:
     // Opens a new plot window for the values; nullptr (and no window) when the analysis refuses them.
     static PlotWindow* open(const CoefficientSet& values);
-    static int live_count();   // plot windows currently open
 
     QWidget* window() const { return root; }
     Figure* figure() const { return fig; }
@@ -41,12 +40,8 @@ public:
     const FormulaTexts& formula_texts() const { return texts; }
     const std::string& derivative_text() const { return derivative; }
 
-    // The error line of a failed save, also shown over the window for a few seconds.
-    void report_save_failure(const QString& path, const QString& reason);
-
-    // Moves each given slider to its value, as a click would (so the view update draws the new view),
-    // then chooses "Dark" in "Ambient" when asked.
-    void choose_view(const ViewChoice& choice);
+    // A view chosen ahead (the command line), set through the window's own controls as clicks would.
+    void choose_view(const ViewChoice& choice) { view_chooser->choose(choice); }
 
 private:
     friend struct PlotWindowProbe;   // read-only view for tests
@@ -80,9 +75,6 @@ private:
     void color_t2(const QString& colour);
     void color_tp1(const QString& colour);
     void color_tp2(const QString& colour);
-    void save_figure_as();        // Ctrl+S: where and as the user chooses, the page with the solution too
-    void print_figure();          // Ctrl+P: through the system's print dialog
-    void show_solution();         // F1: the worked solution beside the window
 
     // drawing helpers
     using LineFunction = double (ParabolaAnalysis::*)(double) const;
@@ -95,7 +87,10 @@ private:
     static constexpr double curve_width = 1.5;
     static constexpr double tangent_width = 1;
 
-    QWidget* root = nullptr;   // the top-level window, and this object's parent: closing it deletes both
+    QWidget* root = new QWidget;   // the top-level window, and this object's parent: closing it deletes both
+    // What the window does beyond its figure: the notice of a failed save, and Ctrl+S, Ctrl+P and F1.
+    SaveNotice save_notice{root};
+    FigureOutput figure_output{*this, save_notice};
     Figure* fig = nullptr;     // fills root; every area, curve and text of the window is drawn on it
     Area* ax = nullptr;        // the main plotting area: parabola, tangents, derivative, markers
 
@@ -120,8 +115,6 @@ private:
     Curve* derder = nullptr;   // the dashed derivative curve of "q" while shown; cleared by update and "q"
     // The samples of the opening view (x from -4 to 6): abscissas, parabola and its numerical derivative.
     std::vector<double> x, y2, y9;
-    // The notice of a failed save over the window, while it shows.
-    QPointer<QLabel> save_failure_label;
 
     // The control panel, drawn in areas of the figure; update reads the four sliders' values.
     Slider* x_slider = nullptr;      // "X Range": left end of the x range
@@ -134,6 +127,7 @@ private:
     RadioGroup* t2_button = nullptr;      // "To2": color_t2
     RadioGroup* tp1_button = nullptr;     // "Tp1": color_tp1
     RadioGroup* tp2_button = nullptr;     // "Tp2": color_tp2
+    std::optional<ViewChooser> view_chooser;   // made with the panel whose controls it moves
 };
 
 } // namespace orvik

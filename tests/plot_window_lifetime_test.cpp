@@ -18,6 +18,7 @@ namespace orvik {
 namespace {
 
 using testing::OpenWindow;
+using testing::plot_window_objects;
 using testing_values::Values;
 using testing_values::worked_example;
 
@@ -111,7 +112,7 @@ int motion_labels(const OpenWindow& win)
 
 // How many plot windows and top-level widgets exist.
 struct Census {
-    int plot_windows = PlotWindow::live_count();
+    int plot_windows = plot_window_objects();
     qsizetype top_levels = QApplication::topLevelWidgets().size();
     bool operator==(const Census&) const = default;
 };
@@ -168,15 +169,17 @@ TEST_P(SessionLifetime, ClosedWindowsLeaveNothingBehind)
     for (int round = 0; round < 12; ++round) {
         OpenWindow win(s.values);
         ASSERT_NE(win.w, nullptr);
-        EXPECT_EQ(PlotWindow::live_count(), before.plot_windows + 1);
+        EXPECT_EQ(plot_window_objects(), before.plot_windows + 1);
         int step = round;
         for (Act a : s.acts)
             act(win, a, step++);
         QPointer<QWidget> root = win.w->window();
+        QPointer<PlotWindow> plot = win.w;
         close_window(win);
         EXPECT_FALSE(root->isVisible());
         run_event_loop();
         EXPECT_TRUE(root.isNull()) << "round " << round;
+        EXPECT_TRUE(plot.isNull()) << "round " << round;
         EXPECT_EQ(Census{}, before) << "round " << round;
     }
 }
@@ -197,13 +200,13 @@ TEST_F(Lifetime, InterleavedWindowsAllGoBackToTheStart)
         ASSERT_NE(open.back()->w, nullptr);
         for (const auto& win : open)
             act(*win, every_act[step % every_act.size()], step), ++step;
-        EXPECT_EQ(PlotWindow::live_count(), before.plot_windows + static_cast<int>(open.size()));
+        EXPECT_EQ(plot_window_objects(), before.plot_windows + static_cast<int>(open.size()));
         if (open.size() > 3) {
             const std::size_t which = opened % 3 == 0 ? 0 : opened % 3 == 1 ? open.size() - 1 : 1;
             close_window(*open[which]);
             open.erase(open.begin() + static_cast<std::ptrdiff_t>(which));
             run_event_loop();
-            EXPECT_EQ(PlotWindow::live_count(), before.plot_windows + static_cast<int>(open.size()));
+            EXPECT_EQ(plot_window_objects(), before.plot_windows + static_cast<int>(open.size()));
         }
     }
     for (auto& win : open)
@@ -234,7 +237,7 @@ TEST_F(Lifetime, MotionLabelTimersOfAClosedWindowDoNothing)
     closing.reset();
     for (const auto& l : labels)
         EXPECT_TRUE(l.isNull()) << "a label outlived its window";
-    EXPECT_EQ(PlotWindow::live_count(), before.plot_windows + 1);
+    EXPECT_EQ(plot_window_objects(), before.plot_windows + 1);
 
     // The other window's own label, made well before the closed window's timers are due.
     QTest::qWait(800);
@@ -252,7 +255,7 @@ TEST_F(Lifetime, MotionLabelTimersOfAClosedWindowDoNothing)
     QTest::qWait(static_cast<int>(std::max<qint64>(0, other_label_made + 2000 + 150 - clock.elapsed())));
     EXPECT_EQ(motion_labels(other), 0);
     EXPECT_EQ(static_cast<int>(other.probe().labels().size()), other_labels - 1);
-    EXPECT_EQ(PlotWindow::live_count(), before.plot_windows + 1);
+    EXPECT_EQ(plot_window_objects(), before.plot_windows + 1);
 }
 
 } // namespace

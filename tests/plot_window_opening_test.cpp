@@ -13,6 +13,7 @@ namespace orvik {
 namespace {
 
 using testing::OpenWindow;
+using testing::plot_window_objects;
 using testing::plot_windows;
 using testing_values::Values;
 using testing_values::worked_example;
@@ -32,14 +33,16 @@ TEST(PlotWindowOpening, WindowHasItsTitleIconSizePlaceAndIsResizable)
 
 TEST(PlotWindowOpening, RefusedValuesOpenNoWindow)
 {
-    const int before = PlotWindow::live_count();
+    const int before = plot_window_objects();
+    const auto top_levels_before = QApplication::topLevelWidgets().size();
     const auto windows_before = plot_windows().size();
     for (double a : {0.0, -0.0}) {
         CoefficientSet values = worked_example();
         values.a = a;
         EXPECT_EQ(PlotWindow::open(values), nullptr);
     }
-    EXPECT_EQ(PlotWindow::live_count(), before);
+    EXPECT_EQ(plot_window_objects(), before);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), top_levels_before);
     EXPECT_EQ(plot_windows().size(), windows_before);
 }
 

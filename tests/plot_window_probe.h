@@ -75,6 +75,18 @@ struct PlotWindowProbe {
 
 namespace testing {
 
+// The plot window objects that exist, found where they live: each is a child of its top-level window
+// until that window is deleted with it.
+inline int plot_window_objects()
+{
+    int found = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QObject* child : window->children())
+            found += dynamic_cast<PlotWindow*>(child) != nullptr;
+    }
+    return found;
+}
+
 // A plot window opened the way "OK" opens it, closed at the end of the test.
 struct OpenWindow {
     PlotWindow* w;

@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
+#include "figure/figure_files.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
 #include "plot/plot_solution.h"
@@ -32,6 +36,51 @@ struct PageTest : ::testing::Test {
     QStringList files() const { return QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
 };
 
+// The content stream of a one-page PDF as Qt writes it: the object the page names as its /Contents,
+// compressed with zlib. Empty when it is not found.
+QByteArray page_content(const QByteArray& pdf)
+{
+    static const QRegularExpression named(R"(/Contents (\d+) 0 R)");
+    const QRegularExpressionMatch contents = named.match(QString::fromLatin1(pdf));
+    if (!contents.hasMatch())
+        return {};
+    const qsizetype object = pdf.indexOf("\n" + contents.captured(1).toLatin1() + " 0 obj");
+    const qsizetype stream = pdf.indexOf("stream\n", object);
+    const qsizetype end = pdf.indexOf("\nendstream", stream);
+    if (object < 0 || stream < 0 || end < 0)
+        return {};
+    const QByteArray compressed = pdf.mid(stream + 7, end - stream - 7);
+    // qUncompress wants the size ahead of zlib's data: a guess, which it doubles until the data fits.
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(compressed.size()) * 8, sized.data());
+    return qUncompress(sized + compressed);
+}
+
+// The drawing operations of a one-page PDF, each as its operands and operator ("1 w", "/F7 11 Tf").
+// Where the drawing stands on its page is left out: the matrices and the coordinates of the paths
+// (Qt writes clip paths in page coordinates), so one drawing placed elsewhere, at another size, gives
+// the same operations.
+std::vector<QString> drawing_operations(const QByteArray& pdf)
+{
+    // A hex string, an array, a name, a number, or else an operator.
+    static const QRegularExpression token(
+        R"(<[0-9A-Fa-f]*>|\[[^\]]*\]|/[^\s/\[\]<>()]+|[-+]?[0-9]*\.?[0-9]+|[A-Za-z*'"]+)");
+    static const QRegularExpression operand(R"(^[-+.0-9/<\[])");
+    const QStringList placement = {"cm", "m", "l", "c", "v", "y", "re"};
+    std::vector<QString> operations;
+    QStringList operands;
+    for (const QRegularExpressionMatch& match : token.globalMatch(QString::fromLatin1(page_content(pdf)))) {
+        const QString word = match.captured();
+        if (operand.match(word).hasMatch()) {
+            operands << word;
+            continue;
+        }
+        operations.push_back(placement.contains(word) ? word : (operands << word).join(' '));
+        operands.clear();
+    }
+    return operations;
+}
+
 TEST_F(PageTest, IsOneA4PageWithItsTextsAsText)
 {
     OpenWindow plot{worked_example()};
@@ -56,6 +105,30 @@ TEST_F(PageTest, IsDrawnInVectorsWithNoPictureInside)
     ASSERT_TRUE(write_solution_pdf(path("solution.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
     const QStringList rows = tool_output("pdfimages", {"-list", path("solution.pdf")}).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(rows.size(), 2) << "only the two header lines of the list: " << rows.join('\n').toStdString();
+}
+
+// The figure on the page is drawn operation for operation as in the PDF of the figure alone: the same
+// pens (widths, dash patterns), colours, fills and texts; only its place and size differ. Drawn with
+// lines of no width left one device dot thin, the page once showed the dotted grid as solid hairlines.
+TEST_F(PageTest, DrawsTheFigureAsThePdfOfTheFigureAloneDoes)
+{
+    OpenWindow plot{worked_example()};
+    Figure& figure = *plot.w->figure();
+    std::vector<QString> alone = drawing_operations(figure_file(figure, FigureFormat::pdf));
+    const std::vector<QString> page = drawing_operations(solution_pdf(figure, plot_solution(*plot.w)));
+    // The figure's own page ends restoring the states it saved, where the solution page goes on.
+    while (!alone.empty() && alone.back() == "Q")
+        alone.pop_back();
+    ASSERT_FALSE(alone.empty());
+    ASSERT_LT(alone.size(), page.size()) << "the sheet is drawn below the figure";
+    // The dotted grid is among what is compared.
+    EXPECT_TRUE(std::any_of(alone.begin(), alone.end(),
+                            [](const QString& op) { return op.endsWith(" d") && !op.startsWith("[] "); }));
+
+    const auto first_difference = std::mismatch(alone.begin(), alone.end(), page.begin()).first;
+    const auto same = static_cast<std::size_t>(first_difference - alone.begin());
+    EXPECT_EQ(same, alone.size()) << "operation " << same << ": alone " << alone[same].toStdString()
+                                  << ", on the page " << page[same].toStdString();
 }
 
 TEST_F(PageTest, ACrowdedSheetIsSetSmallerAndStillFitsOnePage)

@@ -1,11 +1,12 @@
-// The keys that take a figure out of the window: Ctrl+S saves it where and as the user chooses (PNG,
-// SVG, PDF, or the PDF page with the worked solution), Ctrl+P prints it, F1 shows the worked solution.
+#include "plot/figure_output.h"
+
 #include "figure/figure.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
 #include "plot/image_folder.h"
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"
+#include "plot/save_notice.h"
 #include "sheet/solution_page.h"
 #include "sheet/solution_window.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QShortcut>
 #include <QWidget>
 
 namespace orvik {
@@ -59,11 +59,11 @@ SaveChoice choice_for(const QString& path, const QString& filter)
     return SaveChoice{filter, *typed};
 }
 
-WriteOutcome write_choice(PlotWindow& window, const QString& path, const SaveChoice& choice)
+WriteOutcome write_choice(const PlotWindow& plot, const QString& path, const SaveChoice& choice)
 {
-    Figure& figure = *window.figure();
+    Figure& figure = *plot.figure();
     if (choice.with_solution)
-        return write_solution_pdf(path, figure, plot_solution(window));
+        return write_solution_pdf(path, figure, plot_solution(plot));
     return write_whole_file(path, figure_file(figure, choice.format));
 }
 
@@ -81,10 +81,10 @@ void follow_filter(QFileDialog& dialog, const QString& filter)
 
 } // namespace
 
-void PlotWindow::save_figure_as()
+void FigureOutput::save_as()
 {
     make_image_folder_ready();
-    QFileDialog dialog(root, "Save figure");
+    QFileDialog dialog(plot.window(), "Save figure");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -101,25 +101,25 @@ void PlotWindow::save_figure_as()
         return;
 
     const QString path = dialog.selectedFiles().constFirst();
-    const WriteOutcome written = write_choice(*this, path, choice_for(path, dialog.selectedNameFilter()));
+    const WriteOutcome written = write_choice(plot, path, choice_for(path, dialog.selectedNameFilter()));
     if (!written.written)
-        report_save_failure(path, written.reason);
+        notice.report(path, written.reason);
 }
 
-void PlotWindow::print_figure()
+void FigureOutput::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, root);
+    QPrintDialog dialog(&printer, plot.window());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!orvik::print_figure(*fig, printer))
-        report_save_failure(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName(),
-                            "the printer could not be started");
+    if (!print_figure(*plot.figure(), printer))
+        notice.report(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName(),
+                      "the printer could not be started");
 }
 
-void PlotWindow::show_solution()
+void FigureOutput::show_solution()
 {
-    show_solution_window(plot_solution(*this), root);
+    show_solution_window(plot_solution(plot), plot.window());
 }
 
 } // namespace orvik
