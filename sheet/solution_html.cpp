@@ -1,5 +1,7 @@
 #include "sheet/solution_html.h"
 
+#include "sheet/block_html.h"
+
 namespace orvik {
 
 namespace {
@@ -17,33 +19,8 @@ td.part { padding-right: 8px; }
 td.result { color: #004400; font-weight: bold; }
 td.over { border-bottom: 1px solid #000000; text-align: center; padding-left: 2px; padding-right: 2px; }
 td.under { text-align: center; padding-left: 2px; padding-right: 2px; }
+span.number { white-space: nowrap; }
 )";
-
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// In a table cell the engine drops spaces at the edges; a formula like "V(" fraction " ; " needs them.
-std::string with_kept_edges(const std::string& html)
-{
-    std::string out = html;
-    if (!out.empty() && out.front() == ' ')
-        out.replace(0, 1, "&#160;");
-    if (!out.empty() && out.back() == ' ')
-        out.replace(out.size() - 1, 1, "&#160;");
-    return out;
-}
 
 bool has_fraction(const Formula& formula)
 {
@@ -62,15 +39,24 @@ std::string fraction_html(const MathPiece& fraction)
            R"(</td></tr><tr><td class="under">)" + formula_html(fraction.under) + "</td></tr></table>";
 }
 
-std::string piece_html(const MathPiece& piece)
+// Pieces other than fractions, set as one block: a whole formula, or the text between fractions.
+std::string block_html(Formula::const_iterator begin, Formula::const_iterator end)
 {
-    switch (piece.kind) {
-    case MathPiece::Kind::text: return escaped(piece.text);
-    case MathPiece::Kind::variable: return "<i>" + escaped(piece.text) + "</i>";
-    case MathPiece::Kind::power: return "<sup>" + escaped(piece.text) + "</sup>";
-    case MathPiece::Kind::fraction: return fraction_html(piece);
+    BlockHtml block;
+    for (auto piece = begin; piece != end; ++piece) {
+        switch (piece->kind) {
+        case MathPiece::Kind::text: block.add_text(piece->text); break;
+        case MathPiece::Kind::variable: block.add_variable(piece->text); break;
+        case MathPiece::Kind::power: block.add_power(piece->text); break;
+        case MathPiece::Kind::fraction: break;
+        }
     }
-    return {};
+    return block.html();
+}
+
+std::string middle_cell(const std::string& content)
+{
+    return R"(<td valign="middle">)" + content + "</td>";
 }
 
 // A formula without fractions flows as text. One with fractions becomes a row of cells, the
@@ -78,28 +64,20 @@ std::string piece_html(const MathPiece& piece)
 // no inline blocks.
 std::string formula_html(const Formula& formula)
 {
-    if (!has_fraction(formula)) {
-        std::string html;
-        for (const MathPiece& piece : formula)
-            html += piece_html(piece);
-        return html;
-    }
+    if (!has_fraction(formula))
+        return block_html(formula.begin(), formula.end());
     std::string html = R"(<table cellspacing="0" cellpadding="0"><tr>)";
-    std::string run;
-    const auto close_run = [&] {
-        if (!run.empty())
-            html += R"(<td valign="middle">)" + with_kept_edges(run) + "</td>";
-        run.clear();
-    };
-    for (const MathPiece& piece : formula) {
-        if (piece.kind == MathPiece::Kind::fraction) {
-            close_run();
-            html += R"(<td valign="middle">)" + fraction_html(piece) + "</td>";
-        } else {
-            run += piece_html(piece);
-        }
+    auto run = formula.begin();
+    for (auto piece = formula.begin(); piece != formula.end(); ++piece) {
+        if (piece->kind != MathPiece::Kind::fraction)
+            continue;
+        if (run != piece)
+            html += middle_cell(block_html(run, piece));
+        html += middle_cell(fraction_html(*piece));
+        run = piece + 1;
     }
-    close_run();
+    if (run != formula.end())
+        html += middle_cell(block_html(run, formula.end()));
     return html + "</tr></table>";
 }
 
@@ -118,7 +96,9 @@ std::string line_html(const SolutionLine& line)
 
 std::string step_html(int number, const SolutionStep& step)
 {
-    std::string html = R"(<p class="heading">)" + std::to_string(number) + ". " + escaped(step.heading) + "</p>\n";
+    BlockHtml heading;
+    heading.add_text(std::to_string(number) + ". " + step.heading);
+    std::string html = R"(<p class="heading">)" + heading.html() + "</p>\n";
     html += R"(<table class="step" cellspacing="0" cellpadding="1">)"
             "\n";
     for (const SolutionLine& line : step.lines)

@@ -36,6 +36,10 @@ void draw_solution(QPainter& painter, QPdfWriter& writer, const std::vector<Solu
     QTextDocument document;
     // Laid out for the PDF's own resolution, so the sizes in points come out as points on paper.
     document.documentLayout()->setPaintDevice(&writer);
+    // Lines break between words only; a number too wide for its column sets the sheet smaller.
+    QTextOption wrapping = document.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(wrapping);
     document.setHtml(QString::fromStdString(solution_html(steps)));
     draw_in_two_columns(painter, document, area, gap);
 }

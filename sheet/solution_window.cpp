@@ -5,11 +5,11 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "desktop/application_icon.h"
+#include "sheet/sheet_browser.h"
 #include "sheet/solution_html.h"
 
 namespace orvik {
@@ -64,7 +64,7 @@ QWidget* new_solution_window(const std::vector<SolutionStep>& steps, QWidget* be
     window->setWindowTitle(window_title);
     window->setWindowIcon(application_icon());
 
-    auto* browser = new QTextBrowser(window);
+    auto* browser = new SheetBrowser(window);
     browser->setOpenLinks(false);
     browser->setHtml(QString::fromStdString(solution_html(steps)));
     auto* layout = new QVBoxLayout(window);

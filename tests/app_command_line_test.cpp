@@ -285,7 +285,8 @@ TEST(CommandLineFiles, TheSolutionPageAndSheetHoldTheWorkingAsText)
     ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/key.html", "--solution"} + worked_values).exit_code, 0);
     QFile html(scratch.path() + "/key.html");
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-    const QString sheet = QString::fromUtf8(html.readAll());
+    // Its text, the markup aside: each number stands in a span of its own.
+    const QString sheet = QString::fromUtf8(html.readAll()).remove(QRegularExpression("<[^>]*>"));
     EXPECT_TRUE(sheet.contains("Discriminante"));
     EXPECT_TRUE(sheet.contains("V(1.00;-4.00)"));
 

@@ -1,6 +1,7 @@
 // The worked solution's HTML: a well-formed, self-contained page that Qt's rich-text engine sets with
 // real exponents, stacked fractions and italic variables.
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -11,6 +12,7 @@
 #include "plot_window_probe.h"
 #include "support/values.h"
 #include "sheet/solution_html.h"
+#include "sheet_numbers.h"
 
 namespace orvik {
 namespace {
@@ -43,6 +45,7 @@ ReadPage read_as_xml(const QString& html)
     ReadPage page;
     QXmlStreamReader xml(html);
     QStringList open;
+    qsizetype heading_depth = 0;   // of the heading being read, in `open`
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -57,11 +60,15 @@ ReadPage read_as_xml(const QString& html)
             const QString content = xml.attributes().value("content").toString().toLower();
             if (name == "meta" && content.contains("charset=utf-8"))
                 page.utf8_declared = true;
-            if (xml.attributes().value("class") == QLatin1String("heading"))
-                page.headings << "";
             open << name;
+            if (xml.attributes().value("class") == QLatin1String("heading")) {
+                page.headings << "";
+                heading_depth = open.size();
+            }
         } else if (xml.isEndElement()) {
             open.removeLast();
+            if (open.size() < heading_depth)
+                heading_depth = 0;
         } else if (xml.isCharacters()) {
             const QString t = xml.text().toString();
             if (open.endsWith("title"))
@@ -70,7 +77,7 @@ ReadPage read_as_xml(const QString& html)
                 page.style += t;
             else
                 page.text += t;
-            if (!page.headings.isEmpty() && open.endsWith("p") && page.elements.last() == "p")
+            if (heading_depth > 0)
                 page.headings.last() += t;
         }
     }
@@ -128,7 +135,7 @@ TEST(SolutionHtml, WordsWithMarkupSignsAreEscaped)
     const ReadPage page = read_as_xml(html);
     EXPECT_TRUE(page.error.isEmpty()) << page.error.toStdString();
     EXPECT_TRUE(page.text.contains("R < 0: P1 è interno alla parabola")) << page.text.toStdString();
-    EXPECT_TRUE(html.contains("&lt; 0"));
+    EXPECT_TRUE(html.contains("</i> &lt; "));
 }
 
 // --- as Qt's rich-text engine sets it -----------------------------------------------------------
@@ -193,6 +200,101 @@ TEST(SolutionHtml, FitsTheWidthOfTheSolutionWindowWithoutSpillingOver)
     document.setTextWidth(540);
     EXPECT_LE(document.idealWidth(), 540);
     EXPECT_LE(document.size().width(), 540);
+}
+
+// --- numbers kept whole -------------------------------------------------------------------------
+
+std::vector<std::vector<SolutionStep>> long_number_sheets()
+{
+    std::vector<std::vector<SolutionStep>> sheets{testing::exact_forms_sheet()};
+    for (const Values& values : testing::long_number_values())
+        sheets.push_back(steps_for(values));
+    return sheets;
+}
+
+TEST(SolutionHtml, QtFindsNowhereToBreakALineInsideANumber)
+{
+    for (const auto& steps : long_number_sheets()) {
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(solution_html(steps)));
+        EXPECT_GT(testing::numbers_in(document.toPlainText()).size(), 40);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+            for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary())
+                EXPECT_FALSE(testing::ends_inside_a_number(text, at))
+                    << testing::as_seen(text.left(at)).toStdString() << " | "
+                    << testing::as_seen(text.mid(at)).toStdString();
+        }
+    }
+}
+
+// The page's text as a browser reads it, each character with the number span it stands in (0 for
+// none). Blocks are set apart by line breaks, so no number runs on into the next; so are exponents,
+// which are left out: raised, they never part from what they raise.
+struct SpannedText {
+    QString text;
+    std::vector<int> span;
+
+    void add(QChar c, int in_span)
+    {
+        text += c;
+        span.push_back(in_span);
+    }
+};
+
+SpannedText spanned_text(const QString& html)
+{
+    SpannedText out;
+    QXmlStreamReader xml(html);
+    bool in_body = false, raised = false;
+    int spans = 0, current = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QString name = xml.name().toString();
+        if (xml.isStartElement() && name == "span" && xml.attributes().value("class") == QLatin1String("number")) {
+            current = ++spans;
+        } else if (xml.isEndElement() && name == "span") {
+            current = 0;
+        } else if ((xml.isStartElement() || xml.isEndElement()) && name != "i") {
+            in_body = in_body || name == "body";
+            raised = xml.isStartElement() && name == "sup";
+            out.add('\n', 0);
+        } else if (xml.isCharacters() && in_body && !raised) {
+            for (const QChar c : testing::as_seen(xml.text().toString()))
+                out.add(c, current);
+        }
+    }
+    return out;
+}
+
+TEST(SolutionHtml, EachNumberStandsWholeInASpanThatDoesNotBreak)
+{
+    const QString html = html_for(worked_example());
+    EXPECT_TRUE(read_as_xml(html).style.contains(QRegularExpression(R"(span\.number\s*\{\s*white-space:\s*nowrap;)")));
+    for (const auto& steps : long_number_sheets()) {
+        const SpannedText page = spanned_text(QString::fromStdString(solution_html(steps)));
+        int numbers = 0;
+        auto found = testing::number_pattern().globalMatch(page.text);
+        while (found.hasNext()) {
+            const auto number = found.next();
+            const int span = page.span[number.capturedStart()];
+            for (qsizetype i = number.capturedStart(); i < number.capturedEnd(); ++i)
+                EXPECT_TRUE(span != 0 && page.span[i] == span) << number.captured().toStdString();
+            ++numbers;
+        }
+        EXPECT_GT(numbers, 40);
+    }
+}
+
+TEST(SolutionHtml, ExactFormsReadAsWritten)
+{
+    const ReadPage page = read_as_xml(QString::fromStdString(solution_html(testing::exact_forms_sheet())));
+    QString text = testing::as_seen(page.text);
+    text.replace(QChar(0xA0), ' ');
+    for (const char* part : {"= 2 ± 2√3 ≈ 5.46 ; 2 − 2√3 ≈ -1.46", "≈ -1.732050807568877 ; 1.23e+06 ; (-5.619)",
+                             "Il valore è circa ≈ 123456.789 e x = -0.000123"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 
 } // namespace

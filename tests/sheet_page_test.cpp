@@ -4,8 +4,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <algorithm>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -16,6 +21,7 @@
 #include "sheet/solution_file.h"
 #include "sheet/solution_html.h"
 #include "sheet/solution_page.h"
+#include "sheet_numbers.h"
 #include "support/tool_run.h"
 #include "temporary_home.h"
 
@@ -185,6 +191,153 @@ TEST_F(PageTest, TheHtmlFileIsTheSheetItself)
     QFile file(path("solution.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), solution_html(steps));
+}
+
+// --- numbers and worked lines kept whole -------------------------------------------------------
+
+// A word of a PDF as pdftotext finds it, and where it stands on the page, in points from its top left.
+struct PdfWord {
+    QString text;
+    double left, top, right, bottom;
+};
+
+std::vector<PdfWord> pdf_words(const QString& path)
+{
+    std::vector<PdfWord> words;
+    QXmlStreamReader xml(tool_output("pdftotext", {"-bbox", "-enc", "UTF-8", path, "-"}));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("word"))
+            continue;
+        const auto at = [&](const char* name) { return xml.attributes().value(name).toDouble(); };
+        const double left = at("xMin"), top = at("yMin"), right = at("xMax"), bottom = at("yMax");
+        words.push_back({xml.readElementText(), left, top, right, bottom});
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return words;
+}
+
+// The words of the sheet, below the figure (which has numbers of its own): from the sheet's title
+// down, and from as high again in the second column, whose first line may stand higher.
+std::vector<PdfWord> sheet_words(const std::vector<PdfWord>& page)
+{
+    const auto title = std::find_if(page.begin(), page.end(), [](const PdfWord& w) { return w.text == "soluzione"; });
+    if (title == page.end()) {
+        ADD_FAILURE() << "no sheet title on the page";
+        return {};
+    }
+    const double top = title->top - (title->bottom - title->top);
+    std::vector<PdfWord> words;
+    std::copy_if(page.begin(), page.end(), std::back_inserter(words), [top](const PdfWord& w) { return w.top >= top; });
+    return words;
+}
+
+// The page's text, its words joined again where pdftotext reads apart two that touch on one line
+// (where a word joiner divides the text the PDF draws).
+QString page_text(const std::vector<PdfWord>& words)
+{
+    QString text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool touching = i > 0 && std::abs(words[i].bottom - words[i - 1].bottom) < 0.01 &&
+                              std::abs(words[i].left - words[i - 1].right) < 0.05;
+        text += (touching ? "" : " ") + words[i].text;
+    }
+    return text;
+}
+
+// The sheet's own text, its exponents apart as the PDF's words have them.
+QString sheet_text(const std::vector<SolutionStep>& steps)
+{
+    QTextDocument document;
+    document.setHtml(QString::fromStdString(solution_html(steps)));
+    QString text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const bool raised = f.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript;
+            text += raised ? " " + f.text() + " " : f.text();
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+TEST_F(PageTest, NoNumberIsSplitAcrossTwoLinesOrColumns)
+{
+    int n = 0;
+    const auto expect_whole_numbers = [&](Figure& figure, const std::vector<SolutionStep>& steps) {
+        const QString pdf = path(QString("numbers%1.pdf").arg(++n));
+        ASSERT_TRUE(write_solution_pdf(pdf, figure, steps).written);
+        const QStringList expected = testing::numbers_in(sheet_text(steps));
+        EXPECT_GT(expected.size(), 40);
+        EXPECT_EQ(testing::numbers_in(page_text(sheet_words(pdf_words(pdf)))), expected);
+    };
+    for (const Values& values : testing::long_number_values()) {
+        OpenWindow plot{values};
+        expect_whole_numbers(*plot.w->figure(), plot_solution(*plot.w));
+    }
+    OpenWindow plot{worked_example()};
+    expect_whole_numbers(*plot.w->figure(), testing::exact_forms_sheet());
+}
+
+// A sheet of `steps` steps of `lines` worked lines (every third a line of words), each part of a
+// line `length` words long, so that it takes a few lines. Each part begins and ends with its line's
+// tag ("riga7"), and each heading ends with its first line's.
+std::vector<SolutionStep> tagged_sheet(int steps, int lines, int length)
+{
+    QStringList filler;
+    for (int i = 0; i < length; ++i)
+        filler << QStringLiteral("parola");
+    std::vector<SolutionStep> sheet;
+    int tag = 0;
+    for (int s = 0; s < steps; ++s) {
+        SolutionStep step{"Passo riga" + std::to_string(tag), {}};
+        for (int l = 0; l < lines; ++l, ++tag) {
+            const std::string tagged = "riga" + std::to_string(tag);
+            const Formula part = words(tagged + " " + filler.join(' ').toStdString() + " " + tagged);
+            SolutionLine line;
+            if (l % 3 == 2) {
+                line.words = part;
+            } else {
+                line.formula = line.substitution = line.result = part;
+            }
+            step.lines.push_back(line);
+        }
+        sheet.push_back(step);
+    }
+    return sheet;
+}
+
+TEST_F(PageTest, AWorkedLineOrAHeadingWithItsFirstLineNeverSpansTheTwoColumns)
+{
+    OpenWindow plot{worked_example()};
+    const struct {
+        int steps, lines, length;
+    } sheets[] = {{6, 3, 10}, {7, 4, 14}, {9, 2, 20}, {5, 5, 8}, {12, 3, 6}, {4, 8, 12}};
+    for (const auto& s : sheets) {
+        SCOPED_TRACE(QString("%1 steps of %2 lines").arg(s.steps).arg(s.lines).toStdString());
+        const QString pdf = path(QString("columns%1-%2.pdf").arg(s.steps).arg(s.lines));
+        ASSERT_TRUE(write_solution_pdf(pdf, *plot.w->figure(), tagged_sheet(s.steps, s.lines, s.length)).written);
+        const double middle = 595.0 / 2;
+        std::map<QString, std::set<bool>> columns;   // of each tag: whether in the second column
+        std::map<QString, int> found;
+        for (const PdfWord& word : sheet_words(pdf_words(pdf))) {
+            if (!word.text.startsWith("riga"))
+                continue;
+            columns[word.text].insert(word.left > middle);
+            ++found[word.text];
+        }
+        ASSERT_EQ(int(columns.size()), s.steps * s.lines);
+        std::set<bool> used;
+        for (const auto& [tag, in_second] : columns) {
+            EXPECT_EQ(in_second.size(), 1u) << tag.toStdString() << " in both columns";
+            used.insert(in_second.begin(), in_second.end());
+            // Twice in each part of the line, and once more in its step's heading if it is the first.
+            const int line = tag.mid(4).toInt() % s.lines;
+            EXPECT_EQ(found[tag], (line % 3 == 2 ? 2 : 6) + (line == 0 ? 1 : 0)) << tag.toStdString();
+        }
+        EXPECT_EQ(used.size(), 2u) << "the sheet takes both columns";
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // one per plot window, gone with it.
 #include <QPointer>
 #include <QScreen>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "support/values.h"
 #include "plot/plot_solution.h"
 #include "sheet/solution_window.h"
+#include "sheet_numbers.h"
 #include "temporary_home.h"
 #include "window_icon_check.h"
 
@@ -134,6 +137,66 @@ TEST_F(SolutionWindowTest, EachPlotWindowHasItsOwnSheet)
     EXPECT_NE(mine, theirs);
     EXPECT_TRUE(browser(theirs)->document()->toPlainText().contains("V(0.00;0.00)"));
     EXPECT_FALSE(browser(mine)->document()->toPlainText().contains("V(0.00;0.00)"));
+}
+
+TEST_F(SolutionWindowTest, AtItsOwnWidthAnOrdinarySheetNeedsNoSidewaysScrolling)
+{
+    QTextBrowser* text = browser(open_sheet());
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
+}
+
+// How the sheet's text is set in a window: where each line ends, and how far right the furthest reaches.
+struct SetLines {
+    int wrapped = 0;   // lines that go on from the line before in the same block
+    double reach = 0;
+};
+
+SetLines check_lines(const QTextDocument& document)
+{
+    SetLines set;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QRectF place = document.documentLayout()->blockBoundingRect(block);
+        const double left = place.left() - layout->boundingRect().left();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            set.reach = std::max(set.reach, left + line.x() + line.naturalTextWidth());
+            if (i == 0)
+                continue;
+            ++set.wrapped;
+            EXPECT_FALSE(testing::ends_inside_a_number(block.text(), line.textStart()))
+                << testing::as_seen(block.text().left(line.textStart())).toStdString() << " | "
+                << testing::as_seen(block.text().mid(line.textStart())).toStdString();
+        }
+    }
+    return set;
+}
+
+TEST_F(SolutionWindowTest, HowEverNarrowItEndsNoLineInsideANumberAndHidesNoText)
+{
+    std::vector<std::vector<SolutionStep>> sheets{testing::exact_forms_sheet()};
+    for (const Values& values : testing::long_number_values()) {
+        OpenWindow other{values};
+        sheets.push_back(plot_solution(*other.w));
+    }
+    for (const auto& steps : sheets) {
+        QWidget* sheet = open_solution_window(steps, plot.w->window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        for (const int width : {560, 300, 160}) {
+            SCOPED_TRACE(width);
+            sheet->resize(width, sheet->height());
+            QCoreApplication::processEvents();
+            QTextBrowser* text = browser(sheet);
+            const SetLines set = check_lines(*text->document());
+            EXPECT_GT(set.wrapped, 0);
+            // Whatever the window cannot show it scrolls to.
+            const double shown = text->viewport()->width() + text->horizontalScrollBar()->maximum();
+            EXPECT_LE(set.reach, shown + 1);
+        }
+        sheet->close();
+        process_deletions();
+    }
 }
 
 } // namespace
