@@ -17,6 +17,8 @@ set(orvik_analysis_sources
   polynomial_printer.cpp
   derivative.cpp
   written_formula.cpp
+  simplified_surd.cpp
+  solution_numbers.cpp
   solution_steps.cpp
   solution_tangent_steps.cpp
 )
