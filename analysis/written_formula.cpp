@@ -1,5 +1,6 @@
 #include "analysis/written_formula.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace orvik {
@@ -25,6 +26,13 @@ void add_text(Formula& formula, const std::string& text)
         formula.back().text += text;
     else
         formula.push_back(MathPiece{MathPiece::Kind::text, text, {}, {}});
+}
+
+void add_character(Formula& formula, char c)
+{
+    if (formula.empty() || formula.back().kind != MathPiece::Kind::text)
+        formula.push_back(MathPiece{MathPiece::Kind::text, {}, {}, {}});
+    formula.back().text += c;
 }
 
 void append(Formula& formula, MathPiece piece)
@@ -84,7 +92,7 @@ private:
     {
         const char c = markup[pos++];
         if (c != '%') {
-            add_text(formula, std::string(1, c));
+            add_character(formula, c);
             return;
         }
         for (MathPiece& piece : take_value())
@@ -207,12 +215,12 @@ Formula in_parentheses(Formula formula)
     return joined({upright("("), std::move(formula), upright(")")});
 }
 
-Formula joined(std::vector<Formula> parts)
+Formula joined(std::initializer_list<Formula> parts)
 {
     Formula out;
-    for (Formula& part : parts)
-        for (MathPiece& piece : part)
-            append(out, std::move(piece));
+    for (const Formula& part : parts)
+        for (const MathPiece& piece : part)
+            append(out, piece);
     return out;
 }
 

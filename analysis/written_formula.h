@@ -46,7 +46,7 @@ Formula upright(const std::string& text);
 Formula in_parentheses(Formula formula);
 
 // The parts one after the other, as one formula.
-Formula joined(std::vector<Formula> parts);
+Formula joined(std::initializer_list<Formula> parts);
 
 // The formula on one line of plain text: "b²", "(1 − Δ)/(4·1)", "−b/2a".
 std::string plain_text(const Formula&);

@@ -6,7 +6,9 @@
 // so that a line the reader cannot follow fails the test rather than pass unchecked.
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -92,12 +94,24 @@ inline bool same_value(const Surd& x, const Surd& y)
 // is "~".
 inline std::string in_ascii(const std::string& text)
 {
-    static const std::pair<const char*, const char*> signs[] = {{"−", "-"},  {"·", "*"},  {"√", "r"},
-                                                                {"²", "^2"}, {"³", "^3"}, {"±", "~"}};
-    std::string out = text;
-    for (const auto& [from, to] : signs)
-        for (std::size_t at; (at = out.find(from)) != std::string::npos;)
-            out.replace(at, std::string(from).size(), to);
+    static const std::pair<std::string, std::string> signs[] = {{"−", "-"}, {"·", "*"},  {"√", "r"},
+                                                                {"±", "~"}, {"²", "^2"}, {"³", "^3"}};
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            out += text[at++];
+            continue;
+        }
+        const auto sign = std::find_if(std::begin(signs), std::end(signs),
+                                       [&](const auto& s) { return text.compare(at, s.first.size(), s.first) == 0; });
+        if (sign == std::end(signs)) {
+            out += text[at++];
+            continue;
+        }
+        out += sign->second;
+        at += sign->first.size();
+    }
     return out;
 }
 
@@ -436,24 +450,25 @@ inline std::vector<Form> forms_of(const std::string& chain)
                                                                      {", cioè ", "="},
                                                                      {"; esattamente ", "="}};
     std::vector<Form> forms;
-    std::string link, rest = chain;
+    std::string link;
+    std::size_t start = 0;
     while (true) {
         std::size_t at = std::string::npos;
         const std::pair<std::string, std::string>* found = nullptr;
         for (const auto& separator : separators) {
-            const std::size_t here = rest.find(separator.first);
+            const std::size_t here = chain.find(separator.first, start);
             if (here < at) {
                 at = here;
                 found = &separator;
             }
         }
         if (!found) {
-            forms.push_back({link, rest});
+            forms.push_back({link, chain.substr(start)});
             return forms;
         }
-        forms.push_back({link, rest.substr(0, at)});
+        forms.push_back({link, chain.substr(start, at - start)});
         link = found->second;
-        rest = rest.substr(at + found->first.size());
+        start = at + found->first.size();
     }
 }
 
