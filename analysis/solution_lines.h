@@ -1,36 +1,88 @@
 #pragma once
 // Building blocks of the worked solution's lines, shared by the files that write its steps.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "analysis/coefficient_set.h"
+#include "analysis/exact_analysis.h"
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
+#include "analysis/solution_numbers.h"
 #include "analysis/solution_steps.h"
 
 namespace orvik::solution {
 
-// A value as it was given (the general form, like the title's coefficients), ready to stand in a
-// product or a power: "(-2)", "(1e+06)", "3".
-std::string given(double value);
-
-// A computed number in the title's two-decimal form, in parentheses when negative: "(-4.00)".
-std::string decimal_operand(double value);
-
 // The link ("= ", "⇒ ") in front of a formula.
 Formula linked(const std::string& link, Formula formula);
 
+// The values put into a rule, or nothing when one of them is too long to write: the line then goes
+// from the rule straight to its result.
+Formula put_in(const std::string& markup, const std::vector<std::optional<Formula>>& values);
+
+// √ of the value: "√16", "√(1/3)"; nothing when the value is too long to write.
+std::optional<Formula> root_of(const Surd& value);
+
+// One term of a sum: its coefficient, that coefficient written with its sign, and the power of the
+// variable it multiplies (empty for the constant).
+struct Term {
+    Surd coefficient;
+    Formula written;
+    Formula variable;
+};
+
+// The terms as one writes them: zeros left out, a coefficient of 1 or −1 as the variable alone,
+// each sign after the first as an operation: "x² − 2x − 3", "(2 + 2√3)x − 3", "-4", "0".
+Formula sum_of_terms(const std::vector<Term>& terms);
+
+// "mx + q" exactly, or nothing when m or q is too long to write.
+std::optional<Formula> exact_line(const ExactLine& line);
+
 SolutionLine said(Formula words);
+// A line that states no value: a rule, an equation.
 SolutionLine worked(Formula formula, Formula substitution = {}, Formula result = {});
-// A worked line whose result is the title's own text, shown unchanged after the link "= ".
-SolutionLine worked_to_title(Formula formula, Formula substitution, const std::string& label,
-                             const std::string& title_text);
-// The same for a line equation: the title writes "$y=$4.00$x$-12.00", the result shows what
-// follows "y =".
-SolutionLine worked_to_line(Formula formula, Formula substitution, const std::string& label,
-                            const std::string& title_text);
+// One value: "= 16", "= -6.125 ≈ -6.12", "= 2 + 2√3 ≈ 5.46", or "≈ 0.98" when too long to write.
+SolutionLine number_line(Formula formula, Formula substitution, const Surd& value);
+// A point: "= V(-0.75 ; -6.125) ≈ V(-0.75 ; -6.12)".
+SolutionLine point_line(Formula formula, Formula substitution, const std::string& name, const Surd& x, const Surd& y);
+// The two values center ± half: "= 1 ± 2", "= 2 ± 2√3".
+SolutionLine pair_line(Formula formula, Formula substitution, const mpq_class& center, const Surd& half);
+// A tangent as the title writes it, then exactly: "= 4.00x-12.00, cioè y = 4x − 12"; a title's
+// rounded slope or intercept is linked by "≈".
+SolutionLine tangent_line(Formula formula, const ExactLine& line, bool through_point);
+// The line states a result of the title, whose text of it is `title_text`.
+SolutionLine titled(SolutionLine line, const std::string& label, const std::string& title_text);
+
+// A step under construction. The first time one of its lines can give a value as a decimal only,
+// the step says so in words.
+class StepWriter {
+public:
+    explicit StepWriter(std::string heading)
+        : step{std::move(heading), {}}
+    {
+    }
+    void add(SolutionLine line);
+    SolutionStep done() { return std::move(step); }
+
+private:
+    SolutionStep step;
+    bool told_of_decimals = false;
+};
+
+// The steps of the discriminant (with where the parabola meets the axes), the vertex, the focus,
+// the axis and the directrix.
+void add_curve_steps(std::vector<SolutionStep>& steps, const ExactAnalysis&, const FormulaTexts&);
 
 // The steps of the tangents at each given abscissa and through each given point.
 void add_tangent_steps(std::vector<SolutionStep>& steps, const ParabolaAnalysis&, const FormulaTexts&);
+
+// A point P1 or P2 as it was given, with its tangents.
+struct GivenPoint {
+    std::string number;                         // "1"
+    std::optional<mpq_class> xp, yp;            // as typed; either may be missing
+    std::optional<ExactPointTangents> tangents; // when both are given
+    bool drawn = false;                         // the title states its tangents (has_tp1, has_tp2)
+    std::string first_title, second_title;      // the title's texts of them
+};
+SolutionStep point_step(const ExactValues& k, const GivenPoint& point);
 
 } // namespace orvik::solution

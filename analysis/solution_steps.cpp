@@ -1,177 +1,83 @@
 #include "analysis/solution_steps.h"
 
+#include <initializer_list>
+#include <utility>
+
+#include "analysis/exact_number.h"
 #include "analysis/number_text.h"
 #include "analysis/solution_lines.h"
 
 namespace orvik {
 
-namespace solution {
-
-namespace {
-
-bool starts_with(const std::string& text, const std::string& start)
-{
-    return text.rfind(start, 0) == 0;
-}
-
-// What follows "y =" in a line equation of the title: "$y=$4.00$x$-12.00" gives "4.00$x$-12.00",
-// "$y=-x$-0.25" gives "$-x$-0.25".
-std::string right_side(const std::string& line)
-{
-    if (starts_with(line, "$y=$"))
-        return line.substr(4);
-    if (starts_with(line, "$y="))
-        return "$" + line.substr(3);
-    return line;
-}
-
-} // namespace
-
-Formula linked(const std::string& link, Formula formula)
-{
-    Formula out = words(link);
-    out.insert(out.end(), formula.begin(), formula.end());
-    return out;
-}
-
-std::string given(double value)
-{
-    const std::string text = general_text(value);
-    const bool needs_parentheses = starts_with(text, "-") || text.find_first_of("ein") != std::string::npos;
-    return needs_parentheses ? "(" + text + ")" : text;
-}
-
-std::string decimal_operand(double value)
-{
-    const std::string text = two_decimal_text(value);
-    return starts_with(text, "-") ? "(" + text + ")" : text;
-}
-
-SolutionLine said(Formula text)
-{
-    SolutionLine line;
-    line.words = std::move(text);
-    return line;
-}
-
-SolutionLine worked(Formula formula, Formula substitution, Formula result)
-{
-    SolutionLine line;
-    line.formula = std::move(formula);
-    line.substitution = std::move(substitution);
-    line.result = std::move(result);
-    return line;
-}
-
-SolutionLine worked_to_title(Formula formula, Formula substitution, const std::string& label,
-                             const std::string& title_text)
-{
-    SolutionLine line = worked(std::move(formula), std::move(substitution), linked("= ", words(title_text)));
-    line.title_label = label;
-    line.title_text = title_text;
-    return line;
-}
-
-SolutionLine worked_to_line(Formula formula, Formula substitution, const std::string& label,
-                            const std::string& title_text)
-{
-    SolutionLine line = worked_to_title(std::move(formula), std::move(substitution), label, title_text);
-    line.result = linked("= ", words(right_side(title_text)));
-    return line;
-}
-
-} // namespace solution
-
 namespace {
 
 using namespace solution;
 
-SolutionStep equation_step(const CoefficientSet& k, const FormulaTexts& t)
+// The title writes the coefficients in the general form, at most six significant digits: whether
+// that rounds any of them.
+bool title_rounds(std::initializer_list<std::pair<double, const mpq_class*>> coefficients)
 {
-    const std::string opening = k.a > 0 ? "verso l'alto" : "verso il basso";
-    return {"Equazione",
-            {worked_to_title(math("y = ax^2 + bx + c"),
-                             math("= %·x^2 + %·x + %", {given(k.a), given(k.b), given(k.c)}), "y",
-                             t.a2 + t.b2 + t.c2),
-             said(words("Il grafico è una parabola solo se $a$ ≠ 0: con $a$ = 0 il termine in $x^2$ "
-                        "sparisce e resta una retta. Qui $a$ = % ≠ 0, e la parabola volge la concavità %.",
-                        {general_text(k.a), opening}))}};
+    for (const auto& [value, exact] : coefficients)
+        if (exact_of_text(general_text(value)) != std::optional<mpq_class>(*exact))
+            return true;
+    return false;
 }
 
-SolutionStep discriminant_step(const ParabolaAnalysis& p)
+SolutionLine equation_line(const ExactValues& k, const FormulaTexts& t)
 {
-    const CoefficientSet& k = p.coef;
-    return {"Discriminante",
-            {worked(math("Δ = b^2 − 4ac"), math("= %^2 − 4·%·%", {given(k.b), given(k.a), given(k.c)}),
-                    math("= %", {two_decimal_text(p.delta)}))}};
+    const Formula equation =
+        sum_of_terms({{k.a, typed(k.a), math("x^2")}, {k.b, typed(k.b), math("x")}, {k.c, typed(k.c), {}}});
+    SolutionLine line =
+        worked(math("y = ax^2 + bx + c"),
+               put_in("= %·x^2 + %·x + %", {typed_operand(k.a), typed_operand(k.b), typed_operand(k.c)}),
+               linked("= ", equation));
+    line.stated = SolutionLine::Stated::quadratic;
+    line.values = {k.a, k.b, k.c};
+    return titled(std::move(line), "y", t.a2 + t.b2 + t.c2);
 }
 
-SolutionStep vertex_step(const ParabolaAnalysis& p, const FormulaTexts& t)
+SolutionStep equation_step(const ExactValues& k, const FormulaTexts& t, bool title_rounds)
 {
-    const CoefficientSet& k = p.coef;
-    return {"Vertice",
-            {worked_to_title(math("V({−b|2a} ; {−Δ|4a})"),
-                             math("= V({−%|2·%} ; {−%|4·%})",
-                                  {given(k.b), given(k.a), decimal_operand(p.delta), given(k.a)}),
-                             "V", "V(" + t.vx + ";" + t.vy + ")")}};
+    StepWriter step("Equazione");
+    step.add(equation_line(k, t));
+    const std::string opening = sgn(k.a) > 0 ? "verso l'alto" : "verso il basso";
+    step.add(said(words_with("Il grafico è una parabola solo se $a$ ≠ 0: con $a$ = 0 il termine in $x^2$ sparisce e "
+                             "resta una retta. Qui $a$ = % ≠ 0, e la parabola volge la concavità " +
+                                 opening + ".",
+                             {typed(k.a)})));
+    if (title_rounds)
+        step.add(said(words("Nel titolo i coefficienti sono scritti con al più sei cifre significative, "
+                            "quindi arrotondati.")));
+    return step.done();
 }
 
-SolutionStep focus_step(const ParabolaAnalysis& p, const FormulaTexts& t)
+SolutionStep derivative_step(const ExactValues& k, const std::string& derivative, bool title_rounds)
 {
-    const CoefficientSet& k = p.coef;
-    return {"Fuoco",
-            {worked_to_title(math("F({−b|2a} ; {1 − Δ|4a})"),
-                             math("= F({−%|2·%} ; {1 − %|4·%})",
-                                  {given(k.b), given(k.a), decimal_operand(p.delta), given(k.a)}),
-                             "F", "F(" + t.fx + ";" + t.fy + ")")}};
-}
-
-SolutionStep axis_step(const ParabolaAnalysis& p, const FormulaTexts& t)
-{
-    const CoefficientSet& k = p.coef;
-    return {"Asse di simmetria",
-            {worked_to_title(math("x = {−b|2a}"), math("= {−%|2·%}", {given(k.b), given(k.a)}), "asse", t.xa)}};
-}
-
-SolutionStep directrix_step(const ParabolaAnalysis& p, const FormulaTexts& t)
-{
-    const CoefficientSet& k = p.coef;
-    return {"Direttrice",
-            {worked_to_title(math("y = −{1 + Δ|4a}"),
-                             math("= −{1 + %|4·%}", {decimal_operand(p.delta), given(k.a)}), "dir", t.yd)}};
-}
-
-// "2x - 2" with its x set as a variable; the "e" of a number such as "1.0e-5" stays upright.
-std::string variable_in_math(const std::string& derivative)
-{
-    std::string out;
-    for (const char c : derivative)
-        out += c == 'x' ? std::string("$x$") : std::string(1, c);
-    return out;
-}
-
-SolutionStep derivative_step(const CoefficientSet& k, const std::string& derivative)
-{
-    SolutionLine line = worked(math("y' = 2ax + b"), math("= 2·%·x + %", {given(k.a), given(k.b)}),
-                               linked("= ", words(variable_in_math(derivative))));
-    line.title_label = "Dy";
-    line.title_text = derivative;
-    return {"Derivata",
-            {said(words("La pendenza della tangente nel punto di ascissa $x$ (nel titolo $Dy$):")),
-             std::move(line)}};
+    StepWriter step("Derivata");
+    step.add(said(words("Il coefficiente angolare della tangente nel punto di ascissa $x$ (nel titolo $Dy$):")));
+    const mpq_class two_a = 2 * k.a;
+    SolutionLine line = worked(math("y' = 2ax + b"), put_in("= 2·%·x + %", {typed_operand(k.a), typed_operand(k.b)}),
+                               linked("= ", sum_of_terms({{two_a, typed(two_a), math("x")}, {k.b, typed(k.b), {}}})));
+    line.stated = SolutionLine::Stated::line;
+    line.values = {two_a, k.b};
+    step.add(titled(std::move(line), "Dy", derivative));
+    if (title_rounds)
+        step.add(said(words("Nel titolo la derivata viene dai coefficienti arrotondati dell'equazione.")));
+    return step.done();
 }
 
 } // namespace
 
-std::vector<SolutionStep> solution_steps(const ParabolaAnalysis& p, const FormulaTexts& t, const std::string& derivative)
+std::vector<SolutionStep> solution_steps(const ParabolaAnalysis& p, const FormulaTexts& t,
+                                         const std::string& derivative)
 {
-    std::vector<SolutionStep> steps{equation_step(p.coef, t),
-                                    discriminant_step(p),
-                                    vertex_step(p, t),
-                                    focus_step(p, t),
-                                    axis_step(p, t),
-                                    directrix_step(p, t),
-                                    derivative_step(p.coef, derivative)};
+    const ExactValues& k = p.exact.k;
+    const CoefficientSet& coef = p.coef;
+    std::vector<SolutionStep> steps{
+        equation_step(k, t, title_rounds({{coef.a, &k.a}, {coef.b, &k.b}, {coef.c, &k.c}}))};
+    add_curve_steps(steps, p.exact, t);
+    // The derivative 2ax + b has no c.
+    steps.push_back(derivative_step(k, derivative, title_rounds({{coef.a, &k.a}, {coef.b, &k.b}})));
     add_tangent_steps(steps, p, t);
     return steps;
 }

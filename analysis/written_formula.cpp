@@ -1,5 +1,6 @@
 #include "analysis/written_formula.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace orvik {
@@ -27,11 +28,27 @@ void add_text(Formula& formula, const std::string& text)
         formula.push_back(MathPiece{MathPiece::Kind::text, text, {}, {}});
 }
 
+void add_character(Formula& formula, char c)
+{
+    if (formula.empty() || formula.back().kind != MathPiece::Kind::text)
+        formula.push_back(MathPiece{MathPiece::Kind::text, {}, {}, {}});
+    formula.back().text += c;
+}
+
+void append(Formula& formula, MathPiece piece)
+{
+    if (piece.kind == MathPiece::Kind::text)
+        add_text(formula, piece.text);
+    else
+        formula.push_back(std::move(piece));
+}
+
 // One pass over a markup text; the values are taken in the order their "%" signs stand.
 class MarkupReader {
 public:
-    MarkupReader(const std::string& markup, std::initializer_list<std::string> values)
-        : markup(markup), next_value(values.begin()), last_value(values.end())
+    MarkupReader(const std::string& markup, std::vector<Formula> values)
+        : markup(markup)
+        , values(std::move(values))
     {
     }
 
@@ -43,7 +60,7 @@ public:
                 ++pos;
                 for (MathPiece& piece : read_math("$"))
                     append(formula, std::move(piece));
-                ++pos;   // the closing "$"
+                ++pos; // the closing "$"
             } else {
                 read_upright(formula);
             }
@@ -74,15 +91,12 @@ private:
     void read_upright(Formula& formula)
     {
         const char c = markup[pos++];
-        add_text(formula, c == '%' ? take_value() : std::string(1, c));
-    }
-
-    static void append(Formula& formula, MathPiece piece)
-    {
-        if (piece.kind == MathPiece::Kind::text)
-            add_text(formula, piece.text);
-        else
-            formula.push_back(std::move(piece));
+        if (c != '%') {
+            add_character(formula, c);
+            return;
+        }
+        for (MathPiece& piece : take_value())
+            append(formula, std::move(piece));
     }
 
     std::string read_while(bool (*belongs)(char))
@@ -95,7 +109,7 @@ private:
 
     MathPiece read_power()
     {
-        ++pos;   // "^"
+        ++pos; // "^"
         std::string exponent = read_while(is_decimal_digit);
         if (exponent.empty() && pos < markup.size())
             exponent = markup.substr(pos++, 1);
@@ -104,28 +118,37 @@ private:
 
     MathPiece read_fraction()
     {
-        ++pos;   // "{"
+        ++pos; // "{"
         MathPiece fraction{MathPiece::Kind::fraction, {}, read_math("|}"), {}};
         if (pos < markup.size() && markup[pos] == '|') {
             ++pos;
             fraction.under = read_math("}");
         }
-        ++pos;   // "}"
+        ++pos; // "}"
         return fraction;
     }
 
-    std::string take_value()
+    Formula take_value()
     {
         // A formula with more "%" than values is a mistake in the program, not in the user's input.
-        if (next_value == last_value)
+        if (next_value == values.size())
             throw std::logic_error("formula markup names more values than it was given: " + markup);
-        return *next_value++;
+        return std::move(values[next_value++]);
     }
 
     const std::string& markup;
     std::size_t pos = 0;
-    std::initializer_list<std::string>::iterator next_value, last_value;
+    std::vector<Formula> values;
+    std::size_t next_value = 0;
 };
+
+std::vector<Formula> as_texts(std::initializer_list<std::string> values)
+{
+    std::vector<Formula> formulas;
+    for (const std::string& value : values)
+        formulas.push_back(upright(value));
+    return formulas;
+}
 
 bool contains_any(const std::string& text, std::initializer_list<const char*> parts)
 {
@@ -160,14 +183,45 @@ std::string plain_power(const std::string& exponent)
 
 Formula math(const std::string& markup, std::initializer_list<std::string> values)
 {
-    MarkupReader reader(markup, values);
-    return reader.read_math("");
+    return math_with(markup, as_texts(values));
 }
 
 Formula words(const std::string& markup, std::initializer_list<std::string> values)
 {
-    MarkupReader reader(markup, values);
+    return words_with(markup, as_texts(values));
+}
+
+Formula math_with(const std::string& markup, std::vector<Formula> values)
+{
+    MarkupReader reader(markup, std::move(values));
+    return reader.read_math("");
+}
+
+Formula words_with(const std::string& markup, std::vector<Formula> values)
+{
+    MarkupReader reader(markup, std::move(values));
     return reader.read_words();
+}
+
+Formula upright(const std::string& text)
+{
+    Formula formula;
+    add_text(formula, text);
+    return formula;
+}
+
+Formula in_parentheses(Formula formula)
+{
+    return joined({upright("("), std::move(formula), upright(")")});
+}
+
+Formula joined(std::initializer_list<Formula> parts)
+{
+    Formula out;
+    for (const Formula& part : parts)
+        for (const MathPiece& piece : part)
+            append(out, piece);
+    return out;
 }
 
 std::string plain_text(const Formula& formula)

@@ -9,10 +9,10 @@ namespace orvik {
 // raises exponents and stacks fractions, a plain text writes them on one line.
 struct MathPiece {
     enum class Kind {
-        text,      // upright: numbers, operators, words
-        variable,  // a letter or a run of letters, set in italics
-        power,     // `text` raised as an exponent
-        fraction,  // `over` stacked on `under`
+        text,     // upright: numbers, operators, words
+        variable, // a letter or a run of letters, set in italics
+        power,    // `text` raised as an exponent
+        fraction, // `over` stacked on `under`
     };
     Kind kind = Kind::text;
     std::string text;
@@ -33,6 +33,20 @@ Formula math(const std::string& markup, std::initializer_list<std::string> value
 // Words with formulas inside: upright text, with each "$...$" segment read by `math` and each
 // "%" replaced by the next value. Also reads the title's own texts ("$y=$4.00$x$-12.00").
 Formula words(const std::string& markup, std::initializer_list<std::string> values = {});
+
+// The same with formulas as the values, so that a value can hold a fraction or a power:
+// math_with("V(%; %)", {x, y}).
+Formula math_with(const std::string& markup, std::vector<Formula> values);
+Formula words_with(const std::string& markup, std::vector<Formula> values);
+
+// Upright text as it stands, "%" and "$" included; nothing for an empty text.
+Formula upright(const std::string& text);
+
+// "(" formula ")".
+Formula in_parentheses(Formula formula);
+
+// The parts one after the other, as one formula.
+Formula joined(std::initializer_list<Formula> parts);
 
 // The formula on one line of plain text: "b²", "(1 − Δ)/(4·1)", "−b/2a".
 std::string plain_text(const Formula&);

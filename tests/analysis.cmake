@@ -12,6 +12,7 @@ orvik_add_test(analysis_test EXCLUDE "DerivativeState.*"
     ${CMAKE_CURRENT_LIST_DIR}/analysis_derivative_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_derivative_state_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_title_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/analysis_solution_numbers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_solution_steps_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_fuzz_regression_test.cpp
   LIBS orvik_analysis)

@@ -1,7 +1,12 @@
 // The worked solution's steps: the written formulas they are made of, the lines of the worked
-// example and of the analysis' edge cases, and every result against the title of the same values.
-#include <cmath>
+// example and of exact cases, and, for thousands of typed values, every line read back: each "="
+// holds exactly, each "≈" is the exact value rounded, and every result the title states agrees with
+// the title.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <random>
@@ -9,13 +14,16 @@
 #include <stdexcept>
 
 #include "analysis/derivative.h"
+#include "analysis/exact_number.h"
 #include "analysis/solution_steps.h"
 #include "analysis/title.h"
+#include "analysis_solution_reading.h"
 #include "support/values.h"
 
 namespace orvik {
 namespace {
 
+using testing_values::typed;
 using testing_values::Values;
 
 // --- written formulas -------------------------------------------------------------------------
@@ -33,28 +41,40 @@ std::vector<Kind> kinds(const Formula& formula)
 TEST(WrittenFormula, LettersAreVariablesExponentsRaisedAndValuesUpright)
 {
     const Formula f = math("Δ = b^2 − 4ac + %", {"1e+06"});
-    EXPECT_EQ(kinds(f), (std::vector<Kind>{Kind::text, Kind::variable, Kind::power, Kind::text, Kind::variable,
-                                           Kind::text}));
+    EXPECT_EQ(kinds(f),
+              (std::vector<Kind>{Kind::text, Kind::variable, Kind::power, Kind::text, Kind::variable, Kind::text}));
     EXPECT_EQ(f[1].text, "b");
     EXPECT_EQ(f[2].text, "2");
     EXPECT_EQ(f[4].text, "ac");
-    EXPECT_EQ(f[5].text, " + 1e+06");   // the value's "e" stays upright, part of the number
+    EXPECT_EQ(f[5].text, " + 1e+06"); // the value's "e" stays upright, part of the number
 }
 
 TEST(WrittenFormula, FractionsHoldFormulasAndTakeValuesInOrder)
 {
     const Formula f = math("V({−%|2·%} ; x)", {"(-2)", "1"});
-    ASSERT_EQ(kinds(f), (std::vector<Kind>{Kind::variable, Kind::text, Kind::fraction, Kind::text, Kind::variable,
-                                           Kind::text}));
+    ASSERT_EQ(kinds(f),
+              (std::vector<Kind>{Kind::variable, Kind::text, Kind::fraction, Kind::text, Kind::variable, Kind::text}));
     EXPECT_EQ(plain_text(f[2].over), "−(-2)");
     EXPECT_EQ(plain_text(f[2].under), "2·1");
+}
+
+TEST(WrittenFormula, FormulaValuesKeepTheirFractionsAndPowers)
+{
+    const Formula third = {MathPiece{Kind::fraction, {}, math("1"), math("3")}};
+    const Formula f = math_with("{% + x^2|%}", {third, math("10^5")});
+    ASSERT_EQ(kinds(f), (std::vector<Kind>{Kind::fraction}));
+    EXPECT_EQ(kinds(f[0].over), (std::vector<Kind>{Kind::fraction, Kind::text, Kind::variable, Kind::power}));
+    EXPECT_EQ(plain_text(f), "(1/3 + x²)/10^5");
+    EXPECT_EQ(plain_text(joined({math("a"), words(" e "), third})), "a e 1/3");
+    EXPECT_THROW(math_with("% %", {third}), std::logic_error);
 }
 
 TEST(WrittenFormula, WordsKeepLettersUprightOutsideMathSegments)
 {
     const Formula f = words("Qui $a$ = %, $y=$4.00$x$-12.00", {"3"});
-    EXPECT_EQ(kinds(f), (std::vector<Kind>{Kind::text, Kind::variable, Kind::text, Kind::variable, Kind::text,
-                                           Kind::variable, Kind::text}));
+    EXPECT_EQ(kinds(f),
+              (std::vector<Kind>{Kind::text, Kind::variable, Kind::text, Kind::variable, Kind::text, Kind::variable,
+                                 Kind::text}));
     EXPECT_EQ(f[0].text, "Qui ");
     EXPECT_EQ(f[2].text, " = 3, ");
     EXPECT_EQ(plain_text(words("$y=-x$-0.25 e $x^2$")), "y=-x-0.25 e x²");
@@ -68,7 +88,7 @@ TEST(WrittenFormula, PlainTextGroupsCompoundPartsOfAFraction)
     } cases[] = {
         {math("{−b|2a}"), "−b/2a"},
         {math("{1 − Δ|4a}"), "(1 − Δ)/4a"},
-        {math("−{1 + %|4·%}", {"16.00", "1"}), "−(1 + 16.00)/(4·1)"},
+        {math("−{1 + %|4·%}", {"16", "1"}), "−(1 + 16)/(4·1)"},
         {math("{−%|2·%}", {"(-2)", "(-1)"}), "(−(-2))/(2·(-1))"},
         {math("x^n + y^3"), "x^n + y³"},
     };
@@ -102,24 +122,26 @@ Solved solve(const CoefficientSet& values)
     return s;
 }
 
-// The solution as a student reads it on one line per line: "## heading", then words, or the
-// worked parts side by side.
+// A worked line on one line of text: its parts side by side.
+std::string line_text(const SolutionLine& line)
+{
+    if (!line.words.empty())
+        return plain_text(line.words);
+    std::string text = plain_text(line.formula);
+    for (const Formula* part : {&line.substitution, &line.result})
+        if (!part->empty())
+            text += " " + plain_text(*part);
+    return text;
+}
+
+// The solution as a student reads it on one line per line: "## heading", then each line.
 std::vector<std::string> transcript(const std::vector<SolutionStep>& steps)
 {
     std::vector<std::string> out;
     for (const SolutionStep& step : steps) {
         out.push_back("## " + step.heading);
-        for (const SolutionLine& line : step.lines) {
-            if (!line.words.empty()) {
-                out.push_back(plain_text(line.words));
-                continue;
-            }
-            std::string text = plain_text(line.formula);
-            for (const Formula* part : {&line.substitution, &line.result})
-                if (!part->empty())
-                    text += " " + plain_text(*part);
-            out.push_back(text);
-        }
+        for (const SolutionLine& line : step.lines)
+            out.push_back(line_text(line));
     }
     return out;
 }
@@ -128,66 +150,80 @@ TEST(SolutionSteps, WorkedExampleLineByLine)
 {
     const std::vector<std::string> expected{
         "## Equazione",
-        "y = ax² + bx + c = 1·x² + (-2)·x + (-3) = x²-2x-3",
-        "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. "
-        "Qui a = 1 ≠ 0, e la parabola volge la concavità verso l'alto.",
+        "y = ax² + bx + c = 1·x² + (-2)·x + (-3) = x² − 2x − 3",
+        "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. Qui a = 1 ≠ "
+        "0, e la parabola volge la concavità verso l'alto.",
         "## Discriminante",
-        "Δ = b² − 4ac = (-2)² − 4·1·(-3) = 16.00",
+        "Δ = b² − 4ac = (-2)² − 4·1·(-3) = 16",
+        "Δ > 0: la parabola interseca l'asse x in due punti, di ascisse:",
+        "x = (−b ± √Δ)/2a = (−(-2) ± √16)/(2·1) = 1 ± 2",
+        "x₁ = (−b − √Δ)/2a = -1",
+        "x₂ = (−b + √Δ)/2a = 3",
+        "L'intersezione con l'asse y (x = 0) è il punto:",
+        "(0 ; c) = (0 ; -3)",
         "## Vertice",
-        "V(−b/2a ; −Δ/4a) = V((−(-2))/(2·1) ; −16.00/(4·1)) = V(1.00;-4.00)",
+        "V(−b/2a ; −Δ/4a) = V((−(-2))/(2·1) ; −16/(4·1)) = V(1 ; -4)",
         "## Fuoco",
-        "F(−b/2a ; (1 − Δ)/4a) = F((−(-2))/(2·1) ; (1 − 16.00)/(4·1)) = F(1.00;-3.75)",
+        "F(−b/2a ; (1 − Δ)/4a) = F((−(-2))/(2·1) ; (1 − 16)/(4·1)) = F(1 ; -3.75)",
         "## Asse di simmetria",
-        "x = −b/2a = (−(-2))/(2·1) = 1.00",
+        "x = −b/2a = (−(-2))/(2·1) = 1",
         "## Direttrice",
-        "y = −(1 + Δ)/4a = −(1 + 16.00)/(4·1) = -4.25",
+        "y = −(1 + Δ)/4a = −(1 + 16)/(4·1) = -4.25",
         "## Derivata",
-        "La pendenza della tangente nel punto di ascissa x (nel titolo Dy):",
-        "y' = 2ax + b = 2·1·x + (-2) = 2x - 2",
+        "Il coefficiente angolare della tangente nel punto di ascissa x (nel titolo Dy):",
+        "y' = 2ax + b = 2·1·x + (-2) = 2x − 2",
         "## To1: tangente nel punto di ascissa Xo1 = 3",
-        "y(Xo) = a·Xo² + b·Xo + c = 1·3² + (-2)·3 + (-3) = 0.00",
-        "Punto di tangenza: (3;0.00).",
-        "m = 2a·Xo + b = 2·1·3 + (-2) = 4.00",
-        "La retta per il punto con pendenza m, scritta poi come y = mx + q:",
-        "y = m(x − Xo) + y(Xo) = 4.00(x − 3) + 0.00 = 4.00x-12.00",
+        "y(Xo) = a·Xo² + b·Xo + c = 1·3² + (-2)·3 + (-3) = 0",
+        "T(Xo ; y(Xo)) = T(3 ; 0)",
+        "m = y'(Xo) = 2a·Xo + b = 2·1·3 + (-2) = 4",
+        "La tangente è la retta per T con coefficiente angolare m, y − y(Xo) = m(x − Xo), cioè y = mx + q con:",
+        "q = y(Xo) − m·Xo = 0 − 4·3 = -12",
+        "y = mx + q = 4.00x-12.00, cioè y = 4x − 12",
         "## To2: tangente nel punto di ascissa Xo2 = -1",
-        "y(Xo) = a·Xo² + b·Xo + c = 1·(-1)² + (-2)·(-1) + (-3) = 0.00",
-        "Punto di tangenza: (-1;0.00).",
-        "m = 2a·Xo + b = 2·1·(-1) + (-2) = -4.00",
-        "La retta per il punto con pendenza m, scritta poi come y = mx + q:",
-        "y = m(x − Xo) + y(Xo) = -4.00(x − (-1)) + 0.00 = -4.00x-4.00",
-        "## Tp1(1), Tp1(2): tangenti per P1(1;-5)",
-        "La retta per P1 con pendenza m:",
-        "y = m(x − Xp) + Yp = m(x − 1) + (-5)",
-        "Messa a sistema con la parabola, togliendo y:",
+        "y(Xo) = a·Xo² + b·Xo + c = 1·(-1)² + (-2)·(-1) + (-3) = 0",
+        "T(Xo ; y(Xo)) = T(-1 ; 0)",
+        "m = y'(Xo) = 2a·Xo + b = 2·1·(-1) + (-2) = -4",
+        "La tangente è la retta per T con coefficiente angolare m, y − y(Xo) = m(x − Xo), cioè y = mx + q con:",
+        "q = y(Xo) − m·Xo = 0 − (-4)·(-1) = -4",
+        "y = mx + q = -4.00x-4.00, cioè y = -4x − 4",
+        "## Tp1(1), Tp1(2): tangenti condotte da P1(1;-5)",
+        "Fascio di rette per P1: y − Yp = m(x − Xp) ⇒ y − (-5) = m(x − 1)",
+        "Mettendo a sistema la retta con la parabola ed eliminando y si ottiene l'equazione risolvente:",
         "ax² + (b − m)x + (c + m·Xp − Yp) = 0 ⇒ 1·x² + ((-2) − m)x + ((-3) + m·1 − (-5)) = 0",
-        "La retta è tangente quando il sistema ha una sola soluzione, cioè quando il discriminante è nullo:",
-        "m² − 2(b + 2a·Xp)m + (b² − 4ac + 4a·Yp) = 0 ⇒ m² − 2((-2) + 2·1·1)m + ((-2)² − 4·1·(-3) + 4·1·(-5)) = 0",
-        "Le soluzioni sono m = s ± √R, con:",
-        "s = b + 2a·Xp = (-2) + 2·1·1 = 0.00",
-        "y(Xp) = a·Xp² + b·Xp + c = 1·1² + (-2)·1 + (-3) = -4.00",
-        "R = 4a·(y(Xp) − Yp) = 4·1·(-4.00 − (-5)) = 4.00",
-        "R > 0: P1 è esterno alla parabola; due tangenti, la pendenza minore per prima.",
-        "m₁ = s − √R = 0.00 − √4.00 = -2.00",
-        "m₂ = s + √R = 0.00 + √4.00 = 2.00",
-        "y = m₁(x − Xp) + Yp = -2.00(x − 1) + (-5) = -2.00x-3.00",
-        "y = m₂(x − Xp) + Yp = 2.00(x − 1) + (-5) = 2.00x-7.00",
-        "## Tp2(1), Tp2(2): tangenti per P2(0;-4)",
-        "La retta per P2 con pendenza m:",
-        "y = m(x − Xp) + Yp = m(x − 0) + (-4)",
-        "Messa a sistema con la parabola, togliendo y:",
+        "Condizione di tangenza: Δ = 0",
+        "(b − m)² − 4a(c + m·Xp − Yp) = 0 ⇒ m² − 2(b + 2a·Xp)m + b² − 4ac + 4a·Yp = 0 ⇒ m² − 4 = 0",
+        "Le soluzioni sono m = s ± √(Δ/4), con s = b + 2a·Xp e Δ/4 il discriminante di questa equazione diviso 4:",
+        "Δ/4 = (b + 2a·Xp)² − (b² − 4ac + 4a·Yp) = 4a·(a·Xp² + b·Xp + c − Yp) = 4a·(y(Xp) − Yp)",
+        "s = b + 2a·Xp = -2 + 2·1·1 = 0",
+        "y(Xp) = a·Xp² + b·Xp + c = 1·1² + (-2)·1 + (-3) = -4",
+        "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(-4 − (-5)) = 4",
+        "Δ/4 > 0: P1 è esterno alla parabola, e le tangenti condotte da P1 sono due.",
+        "m = s ± √(Δ/4) = 0 ± √4 = ±2",
+        "m₁ = s − √(Δ/4) = -2",
+        "m₂ = s + √(Δ/4) = 2",
+        "q₁ = Yp − m₁·Xp = -5 − (-2)·1 = -3",
+        "y = m₁x + q₁ = -2.00x-3.00, cioè y = -2x − 3",
+        "q₂ = Yp − m₂·Xp = -5 − 2·1 = -7",
+        "y = m₂x + q₂ = 2.00x-7.00, cioè y = 2x − 7",
+        "## Tp2(1), Tp2(2): tangenti condotte da P2(0;-4)",
+        "Fascio di rette per P2: y − Yp = m(x − Xp) ⇒ y − (-4) = m(x − 0)",
+        "Mettendo a sistema la retta con la parabola ed eliminando y si ottiene l'equazione risolvente:",
         "ax² + (b − m)x + (c + m·Xp − Yp) = 0 ⇒ 1·x² + ((-2) − m)x + ((-3) + m·0 − (-4)) = 0",
-        "La retta è tangente quando il sistema ha una sola soluzione, cioè quando il discriminante è nullo:",
-        "m² − 2(b + 2a·Xp)m + (b² − 4ac + 4a·Yp) = 0 ⇒ m² − 2((-2) + 2·1·0)m + ((-2)² − 4·1·(-3) + 4·1·(-4)) = 0",
-        "Le soluzioni sono m = s ± √R, con:",
-        "s = b + 2a·Xp = (-2) + 2·1·0 = -2.00",
-        "y(Xp) = a·Xp² + b·Xp + c = 1·0² + (-2)·0 + (-3) = -3.00",
-        "R = 4a·(y(Xp) − Yp) = 4·1·(-3.00 − (-4)) = 4.00",
-        "R > 0: P2 è esterno alla parabola; due tangenti, la pendenza minore per prima.",
-        "m₁ = s − √R = -2.00 − √4.00 = -4.00",
-        "m₂ = s + √R = -2.00 + √4.00 = 0.00",
-        "y = m₁(x − Xp) + Yp = -4.00(x − 0) + (-4) = -4.00x-4.00",
-        "y = m₂(x − Xp) + Yp = 0.00(x − 0) + (-4) = 0.00x-4.00",
+        "Condizione di tangenza: Δ = 0",
+        "(b − m)² − 4a(c + m·Xp − Yp) = 0 ⇒ m² − 2(b + 2a·Xp)m + b² − 4ac + 4a·Yp = 0 ⇒ m² + 4m = 0",
+        "Le soluzioni sono m = s ± √(Δ/4), con s = b + 2a·Xp e Δ/4 il discriminante di questa equazione diviso 4:",
+        "Δ/4 = (b + 2a·Xp)² − (b² − 4ac + 4a·Yp) = 4a·(a·Xp² + b·Xp + c − Yp) = 4a·(y(Xp) − Yp)",
+        "s = b + 2a·Xp = -2 + 2·1·0 = -2",
+        "y(Xp) = a·Xp² + b·Xp + c = 1·0² + (-2)·0 + (-3) = -3",
+        "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(-3 − (-4)) = 4",
+        "Δ/4 > 0: P2 è esterno alla parabola, e le tangenti condotte da P2 sono due.",
+        "m = s ± √(Δ/4) = -2 ± √4 = -2 ± 2",
+        "m₁ = s − √(Δ/4) = -4",
+        "m₂ = s + √(Δ/4) = 0",
+        "q₁ = Yp − m₁·Xp = -4 − (-4)·0 = -4",
+        "y = m₁x + q₁ = -4.00x-4.00, cioè y = -4x − 4",
+        "q₂ = Yp − m₂·Xp = -4 − 0·0 = -4",
+        "y = m₂x + q₂ = 0.00x-4.00, cioè y = -4",
     };
     const std::vector<std::string> got = transcript(solve(testing_values::worked_example()).steps);
     ASSERT_EQ(got.size(), expected.size());
@@ -213,124 +249,193 @@ TEST(SolutionSteps, WorkedExampleLineByLine)
     return ::testing::AssertionSuccess();
 }
 
-struct EdgeCase {
+struct SheetCase {
     const char* name;
-    CoefficientSet values;
-    std::vector<std::string> lines;   // in this order, among the others
-    std::vector<std::string> absent;  // nowhere
+    TypedTexts typed;
+    std::vector<std::string> lines;  // in this order, among the others
+    std::vector<std::string> absent; // in no line
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* os)
+void PrintTo(const SheetCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class SolutionEdgeCases : public ::testing::TestWithParam<EdgeCase> {};
-
-TEST_P(SolutionEdgeCases, GiveTheExpectedLines)
+const std::vector<SheetCase>& sheet_cases()
 {
-    const std::vector<std::string> got = transcript(solve(GetParam().values).steps);
-    EXPECT_TRUE(in_order(got, GetParam().lines));
-    for (const std::string& line : GetParam().absent)
-        for (const std::string& g : got)
-            EXPECT_EQ(g.find(line), std::string::npos) << g;
+    static const std::vector<SheetCase> cases{
+        SheetCase{"x_squared_has_plain_zeros",
+                  {.a = "1"},
+                  {"y = ax² + bx + c = 1·x² + 0·x + 0 = x²", "Δ = b² − 4ac = 0² − 4·1·0 = 0",
+                   "Δ = 0: la parabola è tangente all'asse x nel vertice, di ascissa:", "x = −b/2a = −0/(2·1) = 0",
+                   "(0 ; c) = (0 ; 0)", "V(−b/2a ; −Δ/4a) = V(−0/(2·1) ; −0/(4·1)) = V(0 ; 0)",
+                   "F(−b/2a ; (1 − Δ)/4a) = F(−0/(2·1) ; (1 − 0)/(4·1)) = F(0 ; 0.25)",
+                   "y = −(1 + Δ)/4a = −(1 + 0)/(4·1) = -0.25", "y' = 2ax + b = 2·1·x + 0 = 2x"},
+                  {"-0.00", "(-0)", "To1", "Tp1", "Tp2", "Nel titolo i coefficienti"}},
+        SheetCase{"typed_zero_with_a_minus_is_zero",
+                  {.a = "-1", .b = "-0", .c = "-0.0"},
+                  {"y = ax² + bx + c = (-1)·x² + 0·x + 0 = -x²",
+                   "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. "
+                   "Qui a = -1 ≠ 0, e la parabola volge la concavità verso il basso.",
+                   "V(−b/2a ; −Δ/4a) = V(−0/(2·(-1)) ; −0/(4·(-1))) = V(0 ; 0)",
+                   "y = −(1 + Δ)/4a = −(1 + 0)/(4·(-1)) = 0.25"},
+                  {"-0.00", "(-0)"}},
+        SheetCase{
+            "decimal_points_on_the_parabola",
+            {.a = "1", .Xp1 = "0.7", .Yp1 = "0.49", .Xp2 = "1.1", .Yp2 = "1.21"},
+            {"## Tp1(1), Tp1(2): tangenti condotte da P1(0.7;0.49)", "s = b + 2a·Xp = 0 + 2·1·0.7 = 1.4",
+             "y(Xp) = a·Xp² + b·Xp + c = 1·0.7² + 0·0.7 + 0 = 0.49", "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(0.49 − 0.49) = 0",
+             "Δ/4 = 0: P1 sta sulla parabola, e da P1 si conducono due tangenti coincidenti: la tangente in P1.",
+             "m₁ = m₂ = s = 1.4", "q₁ = q₂ = Yp − m₁·Xp = 0.49 − 1.4·0.7 = -0.49",
+             "y = m₁x + q₁ = 1.40x-0.49, cioè y = 1.4x − 0.49", "y = m₂x + q₂ = 1.40x-0.49, cioè y = 1.4x − 0.49",
+             "## Tp2(1), Tp2(2): tangenti condotte da P2(1.1;1.21)", "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(1.21 − 1.21) = 0",
+             "m₁ = m₂ = s = 2.2", "y = m₂x + q₂ = 2.20x-1.21, cioè y = 2.2x − 1.21"},
+            {"Δ/4 > 0", "Δ/4 < 0"}},
+        SheetCase{"large_point_on_the_parabola_keeps_one_slope",
+                  {.a = "1", .b = "9876543.21", .Xp1 = "1", .Yp1 = "9876544.21"},
+                  {"y = ax² + bx + c = 1·x² + 9876543.21·x + 0 = x² + 9876543.21x",
+                   "Nel titolo i coefficienti sono scritti con al più sei cifre significative, quindi arrotondati.",
+                   "Δ = b² − 4ac = 9876543.21² − 4·1·0 = 97546105778997.1041 ≈ 97546105778997.10",
+                   "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(9876544.21 − 9876544.21) = 0",
+                   "Δ/4 = 0: P1 sta sulla parabola, e da P1 si conducono due tangenti coincidenti: la tangente in P1.",
+                   "m₁ = m₂ = s = 9876545.21", "y = m₁x + q₁ = 9876545.21x-1.00, cioè y = 9876545.21x − 1",
+                   "y = m₂x + q₂ = 9876545.21x-1.00, cioè y = 9876545.21x − 1"},
+                  {"9876545.15", "9876545.27", "e+", "Δ/4 > 0"}},
+        SheetCase{"typed_values_stand_whole",
+                  {.a = "123456.789", .b = "123456789", .c = "-99.11", .Xo1 = "7"},
+                  {"y = ax² + bx + c = 123456.789·x² + 123456789·x + (-99.11) = 123456.789x² + 123456789x − 99.11",
+                   "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. "
+                   "Qui a = 123456.789 ≠ 0, e la parabola volge la concavità verso l'alto.",
+                   "x = −b/2a = −123456789/(2·123456.789) = -500",
+                   "y' = 2ax + b = 2·123456.789·x + 123456789 = 246913.578x + 123456789",
+                   "Nel titolo la derivata viene dai coefficienti arrotondati dell'equazione.",
+                   "y(Xo) = a·Xo² + b·Xo + c = 123456.789·7² + 123456789·7 + (-99.11) = 870246806.551 ≈ 870246806.55",
+                   "q = y(Xo) − m·Xo = 870246806.551 − 125185184.046·7 = -6049481.771 ≈ -6049481.77",
+                   "y = mx + q ≈ 125185184.05x-6049481.77; esattamente y = 125185184.046x − 6049481.771"},
+                  {"123457", "1.23457", "e+0"}},
+        SheetCase{"a_product_is_exact",
+                  {.a = "1", .b = "-99.11", .Xo1 = "7"},
+                  {"y(Xo) = a·Xo² + b·Xo + c = 1·7² + (-99.11)·7 + 0 = -644.77",
+                   "m = y'(Xo) = 2a·Xo + b = 2·1·7 + (-99.11) = -85.11",
+                   "q = y(Xo) − m·Xo = -644.77 − (-85.11)·7 = -49",
+                   "y = mx + q = -85.11x-49.00, cioè y = -85.11x − 49"},
+                  {"693.78"}},
+        SheetCase{"irrational_slopes_are_simplified",
+                  {.a = "1", .Xp1 = "1", .Yp1 = "-2"},
+                  {"Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(1 − (-2)) = 12",
+                   "Δ/4 > 0: P1 è esterno alla parabola, e le tangenti condotte da P1 sono due.",
+                   "m = s ± √(Δ/4) = 2 ± √12 = 2 ± 2√3", "m₁ = s − √(Δ/4) = 2 − 2√3 ≈ -1.46",
+                   "m₂ = s + √(Δ/4) = 2 + 2√3 ≈ 5.46", "q₁ = Yp − m₁·Xp = -2 − (2 − 2√3)·1 = -4 + 2√3 ≈ -0.54",
+                   "y = m₁x + q₁ ≈ -1.46x-0.54; esattamente y = (2 − 2√3)x − 4 + 2√3",
+                   "q₂ = Yp − m₂·Xp = -2 − (2 + 2√3)·1 = -4 − 2√3 ≈ -7.46",
+                   "y = m₂x + q₂ ≈ 5.46x-7.46; esattamente y = (2 + 2√3)x − 4 − 2√3"},
+                  {}},
+        SheetCase{"a_root_over_a_denominator",
+                  {.a = "1", .Xp1 = "0.7", .Yp1 = "0.4"},
+                  {"Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(0.49 − 0.4) = 0.36", "m = s ± √(Δ/4) = 1.4 ± √0.36 = 1.4 ± 0.6"},
+                  {}},
+        SheetCase{"roots_of_the_equation_as_fractions",
+                  {.a = "3", .b = "1", .c = "-1"},
+                  {"Δ = b² − 4ac = 1² − 4·3·(-1) = 13",
+                   "Δ > 0: la parabola interseca l'asse x in due punti, di ascisse:",
+                   "x = (−b ± √Δ)/2a = (−1 ± √13)/(2·3) = (-1 ± √13)/6", "x₁ = (−b − √Δ)/2a = (-1 − √13)/6 ≈ -0.77",
+                   "x₂ = (−b + √Δ)/2a = (-1 + √13)/6 ≈ 0.43", "(0 ; c) = (0 ; -1)",
+                   "V(−b/2a ; −Δ/4a) = V(−1/(2·3) ; −13/(4·3)) = V(-1/6 ; -13/12) ≈ V(-0.17 ; -1.08)",
+                   "F(−b/2a ; (1 − Δ)/4a) = F(−1/(2·3) ; (1 − 13)/(4·3)) = F(-1/6 ; -1) ≈ F(-0.17 ; -1)",
+                   "x = −b/2a = −1/(2·3) = -1/6 ≈ -0.17", "y = −(1 + Δ)/4a = −(1 + 13)/(4·3) = -7/6 ≈ -1.17"},
+                  {}},
+        SheetCase{"a_tie_is_rounded_to_the_even_digit",
+                  {.a = "2", .b = "3", .c = "-5"},
+                  {"V(−b/2a ; −Δ/4a) = V(−3/(2·2) ; −49/(4·2)) = V(-0.75 ; -6.125) ≈ V(-0.75 ; -6.12)",
+                   "F(−b/2a ; (1 − Δ)/4a) = F(−3/(2·2) ; (1 − 49)/(4·2)) = F(-0.75 ; -6)"},
+                  {}},
+        SheetCase{"no_intersection_with_the_x_axis",
+                  {.a = "1", .c = "1"},
+                  {"Δ = b² − 4ac = 0² − 4·1·1 = -4", "Δ < 0: la parabola non interseca l'asse x.", "(0 ; c) = (0 ; 1)"},
+                  {"x₁"}},
+        SheetCase{"point_inside_has_no_tangent",
+                  {.a = "1", .Xp1 = "0", .Yp1 = "1"},
+                  {"## Tp1(1), Tp1(2): tangenti condotte da P1(0;1)", "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(0 − 1) = -4",
+                   "Δ/4 < 0: P1 è interno alla parabola, e nessuna retta per P1 le è tangente."},
+                  {"m₁", "m₂", "q₁"}},
+        SheetCase{"point_on_a_downward_parabola",
+                  {.a = "-1", .Xp2 = "1", .Yp2 = "-1"},
+                  {"Δ/4 = 4a·(y(Xp) − Yp) = 4·(-1)·(-1 − (-1)) = 0",
+                   "Δ/4 = 0: P2 sta sulla parabola, e da P2 si conducono due tangenti coincidenti: la tangente in P2.",
+                   "y = m₁x + q₁ = -2.00x+1.00, cioè y = -2x + 1"},
+                  {"-0.00", "(-0)"}},
+        SheetCase{"point_with_one_coordinate_is_not_given",
+                  {.a = "1", .Xp1 = "2", .Yp2 = "3"},
+                  {"## Tp1(1), Tp1(2): tangenti condotte da P1",
+                   "P1 non è dato: manca Yp1, e un punto ha bisogno di entrambe le coordinate.",
+                   "## Tp2(1), Tp2(2): tangenti condotte da P2",
+                   "P2 non è dato: manca Xp2, e un punto ha bisogno di entrambe le coordinate."},
+                  {"Δ/4 = ", "m₁"}},
+        SheetCase{"slopes_of_one_as_the_title_writes_them",
+                  {.a = "1", .Xp1 = "0", .Yp1 = "-0.25"},
+                  {"m = s ± √(Δ/4) = 0 ± √1 = ±1", "y = m₁x + q₁ = -x-0.25, cioè y = -x − 0.25",
+                   "y = m₂x + q₂ = x-0.25, cioè y = x − 0.25"},
+                  {}},
+        SheetCase{"a_number_too_long_is_worked_in_decimals",
+                  {.a = "0.123456789012", .b = "0.987654321098", .c = "1"},
+                  {"Δ = b² − 4ac = 0.987654321098² − 4·0.123456789012·1 ≈ 0.48",
+                   "Il valore esatto ha troppe cifre per scriverlo per intero: qui e nel seguito si usa il valore "
+                   "decimale arrotondato (≈).",
+                   "x = (−b ± √Δ)/2a", "x₁ = (−b − √Δ)/2a ≈ -6.81", "V(−b/2a ; −Δ/4a) ≈ V(-4.00 ; -0.98)",
+                   "x = −b/2a = −0.987654321098/(2·0.123456789012) = -493827160549/123456789012 ≈ -4.00"},
+                  {}},
+        SheetCase{"a_typed_value_too_long_whole_has_a_power_of_ten",
+                  {.a = "1", .Xp1 = "0.3", .Yp1 = "-1e20"},
+                  {"## Tp1(1), Tp1(2): tangenti condotte da P1(0.3;-1·10^20)",
+                   "Fascio di rette per P1: y − Yp = m(x − Xp) ⇒ y − (-1·10^20) = m(x − 0.3)"},
+                  {"e+", "e20"}},
+        SheetCase{"tangents_too_steep_to_draw",
+                  {.a = "1e100", .Xp1 = "1e250", .Yp1 = "0"},
+                  {"Δ/4 > 0: P1 è esterno alla parabola, e le tangenti condotte da P1 sono due.",
+                   "I numeri sono troppo grandi per disegnare le tangenti condotte da P1, e il titolo non le riporta."},
+                  {"m₁"}},
+    };
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Analysis, SolutionEdgeCases,
-    ::testing::Values(
-        EdgeCase{"x_squared_has_its_vertex_at_a_plain_zero",
-                 Values{.a = 1},
-                 {"y = ax² + bx + c = 1·x² + 0·x + 0 = x²",
-                  "Δ = b² − 4ac = 0² − 4·1·0 = 0.00",
-                  "V(−b/2a ; −Δ/4a) = V(−0/(2·1) ; −0.00/(4·1)) = V(0.00;0.00)",
-                  "F(−b/2a ; (1 − Δ)/4a) = F(−0/(2·1) ; (1 − 0.00)/(4·1)) = F(0.00;0.25)",
-                  "x = −b/2a = −0/(2·1) = 0.00",
-                  "y = −(1 + Δ)/4a = −(1 + 0.00)/(4·1) = -0.25",
-                  "y' = 2ax + b = 2·1·x + 0 = 2x"},
-                 {"To1", "Tp1", "Tp2", "-0.00"}},
-        EdgeCase{"point_on_the_curve_has_one_tangent_counted_twice",
-                 Values{.a = 1, .Xp1 = 0, .Yp1 = 0},
-                 {"## Tp1(1), Tp1(2): tangenti per P1(0;0)",
-                  "R = 4a·(y(Xp) − Yp) = 4·1·(0.00 − 0) = 0.00",
-                  "R = 0: P1 sta sulla parabola; c'è una sola tangente, contata due volte (m₁ = m₂ = s).",
-                  "m₁ = s − √R = 0.00 − √0.00 = 0.00",
-                  "m₂ = s + √R = 0.00 + √0.00 = 0.00",
-                  "y = m₁(x − Xp) + Yp = 0.00(x − 0) + 0 = 0.00x",
-                  "y = m₂(x − Xp) + Yp = 0.00(x − 0) + 0 = 0.00x"},
-                 {"R > 0", "R < 0"}},
-        EdgeCase{"point_on_a_downward_curve_shows_a_plain_zero_radicand",
-                 Values{.a = -1, .Xp2 = 1, .Yp2 = -1},
-                 {"R = 4a·(y(Xp) − Yp) = 4·(-1)·(-1.00 − (-1)) = 0.00",
-                  "R = 0: P2 sta sulla parabola; c'è una sola tangente, contata due volte (m₁ = m₂ = s).",
-                  "y = m₁(x − Xp) + Yp = -2.00(x − 1) + (-1) = -2.00x+1.00"},
-                 {"-0.00"}},
-        EdgeCase{"point_inside_has_no_tangent_in_words",
-                 Values{.a = 1, .Xp1 = 0, .Yp1 = 1},
-                 {"## Tp1(1), Tp1(2): tangenti per P1(0;1)",
-                  "s = b + 2a·Xp = 0 + 2·1·0 = 0.00",
-                  "R = 4a·(y(Xp) − Yp) = 4·1·(0.00 − 1) = -4.00",
-                  "R < 0: P1 è interno alla parabola, e nessuna retta per P1 le è tangente."},
-                 {"m₁", "m₂"}},
-        EdgeCase{"point_with_one_coordinate_is_not_given",
-                 Values{.a = 1, .Xp1 = 2, .Yp2 = 3},
-                 {"## Tp1(1), Tp1(2): tangenti per P1",
-                  "P1 non è dato: manca Yp1, e un punto ha bisogno di entrambe le coordinate.",
-                  "## Tp2(1), Tp2(2): tangenti per P2",
-                  "P2 non è dato: manca Xp2, e un punto ha bisogno di entrambe le coordinate."},
-                 {"R =", "m₁"}},
-        EdgeCase{"tangent_at_zero_abscissa",
-                 Values{.a = 1, .Xo2 = 0},
-                 {"## To2: tangente nel punto di ascissa Xo2 = 0",
-                  "y(Xo) = a·Xo² + b·Xo + c = 1·0² + 0·0 + 0 = 0.00",
-                  "Punto di tangenza: (0;0.00).",
-                  "m = 2a·Xo + b = 2·1·0 + 0 = 0.00",
-                  "y = m(x − Xo) + y(Xo) = 0.00(x − 0) + 0.00 = 0.00x"},
-                 {"To1"}},
-        EdgeCase{"negative_a_opens_downwards",
-                 Values{.a = -1, .Xo1 = 1, .Xp2 = 0, .Yp2 = 1},
-                 {"y = ax² + bx + c = (-1)·x² + 0·x + 0 = -x²",
-                  "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. "
-                  "Qui a = -1 ≠ 0, e la parabola volge la concavità verso il basso.",
-                  "V(−b/2a ; −Δ/4a) = V(−0/(2·(-1)) ; −0.00/(4·(-1))) = V(0.00;0.00)",
-                  "F(−b/2a ; (1 − Δ)/4a) = F(−0/(2·(-1)) ; (1 − 0.00)/(4·(-1))) = F(0.00;-0.25)",
-                  "y = −(1 + Δ)/4a = −(1 + 0.00)/(4·(-1)) = 0.25",
-                  "y = m(x − Xo) + y(Xo) = -2.00(x − 1) + (-1.00) = -2.00x+1.00",
-                  "R = 4a·(y(Xp) − Yp) = 4·(-1)·(0.00 − 1) = 4.00",
-                  "R > 0: P2 è esterno alla parabola; due tangenti, la pendenza minore per prima.",
-                  "y = m₁(x − Xp) + Yp = -2.00(x − 0) + 1 = -2.00x+1.00",
-                  "y = m₂(x − Xp) + Yp = 2.00(x − 0) + 1 = 2.00x+1.00"},
-                 {}},
-        EdgeCase{"slopes_of_one_are_written_as_the_title_writes_them",
-                 Values{.a = 1, .Xp1 = 0, .Yp1 = -0.25},
-                 {"m₁ = s − √R = 0.00 − √1.00 = -1.00",
-                  "y = m₁(x − Xp) + Yp = -1.00(x − 0) + (-0.25) = -x-0.25",
-                  "y = m₂(x − Xp) + Yp = 1.00(x − 0) + (-0.25) = x-0.25"},
-                 {}},
-        EdgeCase{"coefficients_keep_their_general_form",
-                 Values{.a = 1234567, .b = 0.00001, .c = -1000000},
-                 {"y = ax² + bx + c = (1.23457e+06)·x² + (1e-05)·x + (-1e+06) = 1.23457e+06x²+1e-05x-1e+06",
-                  "y' = 2ax + b = 2·(1.23457e+06)·x + (1e-05) = 2469140.0x + 1.0e-5"},
-                 {}}),
-    [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+class SolutionCases : public ::testing::TestWithParam<SheetCase> { };
+
+TEST_P(SolutionCases, GiveTheExpectedLines)
+{
+    const std::vector<std::string> got = transcript(solve(typed(GetParam().typed)).steps);
+    EXPECT_TRUE(in_order(got, GetParam().lines));
+    for (const std::string& part : GetParam().absent)
+        for (const std::string& line : got)
+            EXPECT_EQ(line.find(part), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Analysis, SolutionCases, ::testing::ValuesIn(sheet_cases()),
+                         [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
 TEST(SolutionSteps, StepsComeInTheOrderOfTheTitle)
 {
     std::vector<std::string> headings;
     for (const SolutionStep& step : solve(Values{.a = 2, .Xo2 = 1, .Xp2 = 5, .Yp2 = 0}).steps)
         headings.push_back(step.heading);
-    EXPECT_EQ(headings, (std::vector<std::string>{"Equazione", "Discriminante", "Vertice", "Fuoco", "Asse di simmetria",
-                                                  "Direttrice", "Derivata",
-                                                  "To2: tangente nel punto di ascissa Xo2 = 1",
-                                                  "Tp2(1), Tp2(2): tangenti per P2(5;0)"}));
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{"Equazione", "Discriminante", "Vertice", "Fuoco", "Asse di simmetria",
+                                        "Direttrice", "Derivata", "To2: tangente nel punto di ascissa Xo2 = 1",
+                                        "Tp2(1), Tp2(2): tangenti condotte da P2(5;0)"}));
 }
 
-// --- every result against the title -----------------------------------------------------------
+// --- every line read back ---------------------------------------------------------------------
+
+using sheet_reading::Form;
+using sheet_reading::ReadForm;
+using Stated = SolutionLine::Stated;
 
 // Reads a text piece by piece: each piece runs up to the next occurrence of a literal.
 class PieceReader {
 public:
-    explicit PieceReader(std::string text) : rest(std::move(text)) {}
+    explicit PieceReader(std::string text)
+        : rest(std::move(text))
+    {
+    }
 
     void expect(const std::string& literal)
     {
@@ -380,28 +485,363 @@ std::map<std::string, std::string> title_results(const std::string& title)
     return r;
 }
 
-bool is_line_label(const std::string& label)
+// The derivative as the title writes it, its terms in any order ("2x - 2", "3 - 2x",
+// "2469140.0x + 1.0e-5"): its slope and constant.
+std::vector<Surd> title_derivative(const std::string& text)
 {
-    return label.rfind("To", 0) == 0 || label.rfind("Tp", 0) == 0;
-}
-
-// What the sheet must show after "= " for a title result: the title's text as it reads, and for a
-// line equation what follows "y=".
-std::string shown_result(const std::string& label, const std::string& title_text)
-{
-    const std::string plain = plain_text(words(title_text));
-    if (is_line_label(label)) {
-        EXPECT_EQ(plain.rfind("y=", 0), 0u) << plain;
-        return plain.substr(2);
+    mpq_class slope = 0, constant = 0;
+    std::string rest = text;
+    int sign = 1;
+    if (rest.rfind('-', 0) == 0) {
+        sign = -1;
+        rest.erase(0, 1);
     }
-    return plain;
+    while (true) {
+        const std::size_t plus = rest.find(" + "), minus = rest.find(" - "), at = std::min(plus, minus);
+        std::string term = rest.substr(0, at);
+        const bool has_x = !term.empty() && term.back() == 'x';
+        if (has_x)
+            term.pop_back();
+        const mpq_class value = sign * (term.empty() ? mpq_class(1) : exact_of_text(term).value());
+        (has_x ? slope : constant) += value;
+        if (at == std::string::npos)
+            return {slope, constant};
+        sign = at == minus ? -1 : 1;
+        rest = rest.substr(at + 3);
+    }
 }
 
-// Values as a student types them: small integers, decimals, zeros of both signs, an occasional
-// large or tiny number, and empty optional fields; points sometimes exactly on the curve.
-class ValueMaker {
+// The numbers of a result as the title writes them, in the order of SolutionLine::values.
+std::vector<Surd> title_numbers(const SolutionLine& line)
+{
+    if (line.title_label == "Dy")
+        return title_derivative(line.title_text);
+    std::string plain = plain_text(words(line.title_text));
+    if (plain.rfind("y=", 0) == 0)
+        plain.erase(0, 2);
+    const std::optional<ReadForm> read = sheet_reading::read_form(plain, line.stated, true);
+    if (!read)
+        throw std::invalid_argument("unreadable title text " + line.title_text);
+    return read->values;
+}
+
+bool same_values(const std::vector<Surd>& shown, const std::vector<Surd>& exact, bool unordered)
+{
+    if (shown.size() != exact.size())
+        return false;
+    const auto matches = [&](std::size_t i, std::size_t j) { return sheet_reading::same_value(shown[i], exact[j]); };
+    if (unordered && shown.size() == 2 && matches(0, 1) && matches(1, 0))
+        return true;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (!matches(i, i))
+            return false;
+    return true;
+}
+
+// A form after "≈": every number a rounding of its exact value (a number not shown as a plain
+// decimal must be exact), and at least one of them not equal.
+::testing::AssertionResult approximates(const ReadForm& form, const std::vector<Surd>& exact)
+{
+    if (form.values.size() != exact.size())
+        return ::testing::AssertionFailure() << "not as many numbers as values";
+    bool some_rounded = false;
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+        const bool equal = sheet_reading::same_value(form.values[i], exact[i]);
+        some_rounded = some_rounded || !equal;
+        if (!equal && !(form.decimals[i] && sheet_reading::rounds_to(exact[i], *form.decimals[i])))
+            return ::testing::AssertionFailure() << "number " << i << " is not the exact value rounded";
+    }
+    if (!some_rounded)
+        return ::testing::AssertionFailure() << "\"≈\" between equal values";
+    return ::testing::AssertionSuccess();
+}
+
+// The title's numbers for a line that states one of its results; none for the equation and the
+// derivative, whose coefficients the title rounds differently (see check_rounded_coefficients).
+std::vector<Surd> title_decimals(const SolutionLine& line)
+{
+    if (line.title_label.empty() || line.title_label == "y" || line.title_label == "Dy")
+        return {};
+    return title_numbers(line);
+}
+
+// One worked line (`text`): every form that shows numbers, checked against the values the line
+// states, or against the form before it when the line states none; and a title's result against
+// the title.
+void check_worked_line(const SolutionLine& line, const std::string& text)
+{
+    const Stated reading = line.stated == Stated::nothing ? Stated::number : line.stated;
+    const std::vector<Surd> title = title_decimals(line);
+    int read_count = 0;
+    std::optional<ReadForm> previous;
+    for (const Form& form : sheet_reading::forms_of(text)) {
+        const std::optional<ReadForm> read = sheet_reading::read_form(form.text, reading);
+        if (read && line.stated != Stated::nothing && form.link != "⇒") {
+            ++read_count;
+            if (form.link == "≈") {
+                EXPECT_TRUE(approximates(*read, line.values)) << "≈ " << form.text;
+            } else {
+                EXPECT_TRUE(same_values(read->values, line.values, line.stated == Stated::pair)) << "= " << form.text;
+            }
+            for (std::size_t i = 0; i < title.size() && i < read->values.size(); ++i)
+                EXPECT_EQ(rounded_text(read->values[i]), rounded_text(title[i])) << "against the title, " << i;
+        }
+        if (read && previous && form.link == "=" && line.stated == Stated::nothing) {
+            EXPECT_TRUE(same_values(read->values, previous->values, false)) << "= " << form.text;
+        }
+        previous = read;
+    }
+    if (line.stated != Stated::nothing && !line.result.empty()) {
+        EXPECT_GT(read_count, 0) << "no number of the result could be read";
+    }
+}
+
+bool has_line(const SolutionStep& step, const std::string& text)
+{
+    for (const SolutionLine& line : step.lines)
+        if (plain_text(line.words) == text)
+            return true;
+    return false;
+}
+
+// The title's equation and derivative are its rounded coefficients: the same as the sheet's exact
+// ones, or the sheet says they are rounded.
+void check_rounded_coefficients(const SolutionStep& step, const SolutionLine& line, const std::string& note)
+{
+    const bool title_exact = same_values(title_numbers(line), line.values, false);
+    EXPECT_NE(title_exact, has_line(step, note)) << line.title_label << ": " << line.title_text;
+}
+
+bool is_digit_at(const std::string& text, std::size_t at)
+{
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+bool is_letter_at(const std::string& text, std::size_t at)
+{
+    return at < text.size() && std::isalpha(static_cast<unsigned char>(text[at])) != 0;
+}
+
+// A program's way of writing a number: "1e+06", "-0", "-0.00", "nan", "inf".
+bool has_program_number(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const std::size_t after_sign =
+            text[i + 1] == 'e' && i + 2 < text.size() && (text[i + 2] == '+' || text[i + 2] == '-') ? i + 3 : i + 2;
+        if (is_digit_at(text, i) && text[i + 1] == 'e' && is_digit_at(text, after_sign))
+            return true;
+    }
+    for (std::size_t at = text.find("-0"); at != std::string::npos; at = text.find("-0", at + 1)) {
+        if (is_digit_at(text, at + 2))
+            continue;
+        if (text.compare(at + 2, 1, ".") != 0 || (text.compare(at + 2, 3, ".00") == 0 && !is_digit_at(text, at + 5)))
+            return true;
+    }
+    for (const char* word : {"nan", "inf"})
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            if ((at == 0 || !is_letter_at(text, at - 1)) && !is_letter_at(text, at + 3))
+                return true;
+    return false;
+}
+
+TEST(SolutionSteps, ProgramNumbersAreFound)
+{
+    for (const char* text : {"1e+06", "(1.5e-05)", "2e3", "= -0", "(-0)", "-0.00", "V(-0.00;1)", "nan", "= inf"})
+        EXPECT_TRUE(has_program_number(text)) << text;
+    for (const char* text :
+         {"-0.49", "-0.000954", "-0.001", "Discriminante", "eliminando", "informa", "1·10^20", "0.0001", "-05"})
+        EXPECT_FALSE(has_program_number(text)) << text;
+}
+
+// "Δ > 0: …", "Δ/4 < 0: …" agree with the last value worked out under that name.
+void check_sign_words(const std::string& text, const std::map<std::string, Surd>& last_value)
+{
+    const std::size_t space = text.find(' ');
+    if (space == std::string::npos || text.compare(space + 2, 4, " 0: ") != 0)
+        return;
+    const std::string name = text.substr(0, space);
+    const char relation = text[space + 1];
+    if (relation != '<' && relation != '=' && relation != '>')
+        return;
+    ASSERT_EQ(last_value.count(name), 1u) << text;
+    EXPECT_EQ(relation == '<' ? -1 : relation == '=' ? 0 : 1, last_value.at(name).sign()) << text;
+}
+
+struct Coverage {
+    int rounded = 0, irrational = 0, decimal_only = 0, on_curve = 0, inside = 0;
+};
+
+void check_sheet(const Solved& s, Coverage& coverage)
+{
+    const std::map<std::string, std::string> title = title_results(make_title(s.texts, s.derivative));
+    std::set<std::string> stated;
+    std::map<std::string, Surd> last_value;
+    for (const SolutionStep& step : s.steps) {
+        EXPECT_FALSE(has_program_number(step.heading)) << step.heading;
+        for (const SolutionLine& line : step.lines) {
+            const std::string text = line_text(line);
+            SCOPED_TRACE(text);
+            EXPECT_FALSE(has_program_number(text));
+            check_sign_words(text, last_value);
+            if (!line.words.empty()) {
+                coverage.decimal_only += text.rfind("Il valore esatto ha troppe cifre", 0) == 0;
+                coverage.on_curve += text.find("sta sulla parabola") != std::string::npos;
+                coverage.inside += text.find("è interno") != std::string::npos;
+                continue;
+            }
+            check_worked_line(line, text);
+            coverage.rounded += text.find(" ≈ ") != std::string::npos;
+            coverage.irrational += text.find("√") != std::string::npos && line.stated == Stated::pair;
+            if (line.stated == Stated::number)
+                last_value[text.substr(0, text.find(" = "))] = line.values[0];
+            if (line.title_label.empty())
+                continue;
+            EXPECT_TRUE(stated.insert(line.title_label).second) << "stated twice";
+            ASSERT_EQ(title.count(line.title_label), 1u) << "the title states no such result";
+            EXPECT_EQ(line.title_text, title.at(line.title_label));
+            if (line.title_label == "y")
+                check_rounded_coefficients(step, line,
+                                           "Nel titolo i coefficienti sono scritti con al più sei cifre "
+                                           "significative, quindi arrotondati.");
+            if (line.title_label == "Dy")
+                check_rounded_coefficients(step, line,
+                                           "Nel titolo la derivata viene dai coefficienti arrotondati "
+                                           "dell'equazione.");
+        }
+    }
+    std::set<std::string> in_title;
+    for (const auto& [label, text] : title)
+        in_title.insert(label);
+    EXPECT_EQ(stated, in_title) << "every result of the title is worked out";
+}
+
+TEST(SolutionSteps, EveryLineHoldsForTheWorkedExampleAndTheCases)
+{
+    Coverage coverage;
+    check_sheet(solve(testing_values::worked_example()), coverage);
+    for (const SheetCase& c : sheet_cases()) {
+        SCOPED_TRACE(c.name);
+        check_sheet(solve(typed(c.typed)), coverage);
+    }
+}
+
+// Values as a student types them: whole numbers, decimals of one to three places, large and tiny
+// ones, a few with many digits or in exponent notation, zeros with and without a minus, empty
+// optional fields; one point in four exactly on the parabola, written whole.
+class TypedValueMaker {
 public:
-    explicit ValueMaker(unsigned seed) : random(seed) {}
+    explicit TypedValueMaker(unsigned seed)
+        : random(seed)
+    {
+    }
+
+    TypedTexts next()
+    {
+        TypedTexts t;
+        do
+            t.a = number();
+        while (exact_of_text(t.a).value() == 0);
+        t.b = number();
+        t.c = number();
+        t.Xo1 = optional();
+        t.Xo2 = optional();
+        t.Xp1 = optional();
+        t.Yp1 = optional();
+        t.Xp2 = optional();
+        t.Yp2 = optional();
+        if (!t.Xp1.empty() && pick(4) == 0)
+            t.Yp1 = on_the_parabola(t, t.Xp1);
+        if (!t.Xp2.empty() && pick(4) == 0)
+            t.Yp2 = on_the_parabola(t, t.Xp2);
+        return t;
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    std::string scaled(long long units, int places)
+    {
+        mpz_class den;
+        mpz_ui_pow_ui(den.get_mpz_t(), 10, static_cast<unsigned long>(places));
+        mpq_class value(mpz_class(std::to_string(units)), den);
+        value.canonicalize();
+        return exact_decimal_text(value).value();
+    }
+
+    long long between(long long low, long long high)
+    {
+        return std::uniform_int_distribution<long long>(low, high)(random);
+    }
+
+    std::string number()
+    {
+        switch (pick(10)) {
+        case 0:
+            return pick(2) == 0 ? "0" : "-0";
+        case 1:
+            return scaled(between(-10000, 10000), 2);
+        case 2:
+            return scaled(between(-10000, 10000), 3);
+        case 3:
+            return scaled(between(-100000000000, 100000000000), 2);
+        case 4:
+            return scaled(between(-999, 999), 6);
+        case 5:
+            return scaled(between(-999999999999999, 999999999999999), pick(16));
+        case 6:
+            return std::to_string(between(1, 9)) + "." + std::to_string(between(0, 9)) + "e" +
+                std::to_string(between(-6, 8));
+        default:
+            return std::to_string(between(-10, 10));
+        }
+    }
+
+    std::string optional() { return pick(4) == 0 ? "" : number(); }
+
+    static std::string on_the_parabola(const TypedTexts& t, const std::string& x_text)
+    {
+        const mpq_class a = exact_of_text(t.a).value(), b = exact_of_text(t.b).value(), c = exact_of_text(t.c).value(),
+                        x = exact_of_text(x_text).value();
+        return exact_decimal_text(mpq_class(a * x * x + b * x + c)).value();
+    }
+
+    std::mt19937_64 random;
+};
+
+std::string described(const TypedTexts& t)
+{
+    return "a=" + t.a + " b=" + t.b + " c=" + t.c + " Xo1=" + t.Xo1 + " Xo2=" + t.Xo2 + " Xp1=" + t.Xp1 +
+        " Yp1=" + t.Yp1 + " Xp2=" + t.Xp2 + " Yp2=" + t.Yp2;
+}
+
+TEST(SolutionSteps, EveryLineHoldsForManyTypedValues)
+{
+    TypedValueMaker values(20261216);
+    Coverage coverage;
+    for (int n = 0; n < 1000 && !HasFailure(); ++n) {
+        const TypedTexts t = values.next();
+        const CoefficientSet k = typed(t);
+        if (!analyse(k))
+            continue; // refused values have no window, no title and no sheet
+        SCOPED_TRACE(described(t));
+        check_sheet(solve(k), coverage);
+    }
+    // Every kind of line was met.
+    EXPECT_GT(coverage.rounded, 5000);
+    EXPECT_GT(coverage.irrational, 300);
+    EXPECT_GT(coverage.decimal_only, 300);
+    EXPECT_GT(coverage.on_curve, 150);
+    EXPECT_GT(coverage.inside, 100);
+}
+
+// Values given as numbers alone, as tests and benchmarks give them: read as the shortest decimal of
+// each double, so that most have sixteen or seventeen digits and many results are too long to write.
+class NumberValueMaker {
+public:
+    explicit NumberValueMaker(unsigned seed)
+        : random(seed)
+    {
+    }
 
     CoefficientSet next()
     {
@@ -417,8 +857,6 @@ public:
         k.Yp1 = optional();
         k.Xp2 = optional();
         k.Yp2 = optional();
-        if (k.Xp1 && k.Yp1 && pick(5) == 0)
-            k.Yp1 = ((k.a * (*k.Xp1 * *k.Xp1)) + (k.b * *k.Xp1)) + k.c;   // on the curve
         return k;
     }
 
@@ -428,12 +866,18 @@ private:
     double number()
     {
         switch (pick(8)) {
-        case 0: return 0.0;
-        case 1: return -0.0;
-        case 2: return std::uniform_real_distribution<double>(-1e6, 1e6)(random);
-        case 3: return std::uniform_real_distribution<double>(-0.001, 0.001)(random);
-        case 4: return std::round(std::uniform_real_distribution<double>(-1000, 1000)(random)) / 100;
-        default: return pick(21) - 10;
+        case 0:
+            return 0.0;
+        case 1:
+            return -0.0;
+        case 2:
+            return std::uniform_real_distribution<double>(-1e6, 1e6)(random);
+        case 3:
+            return std::uniform_real_distribution<double>(-0.001, 0.001)(random);
+        case 4:
+            return std::round(std::uniform_real_distribution<double>(-1000, 1000)(random)) / 100;
+        default:
+            return pick(21) - 10;
         }
     }
 
@@ -447,34 +891,18 @@ private:
     std::mt19937 random;
 };
 
-TEST(SolutionSteps, EveryResultIsTheTitlesOwnTextForManyValueSets)
+TEST(SolutionSteps, EveryLineHoldsForManyValuesGivenAsNumbers)
 {
-    ValueMaker values(20261216);
-    for (int n = 0; n < 3000; ++n) {
+    NumberValueMaker values(20261217);
+    Coverage coverage;
+    for (int n = 0; n < 300 && !HasFailure(); ++n) {
         const CoefficientSet k = values.next();
-        const auto analysis = analyse(k);
-        if (!analysis)
-            continue;   // refused values have no window, no title and no sheet
-        const Solved s = solve(k);
-        const auto title = title_results(make_title(s.texts, s.derivative));
-
-        std::set<std::string> stated;
-        for (const SolutionStep& step : s.steps) {
-            for (const SolutionLine& line : step.lines) {
-                if (line.title_label.empty())
-                    continue;
-                SCOPED_TRACE("values #" + std::to_string(n) + ", " + line.title_label);
-                EXPECT_TRUE(stated.insert(line.title_label).second) << "stated twice";
-                ASSERT_EQ(title.count(line.title_label), 1u) << "the title states no such result";
-                EXPECT_EQ(line.title_text, title.at(line.title_label));
-                EXPECT_EQ(plain_text(line.result), "= " + shown_result(line.title_label, title.at(line.title_label)));
-            }
-        }
-        std::set<std::string> in_title;
-        for (const auto& [label, text] : title)
-            in_title.insert(label);
-        EXPECT_EQ(stated, in_title) << "values #" << n << ": every result of the title is worked out";
+        if (!analyse(k))
+            continue;
+        SCOPED_TRACE("values #" + std::to_string(n));
+        check_sheet(solve(k), coverage);
     }
+    EXPECT_GT(coverage.decimal_only, 300);
 }
 
 } // namespace
