@@ -55,8 +55,8 @@ TEST_F(SolutionWindowTest, IsAWindowOfItsOwnShowingTheSheet)
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
     const QString shown = text->document()->toPlainText();
-    for (const char* part : {"Discriminante", "V(1.00;-4.00)", "F(1.00;-3.75)", "= 1.00", "= -4.25", "2x - 2",
-                             "tangenti per P2(0;-4)", "4.00x-12.00", "0.00x-4.00"})
+    for (const char* part : {"Discriminante", "V(1 ; -4)", "F(1 ; -3.75)", "= 1", "= -4.25", "2x − 2",
+                             "tangenti condotte da P2(0;-4)", "4.00x-12.00", "0.00x-4.00"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part;
     // The sheet is longer than the window: the user scrolls through it.
     EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
@@ -135,8 +135,8 @@ TEST_F(SolutionWindowTest, EachPlotWindowHasItsOwnSheet)
     QWidget* theirs = show_solution_window(plot_solution(*other.w), other.w->window());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(theirs));
     EXPECT_NE(mine, theirs);
-    EXPECT_TRUE(browser(theirs)->document()->toPlainText().contains("V(0.00;0.00)"));
-    EXPECT_FALSE(browser(mine)->document()->toPlainText().contains("V(0.00;0.00)"));
+    EXPECT_TRUE(browser(theirs)->document()->toPlainText().contains("V(0 ; 0)"));
+    EXPECT_FALSE(browser(mine)->document()->toPlainText().contains("V(0 ; 0)"));
 }
 
 TEST_F(SolutionWindowTest, AtItsOwnWidthAnOrdinarySheetNeedsNoSidewaysScrolling)
