@@ -22,14 +22,20 @@ mpz_class power_of_ten(unsigned long exponent)
     return power;
 }
 
+// Takes a leading "+" or "-" off the text; true for "-".
+bool take_sign(std::string_view& text)
+{
+    if (text.empty() || (text.front() != '+' && text.front() != '-'))
+        return false;
+    const bool negative = text.front() == '-';
+    text.remove_prefix(1);
+    return negative;
+}
+
 // The exponent part after "e": a sign and at least one digit, within the bound.
 std::optional<long> exponent_of(std::string_view text)
 {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const bool negative = take_sign(text);
     if (text.empty())
         return std::nullopt;
     long exponent = 0;
@@ -62,11 +68,7 @@ std::string fixed_point_text(const mpz_class& scaled, int decimals)
 
 std::optional<mpq_class> exact_of_text(std::string_view text)
 {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const bool negative = take_sign(text);
     long exponent = 0;
     if (const std::size_t e = text.find_first_of("eE"); e != std::string_view::npos) {
         const std::optional<long> written = exponent_of(text.substr(e + 1));
