@@ -318,6 +318,21 @@ TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)
     EXPECT_TRUE(from_command == from_window) << "the two pictures differ";
 }
 
+// A disk that fills up while the file is written, as a limit on the size of the program's files
+// gives it: the write stops part way, and the line says the system's reason.
+TEST(CommandLineFiles, AWriteCutShortSaysTheSystemsReasonAndLeavesNothing)
+{
+    QTemporaryDir scratch;
+    const QString file = scratch.path() + "/figure.png";
+    // The shell hands the limit, and the signal it sends left ignored, to the program it becomes.
+    const QString limited = "trap '' XFSZ; ulimit -f 8 && exec \"$0\" \"$@\"";
+    const ToolRun run = run_tool("sh", QStringList{"-c", limited, QCoreApplication::applicationDirPath() + "/orvik",
+                                                   "--export", file} + worked_values);
+    EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err, "orvik: cannot write " + file + ": File too large\n");
+    EXPECT_TRUE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(CommandLineStart, WithoutArgumentsAndWithoutADisplayItSaysSo)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "captured_stream.h"
 #include "figure/whole_file.h"
 #include "plot_window_probe.h"
+#include "support/file_size_limit.h"
 #include "support/values.h"
 #include "temporary_home.h"
 
@@ -148,12 +151,28 @@ TEST_F(SaveFixture, AFailedSaveIsShownOverTheWindowForAWhile)
 
 TEST(ImageFile, AFullDiskGivesTheSystemsReasonAndNothingElse)
 {
-    QFile full("/dev/full");
-    if (!full.open(QIODevice::WriteOnly))
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0)
         GTEST_SKIP() << "no /dev/full here";
     testing::CapturedStream err{std::cerr};
     EXPECT_EQ(write_all(full, QByteArray(100000, 'x')), "No space left on device");
+    ::close(full);
     EXPECT_TRUE(err.str().empty());
+}
+
+// A disk that fills up while the image is written: the error line and the notice give the system's
+// reason, and no partial image is left under any name.
+TEST_F(SaveFixture, AWriteCutShortSaysTheSystemsReasonAndLeavesNoImage)
+{
+    QDir().mkpath(folder());
+    {
+        const testing::FileSizeLimit limit(4096);
+        save();
+    }
+    const QString error = QString::fromStdString(err.str()).trimmed();
+    EXPECT_TRUE(error.endsWith(".png: File too large")) << error.toStdString();
+    EXPECT_EQ(win.probe().labels_with(error).size(), 1u);
+    EXPECT_TRUE(images().isEmpty()) << images().join(", ").toStdString();
 }
 
 TEST_F(SaveFixture, AFolderWithoutWritePermissionCostsOneErrorLine)
