@@ -104,6 +104,28 @@ WriteOutcome new_file(const QString& path, const QByteArray& bytes)
     return WriteOutcome::failed(reason);
 }
 
+// Why what stands at `path` is nothing to write over: neither a regular file nor a link that leads to
+// one. Empty when the path is free or holds a regular file; a path that cannot be looked at is left
+// to the write, which then says the system's reason.
+QString not_a_regular_file(const QString& path)
+{
+    struct stat standing {};
+    const QByteArray name = native(path);
+    if (::stat(name.constData(), &standing) != 0)
+        return ::lstat(name.constData(), &standing) == 0 ? "Is a link leading nowhere, not a regular file" : QString();
+    if (S_ISREG(standing.st_mode))
+        return {};
+    if (S_ISDIR(standing.st_mode))
+        return qt_error_string(EISDIR);
+    if (S_ISFIFO(standing.st_mode))
+        return "Is a named pipe, not a regular file";
+    if (S_ISCHR(standing.st_mode) || S_ISBLK(standing.st_mode))
+        return "Is a device, not a regular file";
+    if (S_ISSOCK(standing.st_mode))
+        return "Is a socket, not a regular file";
+    return "Is not a regular file";
+}
+
 } // namespace
 
 QString write_all(int fd, const QByteArray& bytes)
@@ -126,6 +148,9 @@ QString write_all(int fd, const QByteArray& bytes)
 
 WriteOutcome write_whole_file(const QString& path, const QByteArray& bytes, Existing existing)
 {
+    const QString refused = not_a_regular_file(path);
+    if (!refused.isEmpty())
+        return WriteOutcome::failed(refused);
     return existing == Existing::replace ? replace_file(path, bytes) : new_file(path, bytes);
 }
 

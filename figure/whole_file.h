@@ -26,7 +26,8 @@ enum class Existing {
 QString write_all(int fd, const QByteArray& bytes);
 
 // The one way Orvik writes a file: the bytes, made in memory beforehand, go to `path` whole or not
-// at all. A failed write never leaves a partial file, nor spoils a file that was there.
+// at all. A failed write never leaves a partial file, nor spoils a file that was there. Only a regular
+// file, or one a link leads to, is ever written over: never a named pipe, a device or a folder.
 WriteOutcome write_whole_file(const QString& path, const QByteArray& bytes, Existing existing = Existing::replace);
 
 } // namespace orvik

@@ -121,6 +121,45 @@ TEST(WholeFile, AReplacedFileKeepsItsPermissionsAndItsLinks)
     EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
+bool is_named_pipe(const QString& path)
+{
+    struct stat standing {};
+    return ::lstat(QFile::encodeName(path).constData(), &standing) == 0 && S_ISFIFO(standing.st_mode);
+}
+
+// Only a regular file, or one a link leads to, is written over. A named pipe, a folder, a link to a
+// pipe or to nothing stay as they were, the reason is said, and nothing is made beside them.
+TEST(WholeFile, WhatIsNotARegularFileIsNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("p.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    ASSERT_TRUE(QFile::link(pipe, dir.filePath("to_pipe.png")));
+    ASSERT_TRUE(QFile::link(dir.filePath("none.png"), dir.filePath("to_nothing.png")));
+    const auto everything = [&] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = everything();
+    const std::pair<const char*, QString> cases[] = {
+        {"p.png", "Is a named pipe, not a regular file"},
+        {"to_pipe.png", "Is a named pipe, not a regular file"},
+        {"folder.png", "Is a directory"},
+        {"to_nothing.png", "Is a link leading nowhere, not a regular file"},
+    };
+    for (const auto& [name, reason] : cases) {
+        for (const Existing existing : {Existing::replace, Existing::keep}) {
+            const WriteOutcome written = write_whole_file(dir.filePath(name), "bytes", existing);
+            EXPECT_FALSE(written.written) << name;
+            EXPECT_EQ(written.reason, reason) << name;
+        }
+    }
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(is_named_pipe(pipe));
+    EXPECT_TRUE(QFileInfo(dir.filePath("to_pipe.png")).isSymLink());
+    EXPECT_TRUE(QDir(dir.filePath("folder.png")).isEmpty());
+}
+
 TEST(LabelPlacer, KeepsTheLabelCentredOnItsFractionsThroughResizes)
 {
     FigureWindow w;
