@@ -102,7 +102,9 @@ void FigureOutput::save_as()
 
     const QString path = dialog.selectedFiles().constFirst();
     const WriteOutcome written = write_choice(plot, path, choice_for(path, dialog.selectedNameFilter()));
-    if (!written.written)
+    if (written.written)
+        notice.saved(path);
+    else
         notice.report(path, written.reason);
 }
 

@@ -223,6 +223,13 @@ TEST_F(OutputFixture, AFailedWriteIsReportedAsForTheKeyS)
     EXPECT_EQ(line.count('\n'), 0);
     EXPECT_EQ(win.probe().labels_with(line).size(), 1u);
     EXPECT_EQ(QFileInfo(blocker).size(), 0) << "the file in the way is left as it was";
+
+    // The next save that works takes the notice away and says where the figure went.
+    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) { type_name(d, "", home.path() + "/kept.png"); });
+    EXPECT_TRUE(QFileInfo(home.path() + "/kept.png").size() > 0);
+    EXPECT_TRUE(win.probe().labels_with(line).empty());
+    EXPECT_EQ(win.probe().labels_with("Saved: kept.png").size(), 1u);
+    EXPECT_EQ(QString::fromStdString(err.str()).trimmed(), line);
 }
 
 TEST_F(OutputFixture, PrintingToAPdfFileGivesOnePageWithTheFigure)
