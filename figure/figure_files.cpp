@@ -49,6 +49,18 @@ QByteArray pdf_file(Figure& fig)
     return bytes;
 }
 
+// The figure on a page, as large as its printable rectangle allows; false when the device failed.
+bool paint_on_page(Figure& fig, QPaintDevice& device, const QRectF& page)
+{
+    if (page.isEmpty())
+        return false;
+    VectorPainter painter(device);
+    if (!painter.active())
+        return false;
+    painter.draw_figure(fig, QRectF(QPointF(0, 0), page.size()));
+    return painter.end();
+}
+
 } // namespace
 
 std::optional<FigureFormat> format_of(const QString& path)
@@ -89,14 +101,23 @@ QByteArray figure_file(Figure& fig, FigureFormat format)
 
 bool print_figure(Figure& fig, QPrinter& printer)
 {
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    if (page.isEmpty())
-        return false;
-    VectorPainter painter(printer);
-    if (!painter.active())
-        return false;
-    painter.draw_figure(fig, QRectF(QPointF(0, 0), page.size()));
-    return painter.end();
+    return paint_on_page(fig, printer, printer.pageRect(QPrinter::DevicePixel));
+}
+
+QByteArray printed_pdf(Figure& fig, const QPrinter& printer)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setCreator(printer.creator());
+    pdf.setTitle(printer.docName());
+    pdf.setPdfVersion(printer.pdfVersion());
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(printer.pageLayout());
+    const bool drawn = paint_on_page(fig, pdf, pdf.pageLayout().paintRectPixels(pdf.resolution()));
+    buffer.close();
+    return drawn ? bytes : QByteArray();
 }
 
 } // namespace orvik

@@ -22,4 +22,9 @@ QByteArray figure_file(Figure& fig, FigureFormat format);
 // The figure on the printer's page, as large as the page allows with its aspect kept, vector.
 bool print_figure(Figure& fig, QPrinter& printer);
 
+// What print_figure gives a printer that prints to a PDF file, made in memory on the printer's page
+// (size, orientation, margins, resolution), so the file can be written whole. Empty when it could not
+// be drawn.
+QByteArray printed_pdf(Figure& fig, const QPrinter& printer);
+
 } // namespace orvik

@@ -2,8 +2,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QFileDevice;
-
 namespace orvik {
 
 // Whether a file was written, and if not, why: the system's own reason ("No space left on device",
@@ -22,12 +20,14 @@ enum class Existing {
     keep,      // left alone, and the write fails
 };
 
-// Writes every byte to the open file and flushes it: the step of every write where the disk can be
-// full. Empty when all went well, otherwise the system's own reason.
-QString write_all(QFileDevice& file, const QByteArray& bytes);
+// Writes every byte to the open file descriptor, going on after a write that took only part of
+// them, so that a disk filling up part way gives the system's reason of the write that then fails.
+// Empty when all went well.
+QString write_all(int fd, const QByteArray& bytes);
 
 // The one way Orvik writes a file: the bytes, made in memory beforehand, go to `path` whole or not
-// at all. A failed write never leaves a partial file, nor spoils a file that was there.
+// at all. A failed write never leaves a partial file, nor spoils a file that was there. Only a regular
+// file, or one a link leads to, is ever written over: never a named pipe, a device or a folder.
 WriteOutcome write_whole_file(const QString& path, const QByteArray& bytes, Existing existing = Existing::replace);
 
 } // namespace orvik

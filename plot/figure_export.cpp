@@ -18,16 +18,18 @@ namespace {
 
 // Moves the finished image to "<base>.png", or "<base>_2.png", "<base>_3.png" ... when the name is
 // taken: an earlier image is never replaced. The rename refuses existing names, so two windows saving
-// in the same second cannot overwrite each other either. Empty when done, otherwise the reason.
-QString move_to_free_name(const QString& written, const QString& base)
+// in the same second cannot overwrite each other either. The name taken, or empty with the reason.
+QString move_to_free_name(const QString& written, const QString& base, QString& reason)
 {
     QFile file(written);
     for (int n = 1;; ++n) {
         const QString target = n == 1 ? base + ".png" : base + "_" + QString::number(n) + ".png";
         if (file.rename(target))
+            return target;
+        if (!QFileInfo::exists(target)) {
+            reason = file.errorString();
             return {};
-        if (!QFileInfo::exists(target))
-            return file.errorString();
+        }
     }
 }
 
@@ -63,11 +65,14 @@ void PlotWindow::saveimg(const FigureEvent& event)
         save_notice.report(base + ".png", written.reason);
         return;
     }
-    const QString naming = move_to_free_name(partial, base);
-    if (!naming.isEmpty()) {
+    QString reason;
+    const QString saved = move_to_free_name(partial, base, reason);
+    if (saved.isEmpty()) {
         QFile::remove(partial);
-        save_notice.report(base + ".png", naming);
+        save_notice.report(base + ".png", reason);
+        return;
     }
+    save_notice.saved(saved);
 }
 
 } // namespace orvik

@@ -67,6 +67,24 @@ WriteOutcome write_choice(const PlotWindow& plot, const QString& path, const Sav
     return write_whole_file(path, figure_file(figure, choice.format));
 }
 
+// "Print to File (PDF)": made in memory and written whole like a saved figure, so that a full disk
+// is said and leaves no broken file.
+WriteOutcome print_to_file(Figure& figure, const QPrinter& printer)
+{
+    const QByteArray pdf = printed_pdf(figure, printer);
+    if (pdf.isEmpty())
+        return WriteOutcome::failed("the PDF page could not be drawn");
+    return write_whole_file(printer.outputFileName(), pdf);
+}
+
+void tell(SaveNotice& notice, const QString& path, const WriteOutcome& written)
+{
+    if (written.written)
+        notice.saved(path);
+    else
+        notice.report(path, written.reason);
+}
+
 // A new filter gives the proposed name its extension, so the dialog's own check for an existing
 // file looks at the name that will be written.
 void follow_filter(QFileDialog& dialog, const QString& filter)
@@ -102,8 +120,7 @@ void FigureOutput::save_as()
 
     const QString path = dialog.selectedFiles().constFirst();
     const WriteOutcome written = write_choice(plot, path, choice_for(path, dialog.selectedNameFilter()));
-    if (!written.written)
-        notice.report(path, written.reason);
+    tell(notice, path, written);
 }
 
 void FigureOutput::print()
@@ -112,9 +129,10 @@ void FigureOutput::print()
     QPrintDialog dialog(&printer, plot.window());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!print_figure(*plot.figure(), printer))
-        notice.report(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName(),
-                      "the printer could not be started");
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        tell(notice, printer.outputFileName(), print_to_file(*plot.figure(), printer));
+    else if (!print_figure(*plot.figure(), printer))
+        notice.report(printer.printerName(), "the printer could not be started");
 }
 
 void FigureOutput::show_solution()

@@ -1,5 +1,6 @@
 #include "plot/save_notice.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <iostream>
@@ -11,6 +12,7 @@ namespace orvik {
 namespace {
 
 constexpr int notice_ms = 6000;
+constexpr int note_ms = 3000;
 
 } // namespace
 
@@ -18,17 +20,34 @@ void SaveNotice::report(const QString& path, const QString& reason)
 {
     const QString line = "Orvik: cannot save " + path + ": " + reason;
     std::cerr << line.toStdString() << std::endl;
+    QLabel* notice = replace_label(line, "#a00", notice_ms);
+    notice->setWordWrap(true);
+    notice->setFixedWidth(window->width() * 9 / 10);
+    show_in_middle(notice);
+}
 
+void SaveNotice::saved(const QString& path)
+{
+    show_in_middle(replace_label("Saved: " + QFileInfo(path).fileName(), "#070", note_ms));
+}
+
+// One label at a time: a new one takes the place of whatever still shows, and goes by itself.
+QLabel* SaveNotice::replace_label(const QString& text, const QString& background, int ms)
+{
     delete label;
-    label = new QLabel(line, window);
-    colour_label(label, "white", "#a00", 10);
-    label->setWordWrap(true);
+    label = new QLabel(text, window);
+    colour_label(label, "white", background, 10);
     label->setMargin(6);
-    label->setFixedWidth(window->width() * 9 / 10);
-    label->adjustSize();
-    place_label(label, window, 0.5, 0.5);
-    label->show();
-    QTimer::singleShot(notice_ms, label, &QObject::deleteLater);
+    QTimer::singleShot(ms, label, &QObject::deleteLater);
+    return label;
+}
+
+// Over the middle of the window, where the eye is: a label of the window, which no image holds.
+void SaveNotice::show_in_middle(QLabel* shown)
+{
+    shown->adjustSize();
+    place_label(shown, window, 0.5, 0.5);
+    shown->show();
 }
 
 } // namespace orvik

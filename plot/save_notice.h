@@ -7,18 +7,24 @@ class QWidget;
 
 namespace orvik {
 
-// A save that failed, said on the error output and, for a user who started Orvik from the desktop
-// menu and sees no console, over the window itself for a few seconds.
+// How a save went, said over the window for a user who started Orvik from the desktop menu and sees
+// no console: a failure in red for a few seconds, and on the error output too; a save that worked
+// in a short note that takes the place of an earlier failure's notice, so no failure seems to stay.
 class SaveNotice {
 public:
     explicit SaveNotice(QWidget* window_) : window(window_) {}
 
     // The error line naming the file and the system's reason; a newer failure replaces the notice.
     void report(const QString& path, const QString& reason);
+    // The file was written: whatever shows goes, and a note names the file for a moment.
+    void saved(const QString& path);
 
 private:
+    QLabel* replace_label(const QString& text, const QString& background, int ms);
+    void show_in_middle(QLabel* shown);
+
     QWidget* window;          // the window the notice is shown over
-    QPointer<QLabel> label;   // the notice, while it shows
+    QPointer<QLabel> label;   // the notice or the note, while it shows
 };
 
 } // namespace orvik

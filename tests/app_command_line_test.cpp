@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <sys/stat.h>
 
 #include "app/command_values.h"
 #include "captured_stream.h"
@@ -316,6 +317,40 @@ TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)
     const QImage from_command = QImage(home.path() + "/cli.png").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(from_command.size(), QSize(640, 520));
     EXPECT_TRUE(from_command == from_window) << "the two pictures differ";
+}
+
+// A disk that fills up while the file is written, as a limit on the size of the program's files
+// gives it: the write stops part way, and the line says the system's reason.
+TEST(CommandLineFiles, AWriteCutShortSaysTheSystemsReasonAndLeavesNothing)
+{
+    QTemporaryDir scratch;
+    const QString file = scratch.path() + "/figure.png";
+    // The shell hands the limit, and the signal it sends left ignored, to the program it becomes.
+    const QString limited = "trap '' XFSZ; ulimit -f 8 && exec \"$0\" \"$@\"";
+    const ToolRun run = run_tool("sh", QStringList{"-c", limited, QCoreApplication::applicationDirPath() + "/orvik",
+                                                   "--export", file} + worked_values);
+    EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err, "orvik: cannot write " + file + ": File too large\n");
+    EXPECT_TRUE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A named pipe where the file should go is left as it is, whatever is written: no file takes its place.
+TEST(CommandLineFiles, ANamedPipeAtTheFileIsNotWrittenOver)
+{
+    const QStringList outputs[] = {{"p.png"}, {"p.pdf", "--solution"}, {"p.html", "--solution"}};
+    for (const QStringList& output : outputs) {
+        QTemporaryDir scratch;
+        const QString pipe = scratch.filePath(output[0]);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const ToolRun run = orvik(QStringList{"--export", pipe} + output.mid(1) + worked_values);
+        EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+        EXPECT_EQ(run.err, "orvik: cannot write " + pipe + ": Is a named pipe, not a regular file\n");
+        struct stat standing {};
+        ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &standing), 0);
+        EXPECT_TRUE(S_ISFIFO(standing.st_mode)) << output[0].toStdString();
+        EXPECT_EQ(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{output[0]});
+    }
 }
 
 TEST(CommandLineStart, WithoutArgumentsAndWithoutADisplayItSaysSo)

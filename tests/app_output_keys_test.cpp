@@ -18,6 +18,7 @@
 
 #include "captured_stream.h"
 #include "plot_window_probe.h"
+#include "support/file_size_limit.h"
 #include "support/tool_run.h"
 #include "support/values.h"
 #include "temporary_home.h"
@@ -223,25 +224,36 @@ TEST_F(OutputFixture, AFailedWriteIsReportedAsForTheKeyS)
     EXPECT_EQ(line.count('\n'), 0);
     EXPECT_EQ(win.probe().labels_with(line).size(), 1u);
     EXPECT_EQ(QFileInfo(blocker).size(), 0) << "the file in the way is left as it was";
+
+    // The next save that works takes the notice away and says where the figure went.
+    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) { type_name(d, "", home.path() + "/kept.png"); });
+    EXPECT_TRUE(QFileInfo(home.path() + "/kept.png").size() > 0);
+    EXPECT_TRUE(win.probe().labels_with(line).empty());
+    EXPECT_EQ(win.probe().labels_with("Saved: kept.png").size(), 1u);
+    EXPECT_EQ(QString::fromStdString(err.str()).trimmed(), line);
+}
+
+// As a user prints to a file: the PDF "printer", a file name, then "Print".
+void print_to_file(QPrintDialog* dialog, const QString& pdf)
+{
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    ASSERT_NE(printers, nullptr);
+    const int to_file = printers->findText("PDF", Qt::MatchContains);
+    ASSERT_GE(to_file, 0);
+    printers->setCurrentIndex(to_file);
+    auto* name = dialog->findChild<QLineEdit*>("filename");
+    ASSERT_NE(name, nullptr);
+    name->setText(pdf);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
 }
 
 TEST_F(OutputFixture, PrintingToAPdfFileGivesOnePageWithTheFigure)
 {
     const QString pdf = home.path() + "/printed.pdf";
-    // As a user prints to a file: the PDF "printer", a file name, then "Print".
-    press<QPrintDialog>(QKeySequence::Print, [&](QPrintDialog* dialog) {
-        auto* printers = dialog->findChild<QComboBox*>("printers");
-        ASSERT_NE(printers, nullptr);
-        const int to_file = printers->findText("PDF", Qt::MatchContains);
-        ASSERT_GE(to_file, 0);
-        printers->setCurrentIndex(to_file);
-        auto* name = dialog->findChild<QLineEdit*>("filename");
-        ASSERT_NE(name, nullptr);
-        name->setText(pdf);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        ASSERT_NE(buttons, nullptr);
-        buttons->button(QDialogButtonBox::Ok)->click();
-    });
+    press<QPrintDialog>(QKeySequence::Print, [&](QPrintDialog* dialog) { print_to_file(dialog, pdf); });
+    EXPECT_EQ(win.probe().labels_with("Saved: printed.pdf").size(), 1u);
     ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "nothing was printed";
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is needed (scripts/install-deps installs poppler-utils)";
@@ -249,6 +261,26 @@ TEST_F(OutputFixture, PrintingToAPdfFileGivesOnePageWithTheFigure)
     EXPECT_TRUE(printed.contains("V(1.00;-4.00)")) << printed.toStdString();
     EXPECT_FALSE(printed.contains("X Range")) << "a caption over the window is no part of the figure";
     EXPECT_EQ(printed.count('\f'), 1) << "one page";
+    // On the page the printer was set up with, the dialog having left its paper as it was.
+    const QSizeF paper = QPrinter(QPrinter::HighResolution).pageLayout().fullRectPoints().size();
+    const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(tool_output("pdfinfo", {pdf}));
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_NEAR(size.captured(1).toDouble(), paper.width(), 1);
+    EXPECT_NEAR(size.captured(2).toDouble(), paper.height(), 1);
+}
+
+// Printed to a file on a disk that fills up: said as a failed save is, and no broken PDF is left.
+TEST_F(OutputFixture, APrintToAFileThatFailsIsReportedAndLeavesNoFile)
+{
+    const QString pdf = home.path() + "/printed.pdf";
+    {
+        const FileSizeLimit limit(4096);
+        press<QPrintDialog>(QKeySequence::Print, [&](QPrintDialog* dialog) { print_to_file(dialog, pdf); });
+    }
+    const QString line = QString::fromStdString(err.str()).trimmed();
+    EXPECT_EQ(line, "Orvik: cannot save " + pdf + ": File too large");
+    EXPECT_EQ(win.probe().labels_with(line).size(), 1u);
+    EXPECT_EQ(QDir(home.path()).entryList({"*printed*"}, QDir::Files | QDir::Hidden), QStringList{});
 }
 
 } // namespace

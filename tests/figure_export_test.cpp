@@ -5,6 +5,7 @@
 #include "figure/label_placer.h"
 #include "figure/slider.h"
 #include "figure/whole_file.h"
+#include "support/file_size_limit.h"
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
@@ -69,6 +70,94 @@ TEST(FigurePng, IntoAMissingFolderIsNotWrittenAndSaysWhy)
         EXPECT_EQ(written.reason, "No such file or directory");
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A write cut short after part of the file gives the system's reason of the write that failed, and
+// leaves no trace: the earlier file as it was, no partial file under any name.
+TEST(WholeFile, AWriteCutShortSaysTheSystemsReasonAndLeavesNothing)
+{
+    for (const Existing existing : {Existing::replace, Existing::keep}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(existing == Existing::replace ? "earlier.png" : "new.png");
+        if (existing == Existing::replace) {
+            ASSERT_TRUE(write_whole_file(path, "the earlier file").written);
+        }
+        WriteOutcome written;
+        {
+            const testing::FileSizeLimit limit(4096);
+            written = write_whole_file(path, QByteArray(100000, 'x'), existing);
+        }
+        EXPECT_FALSE(written.written);
+        EXPECT_EQ(written.reason, "File too large");
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (existing == Existing::replace) {
+            EXPECT_EQ(left, QStringList{"earlier.png"});
+            EXPECT_EQ(file_bytes(path), "the earlier file");
+        } else {
+            EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+        }
+    }
+}
+
+// Replacing keeps what the file was: its permissions, and a link to it stays a link.
+TEST(WholeFile, AReplacedFileKeepsItsPermissionsAndItsLinks)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.png");
+    const QString link = dir.filePath("link.png");
+    ASSERT_TRUE(write_whole_file(real, "old").written);
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(real, link));
+    const WriteOutcome written = write_whole_file(link, "new");
+    ASSERT_TRUE(written.written) << written.reason.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(file_bytes(real), "new");
+    EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+bool is_named_pipe(const QString& path)
+{
+    struct stat standing {};
+    return ::lstat(QFile::encodeName(path).constData(), &standing) == 0 && S_ISFIFO(standing.st_mode);
+}
+
+// Only a regular file, or one a link leads to, is written over. A named pipe, a folder, a link to a
+// pipe or to nothing stay as they were, the reason is said, and nothing is made beside them.
+TEST(WholeFile, WhatIsNotARegularFileIsNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("p.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    ASSERT_TRUE(QFile::link(pipe, dir.filePath("to_pipe.png")));
+    ASSERT_TRUE(QFile::link(dir.filePath("none.png"), dir.filePath("to_nothing.png")));
+    const auto everything = [&] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = everything();
+    const std::pair<const char*, QString> cases[] = {
+        {"p.png", "Is a named pipe, not a regular file"},
+        {"to_pipe.png", "Is a named pipe, not a regular file"},
+        {"folder.png", "Is a directory"},
+        {"to_nothing.png", "Is a link leading nowhere, not a regular file"},
+    };
+    for (const auto& [name, reason] : cases) {
+        for (const Existing existing : {Existing::replace, Existing::keep}) {
+            const WriteOutcome written = write_whole_file(dir.filePath(name), "bytes", existing);
+            EXPECT_FALSE(written.written) << name;
+            EXPECT_EQ(written.reason, reason) << name;
+        }
+    }
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(is_named_pipe(pipe));
+    EXPECT_TRUE(QFileInfo(dir.filePath("to_pipe.png")).isSymLink());
+    EXPECT_TRUE(QDir(dir.filePath("folder.png")).isEmpty());
 }
 
 TEST(LabelPlacer, KeepsTheLabelCentredOnItsFractionsThroughResizes)

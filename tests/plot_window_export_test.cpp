@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "captured_stream.h"
 #include "figure/whole_file.h"
 #include "plot_window_probe.h"
+#include "support/file_size_limit.h"
 #include "support/values.h"
 #include "temporary_home.h"
 
@@ -133,27 +136,84 @@ TEST_F(SaveFixture, AFailedSaveIsShownOverTheWindowForAWhile)
     ASSERT_EQ(win.probe().labels_with(second).size(), 1u);
     QPointer<QLabel> shown = win.probe().labels_with(second)[0];
 
-    // Saved while the notice shows, the image is the same as one saved after it went.
+    // Left alone, the notice goes by itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 8000)) << "the notice never went";
+
+    // An image drawn while a notice shows (the save that works takes it away only once written) is
+    // the same as one drawn with none.
     ASSERT_TRUE(QFile::remove(folder()));
     save();
     ASSERT_EQ(images().size(), 1);
-    ASSERT_FALSE(shown.isNull());
-    const QImage with_notice(folder() + "/" + images()[0]);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 8000)) << "the notice never went";
+    const QImage without_notice(folder() + "/" + images()[0]);
+    QDir(home.path() + "/Images").removeRecursively();
+    ASSERT_TRUE(put_file_at_folder());
+    err.clear();
+    save();
+    ASSERT_EQ(win.probe().labels_with(QString::fromStdString(err.str()).trimmed()).size(), 1u);
+    ASSERT_TRUE(QFile::remove(folder()));
+    save();
+    ASSERT_EQ(images().size(), 1);
+    EXPECT_TRUE(QImage(folder() + "/" + images()[0]) == without_notice);
+}
+
+// A save that works after one that failed takes the red notice away at once, so the failure does not
+// seem to last, and names the file in a short note for a few seconds: over the window, in no image.
+TEST_F(SaveFixture, ASaveThatWorksTakesTheFailuresNoticeAwayAndSaysSoForAMoment)
+{
+    ASSERT_TRUE(put_file_at_folder());
+    save();
+    const QString failure = QString::fromStdString(err.str()).trimmed();
+    ASSERT_EQ(win.probe().labels_with(failure).size(), 1u) << failure.toStdString();
+
+    ASSERT_TRUE(QFile::remove(folder()));
+    save();
+    ASSERT_EQ(images().size(), 1);
+    EXPECT_TRUE(win.probe().labels_with(failure).empty()) << "the failure's notice stayed";
+    EXPECT_EQ(QString::fromStdString(err.str()).trimmed(), failure) << "a save that worked wrote an error line";
+    const auto notes = win.probe().labels_with("Saved: " + images()[0]);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0]->isVisible());
+    EXPECT_TRUE(win.w->window()->rect().contains(notes[0]->geometry()));
+
+    // Saved while a note shows, the image is the same as one saved after the note went.
     QDir(folder()).removeRecursively();
     save();
     ASSERT_EQ(images().size(), 1);
-    EXPECT_TRUE(QImage(folder() + "/" + images()[0]) == with_notice);
+    const QImage with_note(folder() + "/" + images()[0]);
+    const auto newest = win.probe().labels_with("Saved: " + images()[0]);
+    ASSERT_EQ(newest.size(), 1u) << "notes pile up";
+    const QPointer<QLabel> shown = newest[0];
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 6000)) << "the note never went";
+    QDir(folder()).removeRecursively();
+    save();
+    ASSERT_EQ(images().size(), 1);
+    EXPECT_TRUE(QImage(folder() + "/" + images()[0]) == with_note);
 }
 
 TEST(ImageFile, AFullDiskGivesTheSystemsReasonAndNothingElse)
 {
-    QFile full("/dev/full");
-    if (!full.open(QIODevice::WriteOnly))
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0)
         GTEST_SKIP() << "no /dev/full here";
     testing::CapturedStream err{std::cerr};
     EXPECT_EQ(write_all(full, QByteArray(100000, 'x')), "No space left on device");
+    ::close(full);
     EXPECT_TRUE(err.str().empty());
+}
+
+// A disk that fills up while the image is written: the error line and the notice give the system's
+// reason, and no partial image is left under any name.
+TEST_F(SaveFixture, AWriteCutShortSaysTheSystemsReasonAndLeavesNoImage)
+{
+    QDir().mkpath(folder());
+    {
+        const testing::FileSizeLimit limit(4096);
+        save();
+    }
+    const QString error = QString::fromStdString(err.str()).trimmed();
+    EXPECT_TRUE(error.endsWith(".png: File too large")) << error.toStdString();
+    EXPECT_EQ(win.probe().labels_with(error).size(), 1u);
+    EXPECT_TRUE(images().isEmpty()) << images().join(", ").toStdString();
 }
 
 TEST_F(SaveFixture, AFolderWithoutWritePermissionCostsOneErrorLine)
