@@ -15,13 +15,6 @@ bool is_digit(char c)
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-mpz_class power_of_ten(unsigned long exponent)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
-    return power;
-}
-
 // Takes a leading "+" or "-" off the text; true for "-".
 bool take_sign(std::string_view& text)
 {
@@ -50,6 +43,13 @@ std::optional<long> exponent_of(std::string_view text)
 }
 
 } // namespace
+
+mpz_class power_of_ten(unsigned long exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
 
 std::string fixed_point_text(const mpz_class& scaled, int decimals)
 {

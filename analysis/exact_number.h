@@ -21,6 +21,9 @@ std::optional<mpq_class> exact_of_text(std::string_view text);
 // written in fixed point. A value that rounds to zero is written without a sign ("0.00").
 std::string rounded_text(const mpq_class& value, int decimals = 2);
 
+// 10^exponent.
+mpz_class power_of_ten(unsigned long exponent);
+
 // The integer `scaled` divided by 10^decimals, in fixed point ("-0.75" for -75 and 2); zero has no
 // sign.
 std::string fixed_point_text(const mpz_class& scaled, int decimals);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/exact_number.h"
 #include "analysis/size_limits.h"
 
 namespace orvik {
@@ -136,13 +137,6 @@ std::string token_name(const Token& token)
     return "'" + std::string(token.text) + "'";
 }
 
-mpz_class power_of_ten(long long exponent)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-    return power;
-}
-
 // The exact value of digits * 10^exponent, digits being '0' to '9' only.
 mpq_class decimal_value(std::string_view digits, long long exponent)
 {
@@ -160,9 +154,9 @@ mpq_class decimal_value(std::string_view digits, long long exponent)
         throw SizeLimitExceeded("number of more than " + std::to_string(max_number_bits) + " bits");
     mpq_class value{mpz_class(std::string(digits), 10)};
     if (exponent >= 0)
-        value *= power_of_ten(exponent);
+        value *= power_of_ten(static_cast<unsigned long>(exponent));
     else
-        value /= power_of_ten(-exponent);
+        value /= power_of_ten(static_cast<unsigned long>(-exponent));
     check_size_limit(value);
     return value;
 }

@@ -11,13 +11,6 @@ namespace {
 // Precision of the estimates that exact comparisons then confirm; far beyond what a double needs.
 constexpr mpfr_prec_t estimate_bits = 256;
 
-mpq_class power_of_ten(int exponent)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-    return mpq_class(power);
-}
-
 // The value into `out`, to nearest at out's precision.
 void estimate(mpfr_t out, const Surd& value)
 {
@@ -104,7 +97,7 @@ std::string rounded_text(const Surd& value, int decimals)
     if (value.is_rational())
         return rounded_text(value.p(), decimals);
     // An irrational number is never a tie: its rounding is the whole part of value·10^d + 1/2.
-    const Surd lifted = value * power_of_ten(decimals) + mpq_class(1, 2);
+    const Surd lifted = value * mpq_class(power_of_ten(static_cast<unsigned long>(decimals))) + mpq_class(1, 2);
     // An estimate is only as good as its bits against the size of the parts, which may nearly
     // cancel: the precision doubles until the exact comparisons confirm the whole part.
     for (mpfr_prec_t bits = estimate_bits;; bits *= 2) {
