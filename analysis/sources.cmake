@@ -22,5 +22,6 @@ set(orvik_analysis_sources
   solution_curve_steps.cpp
   solution_tangent_steps.cpp
   solution_point_steps.cpp
+  wav_file.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
