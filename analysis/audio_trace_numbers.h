@@ -19,7 +19,7 @@ inline constexpr double highest_pitch = 1600;  // hertz
 
 // Levels as fractions of full scale. All of them together stay below full scale, so nothing clips.
 inline constexpr double tone_level = 0.4;
-inline constexpr double noise_level = 0.06;  // about 20 dB under the tone: heard, never masking it
+inline constexpr double noise_level = 0.06;  // about 18 dB under the tone: heard, never masking it
 
 // The tone and the noise start and stop over this time, so that no edge clicks.
 inline constexpr double fade_seconds = 0.01;
