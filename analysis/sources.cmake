@@ -22,5 +22,7 @@ set(orvik_analysis_sources
   solution_curve_steps.cpp
   solution_tangent_steps.cpp
   solution_point_steps.cpp
+  audio_trace.cpp
+  wav_file.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
