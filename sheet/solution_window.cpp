@@ -63,9 +63,7 @@ QWidget* new_solution_window(const std::vector<SolutionStep>& steps, QWidget* be
     window->setWindowTitle(sheet_title);
     window->setWindowIcon(application_icon());
 
-    auto* browser = new SheetBrowser(window);
-    browser->setOpenLinks(false);
-    browser->setHtml(QString::fromStdString(solution_html(steps)));
+    auto* browser = new SheetBrowser(steps, window);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);

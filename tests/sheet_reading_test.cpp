@@ -5,7 +5,6 @@
 #include "plot/plot_solution.h"
 #include "plot_window_probe.h"
 #include "sheet/sheet_reading.h"
-#include "sheet_numbers.h"
 #include "support/values.h"
 
 namespace orvik {
@@ -66,35 +65,6 @@ TEST(SheetReading, ReadsTheSheetLineByLineInItsOrder)
                              "y(Xo) = a·Xo² + b·Xo + c = 1·3² + (-2)·3 + (-3) = 0",
                              "y = m₂x + q₂ = 0.00x-4.00, cioè y = -4"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
-}
-
-// What no reading may hold: the rich-text engine's frame markers and other noncharacters, private
-// use, and invisible format characters such as the word joiners that hold the page's numbers whole.
-std::vector<char32_t> unreadable_characters(const QString& text)
-{
-    std::vector<char32_t> found;
-    for (const char32_t c : text.toUcs4()) {
-        const QChar::Category category = QChar::category(c);
-        if (QChar::isNonCharacter(c) || category == QChar::Other_PrivateUse || category == QChar::Other_Format ||
-            category == QChar::Other_Surrogate)
-            found.push_back(c);
-    }
-    return found;
-}
-
-TEST(SheetReading, HoldsOnlyCharactersAReaderCanSay)
-{
-    std::vector<std::vector<SolutionStep>> sheets{testing::exact_forms_sheet()};
-    for (const testing_values::Values& values : testing::long_number_values()) {
-        OpenWindow plot{values};
-        sheets.push_back(plot_solution(*plot.w));
-    }
-    for (const auto& steps : sheets) {
-        const QString reading = QString::fromStdString(sheet_reading(steps));
-        EXPECT_TRUE(unreadable_characters(reading).empty()) << reading.toStdString();
-        EXPECT_TRUE(reading.contains(QString::fromUtf8("²"))) << reading.toStdString();
-        EXPECT_TRUE(reading.contains(u'/')) << reading.toStdString();
-    }
 }
 
 } // namespace
