@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "sheet/sheet_accessible.h"
+#include "sheet/sheet_reading.h"
+#include "sheet/solution_html.h"
 #include "sheet/text_reach.h"
 
 namespace orvik {
@@ -18,10 +21,15 @@ bool text_fits(const QTextDocument& document)
 
 } // namespace
 
-SheetBrowser::SheetBrowser(QWidget* parent) : QTextBrowser(parent)
+SheetBrowser::SheetBrowser(const std::vector<SolutionStep>& steps, QWidget* parent)
+    : QTextBrowser(parent)
+    , plain_reading(QString::fromStdString(sheet_reading(steps)))
 {
+    install_sheet_accessibility();
+    setOpenLinks(false);
     setWordWrapMode(QTextOption::WordWrap);
     connect(document(), &QTextDocument::contentsChanged, this, [this] { narrowest.reset(); });
+    setHtml(QString::fromStdString(solution_html(steps)));
 }
 
 void SheetBrowser::resizeEvent(QResizeEvent* event)

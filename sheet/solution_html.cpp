@@ -97,7 +97,7 @@ std::string line_html(const SolutionLine& line)
 std::string step_html(int number, const SolutionStep& step)
 {
     BlockHtml heading;
-    heading.add_text(std::to_string(number) + ". " + step.heading);
+    heading.add_text(step_heading(number, step));
     std::string html = R"(<p class="heading">)" + heading.html() + "</p>\n";
     html += R"(<table class="step" cellspacing="0" cellpadding="1">)"
             "\n";
@@ -108,16 +108,21 @@ std::string step_html(int number, const SolutionStep& step)
 
 } // namespace
 
+std::string step_heading(int number, const SolutionStep& step)
+{
+    return std::to_string(number) + ". " + step.heading;
+}
+
 std::string solution_html(const std::vector<SolutionStep>& steps)
 {
+    const std::string title = sheet_title;
     std::string html = "<!DOCTYPE html>\n"
                        R"(<html xmlns="http://www.w3.org/1999/xhtml" lang="it" xml:lang="it">)"
                        "\n<head>\n"
                        R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8" />)"
-                       "\n<title>Orvik - soluzione</title>\n"
-                       R"(<style type="text/css">)";
-    html += page_style;
-    html += "</style>\n</head>\n<body>\n<p class=\"title\">Orvik - soluzione</p>\n";
+                       "\n<title>" +
+                       title + "</title>\n" + R"(<style type="text/css">)" + page_style +
+                       "</style>\n</head>\n<body>\n" + R"(<p class="title">)" + title + "</p>\n";
     int number = 0;
     for (const SolutionStep& step : steps)
         html += step_html(++number, step);

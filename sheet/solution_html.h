@@ -12,4 +12,8 @@ namespace orvik {
 // raised and fractions stacked.
 std::string solution_html(const std::vector<SolutionStep>& steps);
 
+// The sheet's title, and a step's heading as the sheet numbers it: "2. Discriminante".
+inline constexpr char sheet_title[] = "Orvik - soluzione";
+std::string step_heading(int number, const SolutionStep& step);
+
 } // namespace orvik

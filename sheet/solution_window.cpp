@@ -16,7 +16,6 @@ namespace orvik {
 
 namespace {
 
-const char* const window_title = "Orvik - soluzione";
 // The object name that marks a plot window's own solution window among its children.
 const char* const object_name = "orvik_solution_window";
 constexpr int window_width = 560;
@@ -61,12 +60,10 @@ QWidget* new_solution_window(const std::vector<SolutionStep>& steps, QWidget* be
     auto* window = new QWidget(beside, Qt::Window);
     window->setObjectName(object_name);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(window_title);
+    window->setWindowTitle(sheet_title);
     window->setWindowIcon(application_icon());
 
-    auto* browser = new SheetBrowser(window);
-    browser->setOpenLinks(false);
-    browser->setHtml(QString::fromStdString(solution_html(steps)));
+    auto* browser = new SheetBrowser(steps, window);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);

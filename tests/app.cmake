@@ -10,6 +10,12 @@ orvik_add_test(app_info_address_test
     ${CMAKE_CURRENT_LIST_DIR}/app_info_address_test.cpp
     ${CMAKE_SOURCE_DIR}/webview/info_address.cpp)
 orvik_layer(app_info_address_test webview)
+orvik_add_test(app_browser_setup_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_browser_setup_test.cpp
+    ${CMAKE_SOURCE_DIR}/webview/browser_setup.cpp
+  LIBS Qt6::Core)
+orvik_layer(app_browser_setup_test webview)
 orvik_add_test(app_image_folder_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_image_folder_test.cpp
   LIBS orvik_app)

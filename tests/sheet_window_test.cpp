@@ -1,5 +1,6 @@
 // The solution window of a plot window: a plain, scrollable text window of its own beside the plot,
-// one per plot window, gone with it.
+// one per plot window, gone with it, and read to assistive technology on lines of plain text.
+#include <QAccessible>
 #include <QPointer>
 #include <QScreen>
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +12,7 @@
 #include "plot_window_probe.h"
 #include "support/values.h"
 #include "plot/plot_solution.h"
+#include "sheet/sheet_reading.h"
 #include "sheet/solution_window.h"
 #include "sheet_numbers.h"
 #include "temporary_home.h"
@@ -173,14 +175,20 @@ SetLines check_lines(const QTextDocument& document)
     return set;
 }
 
-TEST_F(SolutionWindowTest, HowEverNarrowItEndsNoLineInsideANumberAndHidesNoText)
+// Sheets full of what is hard to set and to read: exact forms, and long numbers in every step.
+std::vector<std::vector<SolutionStep>> demanding_sheets()
 {
     std::vector<std::vector<SolutionStep>> sheets{testing::exact_forms_sheet()};
     for (const Values& values : testing::long_number_values()) {
         OpenWindow other{values};
         sheets.push_back(plot_solution(*other.w));
     }
-    for (const auto& steps : sheets) {
+    return sheets;
+}
+
+TEST_F(SolutionWindowTest, HowEverNarrowItEndsNoLineInsideANumberAndHidesNoText)
+{
+    for (const auto& steps : demanding_sheets()) {
         QWidget* sheet = open_solution_window(steps, plot.w->window());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
         for (const int width : {560, 300, 160}) {
@@ -194,6 +202,87 @@ TEST_F(SolutionWindowTest, HowEverNarrowItEndsNoLineInsideANumberAndHidesNoText)
             const double shown = text->viewport()->width() + text->horizontalScrollBar()->maximum();
             EXPECT_LE(set.reach, shown + 1);
         }
+        sheet->close();
+        process_deletions();
+    }
+}
+
+// The sheet as assistive technology finds it: the window's accessible child that is a text.
+QAccessibleInterface* accessible_sheet(QWidget* window)
+{
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; frame && i < frame->childCount(); ++i)
+        if (QAccessibleInterface* child = frame->child(i); child && child->textInterface())
+            return child;
+    return nullptr;
+}
+
+QString all_text(QAccessibleInterface* sheet)
+{
+    QAccessibleTextInterface* text = sheet->textInterface();
+    return text->text(0, text->characterCount());
+}
+
+// What no screen reader can say: the rich-text engine's frame markers and other noncharacters,
+// private use, and invisible format characters such as the word joiners that hold the page's
+// numbers whole.
+std::vector<char32_t> unreadable_characters(const QString& text)
+{
+    std::vector<char32_t> found;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (QChar::isNonCharacter(c) || category == QChar::Other_PrivateUse || category == QChar::Other_Format ||
+            category == QChar::Other_Surrogate)
+            found.push_back(c);
+    }
+    return found;
+}
+
+TEST_F(SolutionWindowTest, ScreenReadersReadExponentsAndFractionsLinearly)
+{
+    QWidget* sheet = open_sheet();
+    QAccessibleInterface* text = accessible_sheet(sheet);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->object(), browser(sheet));
+    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    EXPECT_TRUE(text->state().readOnly);
+    EXPECT_TRUE(text->state().multiLine);
+
+    const QString all = all_text(text);
+    EXPECT_EQ(all, QString::fromStdString(sheet_reading(plot_solution(*plot.w))));
+    EXPECT_EQ(text->text(QAccessible::Value), all);
+    for (const char* part : {"1·3²", "x = (−b)/(2a) = (−(-2))/(2·1) = 1", "y = −(1 + Δ)/(4a)", "V(1 ; -4)"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(part))) << part;
+    EXPECT_TRUE(unreadable_characters(all).empty());
+}
+
+TEST_F(SolutionWindowTest, ScreenReadersReadItLineByLine)
+{
+    QAccessibleInterface* sheet = accessible_sheet(open_sheet());
+    ASSERT_NE(sheet, nullptr);
+    QAccessibleTextInterface* text = sheet->textInterface();
+    const QString all = all_text(sheet);
+    const QString line = QString::fromUtf8("Δ = b² − 4ac = (-2)² − 4·1·(-3) = 16");
+    const int inside = static_cast<int>(all.indexOf(line)) + 3;
+    ASSERT_GT(inside, 3);
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(inside, QAccessible::LineBoundary, &start, &end).trimmed(), line);
+    EXPECT_EQ(text->text(start, end).trimmed(), line);
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), "Orvik - soluzione");
+}
+
+TEST_F(SolutionWindowTest, ScreenReadersHearNoCharacterTheyCannotSay)
+{
+    for (const auto& steps : demanding_sheets()) {
+        QWidget* sheet = open_solution_window(steps, plot.w->window());
+        QAccessibleInterface* text = accessible_sheet(sheet);
+        ASSERT_NE(text, nullptr);
+        const QString all = all_text(text);
+        EXPECT_TRUE(unreadable_characters(all).empty()) << all.toStdString();
+        // Each sheet has exponents and fractions; the page's text alone would hold the markers.
+        EXPECT_TRUE(all.contains(QString::fromUtf8("²"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(u'/')) << all.toStdString();
+        EXPECT_FALSE(unreadable_characters(browser(sheet)->document()->toRawText()).empty());
         sheet->close();
         process_deletions();
     }

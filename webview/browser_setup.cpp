@@ -27,6 +27,12 @@ void add_chromium_flags(const QByteArray& flags)
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", all + flags);
 }
 
+void set_unless_set(const char* name, const QByteArray& value)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        qputenv(name, value);
+}
+
 } // namespace
 
 void prepare_browser_engine()
@@ -37,6 +43,11 @@ void prepare_browser_engine()
     // The page is a short text: software drawing is enough, and it works where no GPU
     // or GL driver is usable (virtual displays, remote sessions).
     add_chromium_flags("--disable-gpu --log-level=3");
+
+    // On Linux the engine shows assistive technology an empty document unless this is set; with it,
+    // the engine builds the page's accessible content once a screen reader is active, and not
+    // before. A value the user set stays.
+    set_unless_set("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
 
     // Chromium refuses to start as root with its sandbox on. Only then is the sandbox
     // switched off: the helper shows one page of ours, and as root nothing would be
