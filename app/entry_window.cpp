@@ -19,6 +19,9 @@ EntryWindow* EntryWindow::open()
 {
     auto* window = new EntryWindow;
     window->root->show();
+    // Typing goes to the first field at once, also on a display without a window manager to hand
+    // the focus to a new window.
+    window->root->activateWindow();
     return window;
 }
 
