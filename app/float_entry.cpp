@@ -58,6 +58,14 @@ QLabel* caption(QWidget* root, const char* text, const char* colour)
     return make_label(root, text, arial(16), colour);
 }
 
+// The name a screen reader says for a field: its caption without the colon some captions end in.
+QString name_of_caption(const char* caption_text)
+{
+    QString name = caption_text;
+    name.remove(':');
+    return name;
+}
+
 // The number of an a, b or c field, with the text it is read from; an empty field is given "0" first.
 std::optional<double> read_required(const FieldText& text, std::string& typed)
 {
@@ -91,25 +99,29 @@ FloatEntry::FloatEntry(QWidget* root)
 {
     place(root, heading_with_space(root), 1, 1, 4);
 
-    entry1 = make_field(root, 2, 2, "a:", "#009", text1);
-    entry2 = make_field(root, 4, 2, "b:", "#009", text2);
-    entry3 = make_field(root, 6, 2, "c:", "#009", text3);
+    entry1 = make_field(root, 2, 2, "a:", "#009", "coefficiente di x\u00b2", text1);
+    entry2 = make_field(root, 4, 2, "b:", "#009", "coefficiente di x", text2);
+    entry3 = make_field(root, 6, 2, "c:", "#009", "termine noto", text3);
     place_spacer(root, 7);
-    entry4 = make_field(root, 8, 1, "Xo1:", "#009a00", text4);
-    entry5 = make_field(root, 8, 3, "Xo2:", "red", text5);
+    entry4 = make_field(root, 8, 1, "Xo1:", "#009a00", "ascissa del primo punto di tangenza", text4);
+    entry5 = make_field(root, 8, 3, "Xo2:", "red", "ascissa del secondo punto di tangenza", text5);
     place_spacer(root, 9);
-    entry6x = make_field(root, 10, 1, "Xp1:", "#f0f", text6x);
-    entry6y = make_field(root, 10, 3, "Yp1", "#f0f", text6y);
+    entry6x = make_field(root, 10, 1, "Xp1:", "#f0f", "ascissa del punto P1", text6x);
+    entry6y = make_field(root, 10, 3, "Yp1", "#f0f", "ordinata del punto P1", text6y);
     place_spacer(root, 11);
-    entry6x2 = make_field(root, 12, 1, "Xp2:", "#069", text6x2);
-    entry6y2 = make_field(root, 12, 3, "Yp2", "#069", text6y2);
+    entry6x2 = make_field(root, 12, 1, "Xp2:", "#069", "ascissa del punto P2", text6x2);
+    entry6y2 = make_field(root, 12, 3, "Yp2", "#069", "ordinata del punto P2", text6y2);
 }
 
 QLineEdit* FloatEntry::make_field(QWidget* root, int row, int column, const char* caption_text,
-                                  const char* colour, FieldText& text)
+                                  const char* colour, const char* description, FieldText& text)
 {
-    place(root, caption(root, caption_text, colour), row, column, column, Side::right);
+    QLabel* shown_caption = caption(root, caption_text, colour);
+    place(root, shown_caption, row, column, column, Side::right);
     auto* field = new QLineEdit(root);
+    shown_caption->setBuddy(field);
+    field->setAccessibleName(name_of_caption(caption_text));
+    field->setAccessibleDescription(QString::fromUtf8(description));
     // The toolkit would cut a text at 32,767 characters; a pasted number must be read whole.
     field->setMaxLength(std::numeric_limits<int>::max());
     text = FieldText(field);

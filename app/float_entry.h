@@ -52,9 +52,10 @@ public:
 
 private:
     // The caption at the right of its cell in the given column, then the field at the left of the
-    // next column; the field's text member is bound to it.
+    // next column; the field's text member is bound to it. The caption names the field for a screen
+    // reader, which also reads the description.
     QLineEdit* make_field(QWidget* root, int row, int column, const char* caption_text, const char* colour,
-                          FieldText& text);
+                          const char* description, FieldText& text);
 };
 
 } // namespace orvik
