@@ -66,6 +66,16 @@ QString name_of_caption(const char* caption_text)
     return name;
 }
 
+// The style's own frame is a pale grey that many eyes lose on the window's grey; a border of 4:1 marks
+// where a field is, and a thicker blue one which field has the focus. The text does not move between
+// the two: the thicker border takes the place of a pixel of padding.
+void draw_clear_border(QLineEdit* field)
+{
+    field->setStyleSheet("QLineEdit { border: 1px solid #767676; border-radius: 2px; padding: 1px 2px;"
+                         " background: palette(base); }"
+                         " QLineEdit:focus { border: 2px solid #1a5fb4; padding: 0px 1px; }");
+}
+
 // The number of an a, b or c field, with the text it is read from; an empty field is given "0" first.
 std::optional<double> read_required(const FieldText& text, std::string& typed)
 {
@@ -99,15 +109,17 @@ FloatEntry::FloatEntry(QWidget* root)
 {
     place(root, heading_with_space(root), 1, 1, 4);
 
+    // The captions of the points echo the colours of their lines in the plot window, darkened where
+    // the bright ones would read too faintly on the window's grey (under 4.5:1).
     entry1 = make_field(root, 2, 2, "a:", "#009", "coefficiente di x\u00b2", text1);
     entry2 = make_field(root, 4, 2, "b:", "#009", "coefficiente di x", text2);
     entry3 = make_field(root, 6, 2, "c:", "#009", "termine noto", text3);
     place_spacer(root, 7);
-    entry4 = make_field(root, 8, 1, "Xo1:", "#009a00", "ascissa del primo punto di tangenza", text4);
-    entry5 = make_field(root, 8, 3, "Xo2:", "red", "ascissa del secondo punto di tangenza", text5);
+    entry4 = make_field(root, 8, 1, "Xo1:", "#007a00", "ascissa del primo punto di tangenza", text4);
+    entry5 = make_field(root, 8, 3, "Xo2:", "#d40000", "ascissa del secondo punto di tangenza", text5);
     place_spacer(root, 9);
-    entry6x = make_field(root, 10, 1, "Xp1:", "#f0f", "ascissa del punto P1", text6x);
-    entry6y = make_field(root, 10, 3, "Yp1", "#f0f", "ordinata del punto P1", text6y);
+    entry6x = make_field(root, 10, 1, "Xp1:", "#b800b8", "ascissa del punto P1", text6x);
+    entry6y = make_field(root, 10, 3, "Yp1", "#b800b8", "ordinata del punto P1", text6y);
     place_spacer(root, 11);
     entry6x2 = make_field(root, 12, 1, "Xp2:", "#069", "ascissa del punto P2", text6x2);
     entry6y2 = make_field(root, 12, 3, "Yp2", "#069", "ordinata del punto P2", text6y2);
@@ -126,6 +138,7 @@ QLineEdit* FloatEntry::make_field(QWidget* root, int row, int column, const char
     field->setMaxLength(std::numeric_limits<int>::max());
     text = FieldText(field);
     field->installEventFilter(new KeyReleaseFilter(field, [this](QEvent* event) { validate(event); }));
+    draw_clear_border(field);
     field->setFixedWidth(six_characters_wide(field));
     place(root, field, row, column + 1, column + 1, Side::left);
     return field;
