@@ -89,6 +89,8 @@ QPushButton* EntryWindow::make_button(const char* text, const char* text_colour,
 
 void EntryWindow::sel_0()
 {
+    // Text that came without a key (a paste with the mouse, a screen reader) is read as typed text is.
+    e1.clean();
     label->setText(" Cambia Valori >> OK ");
     if (!make_image_folder_ready())
         return;

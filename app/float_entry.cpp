@@ -146,6 +146,11 @@ QLineEdit* FloatEntry::make_field(QWidget* root, int row, int column, const char
 
 void FloatEntry::validate(QEvent*)
 {
+    clean();
+}
+
+void FloatEntry::clean()
+{
     for (const FieldText* text : {&text1, &text2, &text3, &text4, &text5, &text6x, &text6y, &text6x2, &text6y2})
         text->set(clean_field_text(text->get()));
 }

@@ -32,6 +32,8 @@ public:
 
     // Cleans all nine fields; runs on every key release in any of them.
     void validate(QEvent* event);
+    // The same cleaning without a key, for text that reached a field some other way.
+    void clean();
 
     // The nine values, or nothing at the first text that is not a number. Empty a, b and c
     // fields are filled with "0" on the way; the fields after a failing one are left alone.

@@ -127,6 +127,42 @@ TEST_F(EntryWindowTest, AnythingAlreadyAtTheImageFolderPathLetsTheWindowOpen)
     }
 }
 
+// Text that reached the fields without a key (a paste with the mouse, a screen reader setting it) is
+// cleaned by "OK" as a key release cleans it, and then read.
+struct UnkeyedCase {
+    const char* name;
+    QString put;        // into a and into Xo1
+    QString a_after;    // what a shows after "OK"
+    QString xo1_after;  // what Xo1 shows after "OK"
+    bool opens;
+};
+
+void PrintTo(const UnkeyedCase& unkeyed, std::ostream* out)
+{
+    *out << unkeyed.name;
+}
+
+class OkCleaning : public EntryWindowTest, public ::testing::WithParamInterface<UnkeyedCase> {};
+
+TEST_P(OkCleaning, ReadsTheTextAsTypedTextIsRead)
+{
+    const UnkeyedCase& unkeyed = GetParam();
+    window->e1.entry1->setText(unkeyed.put);
+    window->e1.entry4->setText(unkeyed.put);
+    click(window->button);
+    EXPECT_EQ(window->e1.entry1->text(), unkeyed.a_after);
+    EXPECT_EQ(window->e1.entry4->text(), unkeyed.xo1_after);
+    EXPECT_EQ(plot_windows().size(), unkeyed.opens ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OkCleaning, ::testing::Values(
+    UnkeyedCase{"comma", "1,5", "1.5", "1.5", true},
+    UnkeyedCase{"spaces_and_tab", " 2\t", "2", "2", true},
+    UnkeyedCase{"typographic_minus", QString::fromUtf8("\u22123"), "-3", "-3", true},
+    UnkeyedCase{"letters_dropped", "1e5", "15", "15", true},
+    UnkeyedCase{"minus_not_first_empties", "x-5", "0", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EntryWindowTest, PromptNeverReturns)
 {
     click(window->button);
