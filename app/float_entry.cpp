@@ -157,13 +157,16 @@ void FloatEntry::clean()
 
 std::optional<CoefficientSet> FloatEntry::get()
 {
+    unread = nullptr;
     CoefficientSet values;
     TypedTexts& typed = values.typed;
     for (auto [text, value, read_from] : {std::tuple{&text1, &values.a, &typed.a}, {&text2, &values.b, &typed.b},
                                           {&text3, &values.c, &typed.c}}) {
         const std::optional<double> number = read_required(*text, *read_from);
-        if (!number)
+        if (!number) {
+            unread = text->control();
             return std::nullopt;
+        }
         *value = *number;
     }
     for (auto [text, value, read_from] : {std::tuple{&text4, &values.Xo1, &typed.Xo1}, {&text5, &values.Xo2, &typed.Xo2},
@@ -171,8 +174,10 @@ std::optional<CoefficientSet> FloatEntry::get()
                                           {&text6x2, &values.Xp2, &typed.Xp2}, {&text6y2, &values.Yp2, &typed.Yp2}}) {
         *read_from = text->get();
         const std::optional<std::optional<double>> number = optional_value_of_text(*read_from);
-        if (!number)
+        if (!number) {
+            unread = text->control();
             return std::nullopt;
+        }
         *value = *number;
     }
     return values;

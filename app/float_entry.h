@@ -14,6 +14,7 @@ namespace orvik {
 class FieldText {
 public:
     explicit FieldText(QLineEdit* field = nullptr) : field(field) {}
+    QLineEdit* control() const { return field; }
     std::string get() const;
     // Writing the text the field already shows changes nothing, so the insertion point and a
     // selection stay where the user put them; a new text moves the insertion point back by
@@ -39,6 +40,8 @@ public:
     // fields are filled with "0" on the way; the fields after a failing one are left alone.
     // Each value comes with the text it was read from (values.typed), empty for one not given.
     std::optional<CoefficientSet> get();
+    // The field whose text the last get could not read; nullptr when it read all nine.
+    QLineEdit* unreadable() const { return unread; }
 
     QLineEdit* entry1 = nullptr;
     QLineEdit* entry2 = nullptr;
@@ -58,6 +61,8 @@ private:
     // reader, which also reads the description.
     QLineEdit* make_field(QWidget* root, int row, int column, const char* caption_text, const char* colour,
                           const char* description, FieldText& text);
+
+    QLineEdit* unread = nullptr;
 };
 
 } // namespace orvik

@@ -106,6 +106,8 @@ TEST_F(EntryWindowTest, CaptionsReadOnTheWindowsGreyInTheHuesOfTheirLines)
 
 TEST_F(EntryWindowTest, EveryTextReadsAtLeastFourAndAHalfToOne)
 {
+    click(window->button);   // a = 0: the notice of a refused "OK" shows too
+    ASSERT_TRUE(window->notice->isVisible());
     const QColor grey = root->palette().color(QPalette::Window);
     for (const QLabel* label : root->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (label->text().trimmed().isEmpty())
