@@ -1,5 +1,6 @@
 #include "app/entry_window.h"
 
+#include "app/entry_notice.h"
 #include "app/grid_cells.h"
 #include "app/web_helper.h"
 #include "desktop/application_icon.h"
@@ -9,9 +10,11 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
+#include <string>
 
 namespace orvik {
 
@@ -19,6 +22,9 @@ EntryWindow* EntryWindow::open()
 {
     auto* window = new EntryWindow;
     window->root->show();
+    // Typing goes to the first field at once, also on a display without a window manager to hand
+    // the focus to a new window.
+    window->root->activateWindow();
     return window;
 }
 
@@ -44,6 +50,7 @@ EntryWindow::EntryWindow()
     place_spacer(root, 16);
     btn_browser_on = make_button("Apri Browser", "#000099", nullptr);
     place(root, btn_browser_on, 17, 1, 4);
+    notice = make_refusal_notice(root);
 
     QObject::connect(button, &QPushButton::clicked, this, [this] { sel_0(); });
     QObject::connect(button1, &QPushButton::clicked, this, [this] { Close(); });
@@ -84,15 +91,43 @@ QPushButton* EntryWindow::make_button(const char* text, const char* text_colour,
     return pushbutton;
 }
 
+namespace {
+
+// Why the analysis refused values that were all numbers. A written a can be no zero and still
+// become one, below the smallest number the program computes with.
+QString refusal_of(const CoefficientSet& values)
+{
+    if (values.a == 0 && values.typed.a.find_first_of("123456789") != std::string::npos)
+        return "a troppo piccolo per il programma";
+    if (values.a == 0)
+        return "a = 0: non \u00e8 una parabola";
+    return "Numeri troppo grandi o troppo piccoli per il programma";
+}
+
+} // namespace
+
 void EntryWindow::sel_0()
 {
+    // Text that came without a key (a paste with the mouse, a screen reader) is read as typed text is.
+    e1.clean();
+    notice->hide();
     label->setText(" Cambia Valori >> OK ");
-    if (!make_image_folder_ready())
+    if (!make_image_folder_ready()) {
+        refuse("Impossibile creare la cartella\n~/Images/Orvik_graph");
         return;
+    }
     const std::optional<CoefficientSet> values = e1.get();
-    if (!values)
+    if (!values) {
+        refuse(e1.unreadable()->accessibleName() + ": non \u00e8 un numero");
         return;
-    PlotWindow::open(*values);
+    }
+    if (!PlotWindow::open(*values))
+        refuse(refusal_of(*values));
+}
+
+void EntryWindow::refuse(const QString& why)
+{
+    tell_refusal(notice, why, btn_browser_on);
 }
 
 void EntryWindow::Close()

@@ -2,6 +2,7 @@
 #include "app/float_entry.h"
 
 #include <QObject>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -16,7 +17,7 @@ public:
     // Builds the window and shows it.
     static EntryWindow* open();
 
-    // "OK": a new plot window for the values in the form.
+    // "OK": a new plot window for the values in the form, or a notice that says why none opened.
     void sel_0();
     // "Esci": ends the program with all its windows.
     void Close();
@@ -29,10 +30,12 @@ public:
     QPushButton* button = nullptr;
     QPushButton* button1 = nullptr;
     QPushButton* btn_browser_on = nullptr;
+    QLabel* notice = nullptr;   // why the last "OK" opened no plot window; hidden while there is no such reason
 
 private:
     EntryWindow();
     QPushButton* make_button(const char* text, const char* text_colour, const char* background);
+    void refuse(const QString& why);
 };
 
 } // namespace orvik

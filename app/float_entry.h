@@ -14,6 +14,7 @@ namespace orvik {
 class FieldText {
 public:
     explicit FieldText(QLineEdit* field = nullptr) : field(field) {}
+    QLineEdit* control() const { return field; }
     std::string get() const;
     // Writing the text the field already shows changes nothing, so the insertion point and a
     // selection stay where the user put them; a new text moves the insertion point back by
@@ -32,11 +33,15 @@ public:
 
     // Cleans all nine fields; runs on every key release in any of them.
     void validate(QEvent* event);
+    // The same cleaning without a key, for text that reached a field some other way.
+    void clean();
 
     // The nine values, or nothing at the first text that is not a number. Empty a, b and c
     // fields are filled with "0" on the way; the fields after a failing one are left alone.
     // Each value comes with the text it was read from (values.typed), empty for one not given.
     std::optional<CoefficientSet> get();
+    // The field whose text the last get could not read; nullptr when it read all nine.
+    QLineEdit* unreadable() const { return unread; }
 
     QLineEdit* entry1 = nullptr;
     QLineEdit* entry2 = nullptr;
@@ -52,9 +57,12 @@ public:
 
 private:
     // The caption at the right of its cell in the given column, then the field at the left of the
-    // next column; the field's text member is bound to it.
+    // next column; the field's text member is bound to it. The caption names the field for a screen
+    // reader, which also reads the description.
     QLineEdit* make_field(QWidget* root, int row, int column, const char* caption_text, const char* colour,
-                          FieldText& text);
+                          const char* description, FieldText& text);
+
+    QLineEdit* unread = nullptr;
 };
 
 } // namespace orvik

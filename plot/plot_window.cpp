@@ -51,6 +51,9 @@ PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& te
     connect_handlers();
 
     root->show();
+    // The keys of the window work at once, also on a display without a window manager to hand the
+    // focus to a new window; otherwise they would go to the entry window, where Space presses "OK".
+    root->activateWindow();
     fig->setFocus();
 }
 

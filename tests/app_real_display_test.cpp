@@ -1,6 +1,6 @@
-// The real orvik program on a virtual X display, driven with real X key events (xdotool):
-// the worked example typed into the fields, "OK", two saves from the plot window, then "Esci" ending the
-// program quietly.
+// The real orvik program on a virtual X display with no window manager, driven with real X key events
+// (xdotool): the worked example typed into the fields, "OK", two saves from the plot window, then "Esci"
+// ending the program quietly. Each new window takes the keyboard focus by itself.
 // In sanitizer builds the program's exit also proves that every window is destroyed cleanly.
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "support/qstring_printing.h"
 #include "support/tool_run.h"
 
 namespace {
@@ -72,9 +73,23 @@ protected:
         return run_tool(tool("xdotool"), arguments, xdotool_environment).out.trimmed();
     }
 
-    QString visible_window(const QString& title)
+    QStringList visible_windows(const QString& title)
     {
-        return xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+        return xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}).split('\n');
+    }
+
+    QString visible_window(const QString& title) { return visible_windows(title).constFirst(); }
+
+    // The window that has the keyboard focus, once it is `expected` or after a few seconds.
+    QString focused_window(const QString& expected)
+    {
+        QString focused;
+        for (int i = 0; i < 50 && focused != expected; ++i) {
+            if (i > 0)
+                QThread::msleep(100);
+            focused = xdotool({"getwindowfocus", "-f"});
+        }
+        return focused;
     }
 
     void key(const QString& name) { xdotool({"key", "--delay", "30", name}); }
@@ -95,11 +110,13 @@ protected:
 
 TEST_F(RealDisplay, WorkedExampleThenEsciEndsTheProgramQuietly)
 {
+    // The pointer waits in a corner, away from every window: keys reach a window through its focus alone.
+    xdotool({"mousemove", "1270", "1010"});
     orvik.start(QCoreApplication::applicationDirPath() + "/orvik", {});
     ASSERT_TRUE(orvik.waitForStarted());
     const QString entry = visible_window("Orvik V 1.8 - win A");
     ASSERT_FALSE(entry.isEmpty());
-    xdotool({"windowfocus", "--sync", entry});
+    ASSERT_EQ(focused_window(entry), entry) << "the entry window did not take the focus";
 
     // The first field has the focus at start; Tab walks the fields and then the buttons.
     for (const char* value : {"1", "-2", "-3", "3", "-1", "1", "-5", "0", "-4"}) {
@@ -112,10 +129,14 @@ TEST_F(RealDisplay, WorkedExampleThenEsciEndsTheProgramQuietly)
     EXPECT_EQ(orvik.state(), QProcess::Running);
     const QString geometry = xdotool({"getwindowgeometry", plot});
     EXPECT_TRUE(geometry.contains("Geometry: 700x700")) << geometry.toStdString();
+    ASSERT_EQ(focused_window(plot), plot) << "the plot window did not take the focus";
 
-    // Two saves from the plot window: two images, two console lines.
-    xdotool({"windowfocus", "--sync", plot});
-    xdotool({"mousemove", "--window", plot, "300", "300"});
+    // Space now goes to the plot window, not to "OK" of the entry window: no second plot window.
+    key("space");
+    QThread::msleep(300);
+    EXPECT_EQ(visible_windows("Orvik V 1.8 - win B").size(), 1);
+
+    // Two saves from the plot window as it opened: two images, two console lines.
     key("s");
     key("s");
     const QDir images(home.path() + "/Images/Orvik_graph");

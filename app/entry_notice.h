@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace orvik {
+
+// The notice that says why "OK" opened no plot window: white on red, hidden until there is something
+// to tell. It is a label of the window outside its grid, so showing it moves no control.
+QLabel* make_refusal_notice(QWidget* window);
+
+// Shows `why` in the notice across the window's free room below `above`, and raises the alert that a
+// screen reader announces. The notice stays until it is hidden.
+void tell_refusal(QLabel* notice, const QString& why, const QWidget* above);
+
+} // namespace orvik
