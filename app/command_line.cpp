@@ -83,6 +83,8 @@ int run_command_line(int argc, char** argv)
         std::cout << parser.helpText().toStdString();
         return written;
     }
+    if (parser.isSet("help-all"))
+        parser.process(QApplication::arguments());   // prints the help with the toolkit's options, exits with 0
     if (parser.isSet("version")) {
         std::cout << "orvik 1.8" << std::endl;
         return written;

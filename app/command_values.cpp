@@ -14,8 +14,6 @@ namespace orvik {
 
 namespace {
 
-constexpr int largest_side = 10000;   // beyond this a figure would take gigabytes
-
 // Why a value's text gives no number, after the value itself ("a=2x", "--x-range 1e999").
 QString refusal(PrintedNumber::Reading reading)
 {
@@ -108,9 +106,9 @@ QString read_size(const QCommandLineParser& parser, const QCommandLineOption& op
         QRegularExpression("^([0-9]{1,5})x([0-9]{1,5})$").match(parser.value(option));
     const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
     const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
-    if (width < 1 || height < 1 || width > largest_side || height > largest_side)
+    if (width < 1 || height < 1 || width > largest_figure_side || height > largest_figure_side)
         return "--size " + parser.value(option) + ": give WxH in pixels, each from 1 to " +
-               QString::number(largest_side);
+               QString::number(largest_figure_side);
     size = QSize(width, height);
     return {};
 }

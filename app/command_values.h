@@ -11,10 +11,15 @@ class QCommandLineParser;
 
 namespace orvik {
 
+// The largest width or height of a figure, in pixels: beyond it a figure would take gigabytes.
+inline constexpr int largest_figure_side = 10000;
+
 // The options of the command line besides --help and --version.
 struct CommandOptions {
     QCommandLineOption export_file{"export", "Write the figure to FILE (.png, .svg or .pdf) and exit.", "FILE"};
-    QCommandLineOption size{"size", "Size of the figure in pixels, as a plot window of that size (default 700x700).",
+    QCommandLineOption size{"size",
+                            "Size of the figure in pixels, as a plot window of that size: W and H each from 1 to " +
+                                QString::number(largest_figure_side) + " (default 700x700).",
                             "WxH"};
     QCommandLineOption solution{"solution", "With a .pdf FILE: one A4 page, the figure above and its worked solution "
                                             "below. With an .html FILE: the worked solution alone, a self-contained page."};

@@ -251,16 +251,46 @@ TEST(CommandLineValues, AnExponentDrawsTheSameFigureAsTheDecimal)
     EXPECT_FALSE(figure("digits_only", {"a=2", "b=-15", "c=-5", "Xo1=3"}) == decimals) << "the comparison sees nothing";
 }
 
-TEST(CommandLineHelp, HelpAndVersionGoToTheConsole)
+struct HelpCase {
+    const char* name;
+    QStringList arguments;
+    QStringList said;   // pieces of the standard output
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out)
 {
-    const ToolRun help = orvik({"--help"});
-    EXPECT_EQ(help.exit_code, 0);
-    for (const char* option : {"--export", "--size", "--dark", "--x-range", "--x-scale", "--y-range", "--y-scale"})
-        EXPECT_TRUE(help.out.contains(option)) << option;
-    EXPECT_TRUE(help.out.contains("2.5e+3")) << "how values are written";
+    *out << c.name;
+}
+
+class CommandLineHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(CommandLineHelp, GoesToTheConsoleWithStatusZero)
+{
+    const ToolRun run = orvik(GetParam().arguments);
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    // The help's lines are wrapped to the width of its longest option.
+    for (const QString& piece : GetParam().said)
+        EXPECT_TRUE(run.out.simplified().contains(piece)) << piece.toStdString() << " is not in:\n"
+                                                           << run.out.toStdString();
+}
+
+const QStringList help_pieces{"--export", "--solution", "--size", "--dark", "--x-range", "--x-scale", "--y-range",
+                              "--y-scale", "2.5e+3", "W and H each from 1 to 10000", "--help-all"};
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp, ::testing::Values(
+    HelpCase{"help", {"--help"}, help_pieces},
+    HelpCase{"help_short", {"-h"}, help_pieces},
+    HelpCase{"help_all_adds_the_toolkits_options", {"--help-all"},
+             help_pieces + QStringList{"--platform", "--reverse"}},
+    HelpCase{"help_among_values", {"--export", "x.png", "--help", "a=0"}, help_pieces}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineVersion, IsOneLineOnTheConsole)
+{
     const ToolRun version = orvik({"--version"});
     EXPECT_EQ(version.exit_code, 0);
-    EXPECT_EQ(version.out.trimmed(), "orvik 1.8");
+    EXPECT_EQ(version.out, "orvik 1.8\n");
 }
 
 TEST(CommandLineFiles, VectorFilesKeepTheTitlesTextsAsText)
