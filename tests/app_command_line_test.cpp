@@ -66,9 +66,9 @@ TEST_P(CommandLine, WritesTheFileOrSaysWhyInOneLine)
     QStringList arguments = GetParam().arguments;
     QString file;
     for (QString& argument : arguments) {
-        if (argument.startsWith("FILE")) {
-            argument = scratch.path() + "/figure" + argument.mid(4);
-            file = argument;
+        if (argument.contains("FILE")) {
+            argument.replace("FILE", scratch.path() + "/figure");
+            file = argument.mid(argument.indexOf(scratch.path()));
         }
     }
     const ToolRun run = orvik(arguments);
@@ -118,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::Values(
     CommandCase{"unknown_extension", {"--export", "FILE.gif", "a=1"}, 2, "unknown extension"},
     CommandCase{"no_export", {"a=1"}, 2, "--export FILE is needed"},
     CommandCase{"folder_missing", {"--export", "FILE/none/x.png", "a=1"}, 1, "cannot write"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever is missing or given twice is named: never a line with a blank where a name should be.
+INSTANTIATE_TEST_SUITE_P(NamedRefusals, CommandLine, ::testing::Values(
+    CommandCase{"export_given_twice", {"--export", "FILE.png", "--export=FILE.svg", "a=1"}, 2,
+                "--export is given twice"},
+    CommandCase{"size_given_twice", {"--export", "FILE.png", "--size", "300x300", "--size", "300x300", "a=1"}, 2,
+                "--size is given twice"},
+    CommandCase{"slider_given_twice", {"--export", "FILE.png", "--y-scale", "1", "a=1", "--y-scale=2"}, 2,
+                "--y-scale is given twice"},
+    CommandCase{"export_empty", {"--export", "", "a=1"}, 2, "--export is empty: give the name of the file"},
+    CommandCase{"size_empty", {"--export", "FILE.png", "--size=", "a=1"}, 2, "--size is empty: give WxH"},
+    CommandCase{"slider_empty", {"--export", "FILE.png", "--x-range", "", "a=1"}, 2,
+                "--x-range is empty: give a number from -30 to 30"},
+    CommandCase{"value_without_name", {"--export", "FILE.png", "a=1", "=5"}, 2,
+                "\"=5\" has no name before \"=\" (the names are a, b, c"},
+    CommandCase{"size_beyond_its_limit", {"--export", "FILE.png", "a=1", "--size", "10001x10"}, 2,
+                "--size 10001x10: give WxH in pixels, each from 1 to 10000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A value is a number as programs print it, or the figure is not drawn: never a number made of the
