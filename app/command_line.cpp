@@ -96,7 +96,7 @@ int run_command_line(int argc, char** argv)
 
     PlotWindow* window = PlotWindow::open(request.values);
     if (!window)
-        return usage("these values give no parabola to draw");
+        return usage(no_parabola_reason(request.values));
     window->window()->resize(request.size);
     QApplication::processEvents();
     window->choose_view(request.view);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -208,6 +209,19 @@ CommandRequest read_request(const QCommandLineParser& parser, const CommandOptio
         }
     }
     return request;
+}
+
+QString no_parabola_reason(const CoefficientSet& values)
+{
+    const QString a = "a=" + QString::fromStdString(values.typed.a);
+    // The focus lies 1/(4a) above the vertex, and the figure works with 4a itself.
+    if (!std::isfinite(1 / (4 * values.a)))
+        return a + " is too small for Orvik: a must lie at least about 1.4e-309 away from 0, or the focus "
+                   "would lie beyond the largest number it computes with";
+    if (!std::isfinite(4 * values.a))
+        return a + " is too large for Orvik: 4a would be beyond the largest number it computes with, about 1.8e308";
+    return "these values give no parabola Orvik can draw: its vertex, focus or directrix lies beyond the largest "
+           "number it computes with, about 1.8e308";
 }
 
 } // namespace orvik

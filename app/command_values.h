@@ -52,4 +52,8 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& opt
 // each with the text it was read from.
 CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& options);
 
+// Why values read without fault give no parabola to draw: a ≠ 0 so near 0 or so large, or b and c
+// so large, that the vertex, focus or directrix lies beyond the numbers the figure is drawn with.
+QString no_parabola_reason(const CoefficientSet& values);
+
 } // namespace orvik

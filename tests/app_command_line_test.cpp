@@ -138,6 +138,22 @@ INSTANTIATE_TEST_SUITE_P(NamedRefusals, CommandLine, ::testing::Values(
                 "--size 10001x10: give WxH in pixels, each from 1 to 10000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Numbers that are read but give a parabola no double can draw: a near 0 puts the focus 1/(4a) away.
+INSTANTIATE_TEST_SUITE_P(NoParabola, CommandLine, ::testing::Values(
+    CommandCase{"subnormal_a", {"--export", "FILE.png", "a=1e-320"}, 2,
+                "a=1e-320 is too small for Orvik: a must lie at least about 1.4e-309 away from 0"},
+    CommandCase{"subnormal_a_in_decimals", {"--export", "FILE.png", "a=-0." + QString(310, '0') + "1"}, 2,
+                "a=-0." + QString(310, '0') + "1 is too small for Orvik"},
+    CommandCase{"a_just_too_small", {"--export", "FILE.png", "a=1.3e-309", "b=0", "c=0"}, 2, "is too small for Orvik"},
+    CommandCase{"a_nearer_zero_than_any_double", {"--export", "FILE.png", "a=0." + QString(400, '0') + "1"}, 2,
+                "1 is too close to 0: the smallest number Orvik reads"},
+    CommandCase{"a_too_large", {"--export", "FILE.png", "a=1e308"}, 2,
+                "a=1e308 is too large for Orvik: 4a would be beyond"},
+    CommandCase{"b_too_large", {"--export", "FILE.png", "a=1", "b=1e200"}, 2,
+                "these values give no parabola Orvik can draw"},
+    CommandCase{"a_small_enough", {"--export", "FILE.png", "a=1.5e-309"}, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A value is a number as programs print it, or the figure is not drawn: never a number made of the
 // digits that happen to be there (2x was 2, 1x2 was 12, 2e3 was 23).
 INSTANTIATE_TEST_SUITE_P(RefusedValues, CommandLine, ::testing::Values(
