@@ -417,16 +417,65 @@ TEST(CommandLineFiles, ANamedPipeAtTheFileIsNotWrittenOver)
     }
 }
 
-TEST(CommandLineStart, WithoutArgumentsAndWithoutADisplayItSaysSo)
+// A display number no X server answers on: neither its socket nor its lock file is there.
+QString unused_display()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    const ToolRun run = orvik({}, environment);
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("--export")) << run.err.toStdString();
+    QFile sockets("/proc/net/unix");
+    const QString listening = sockets.open(QIODevice::ReadOnly) ? QString::fromUtf8(sockets.readAll()) : QString();
+    for (int number = 97;; ++number) {
+        const QString socket = "/tmp/.X11-unix/X" + QString::number(number);
+        if (!QFileInfo::exists(socket) && !listening.contains(socket) &&
+            !QFileInfo::exists("/tmp/.X" + QString::number(number) + "-lock"))
+            return ":" + QString::number(number);
+    }
 }
+
+struct DisplayCase {
+    const char* name;
+    QString display;    // DISPLAY; "unused" for one no server answers on, empty for none
+    QString platform;   // QT_QPA_PLATFORM; empty for none
+    QStringList arguments;
+    QString said;       // a piece of the one line, "{display}" standing for DISPLAY
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CommandLineStart : public ::testing::TestWithParam<DisplayCase> {};
+
+// Where no display can be reached, one line says so and the status is 1: none of the toolkit's
+// advice to reinstall, no abort.
+TEST_P(CommandLineStart, WithoutADisplayItSaysSoInOneLine)
+{
+    QTemporaryDir scratch;
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings("FILE", scratch.path() + "/figure");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        environment.remove(name);
+    const QString display = GetParam().display == "unused" ? unused_display() : GetParam().display;
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    if (!GetParam().platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", GetParam().platform);
+
+    const ToolRun run = orvik(arguments, environment);
+    EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("orvik: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString(GetParam().said).replace("{display}", display))) << run.err.toStdString();
+    EXPECT_TRUE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, CommandLineStart, ::testing::Values(
+    DisplayCase{"none_set", "", "", {}, "DISPLAY is not set); to write a figure without one, use orvik --export"},
+    DisplayCase{"none_answers", "unused", "", {}, "{display}; to write a figure without a display, use orvik --export"},
+    DisplayCase{"none_answers_to_xcb", "unused", "xcb", {}, "{display}; to write a figure without a display"},
+    DisplayCase{"export_asked_for_xcb", "unused", "", {"-platform", "xcb", "--export", "FILE.png", "a=1"},
+                "{display}; orvik --export needs no display: leave out -platform"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orvik::testing
