@@ -39,22 +39,43 @@ void when_shown(std::function<void(T*)> act)
     });
 }
 
+// Chosen with the arrow keys in the dialog's list of types, as a user does; choosing it from code
+// would not tell the save that the type changed.
+void choose_type(QFileDialog* dialog, const QString& filter)
+{
+    if (filter.isEmpty())
+        return;
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    const int wanted = types->findText(filter);
+    ASSERT_GE(wanted, 0) << filter.toStdString();
+    while (types->currentIndex() != wanted)
+        QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+}
+
 // What a user does in the file dialog: picks a filter, gives a name, accepts (with the dialog's own
 // checks, its question about an existing file included).
 void type_name(QFileDialog* dialog, const QString& filter, const QString& name)
 {
-    if (!filter.isEmpty()) {
-        // Chosen with the arrow keys in the dialog's list of types, as a user does; choosing it from
-        // code would not tell the save that the type changed.
-        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
-        ASSERT_NE(types, nullptr);
-        const int wanted = types->findText(filter);
-        ASSERT_GE(wanted, 0) << filter.toStdString();
-        while (types->currentIndex() != wanted)
-            QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
-    }
+    choose_type(dialog, filter);
     dialog->selectFile(name);
     static_cast<QDialog*>(dialog)->accept();
+}
+
+// The same, with the name typed key by key into the dialog's name field and Enter pressed there, as a
+// user does: the field then has the keyboard focus.
+void type_name_by_keys(QFileDialog* dialog, const QString& filter, const QString& name)
+{
+    auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(field, nullptr);
+    choose_type(dialog, filter);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 // Closes whatever modal dialog is still open once a test has had long enough with it, and says so,
@@ -131,7 +152,8 @@ class SaveAsFormat : public OutputFixture, public ::testing::WithParamInterface<
 
 TEST_P(SaveAsFormat, FollowsTheExtensionOrElseTheFilter)
 {
-    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) { type_name(d, GetParam().filter, GetParam().typed); });
+    press<QFileDialog>(QKeySequence::Save,
+                       [&](QFileDialog* d) { type_name_by_keys(d, GetParam().filter, GetParam().typed); });
     QFile file(folder() + "/" + GetParam().written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly))
         << GetParam().written.toStdString() << " was not written; the folder holds: "
@@ -149,8 +171,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveAsFormat, ::testing::Values(
     FormatCase{"pdf_by_extension_whatever_the_filter", "SVG image (*.svg)", "figure.pdf", "figure.pdf", "%PDF"},
     FormatCase{"svg_by_filter", "SVG image (*.svg)", "figure", "figure.svg", "<?xml"},
     FormatCase{"pdf_by_filter", "PDF document (*.pdf)", "worksheet", "worksheet.pdf", "%PDF"},
-    FormatCase{"pdf_with_solution", "PDF with solution (*.pdf)", "key", "key.pdf", "%PDF"}),
+    FormatCase{"pdf_with_solution", "PDF with solution (*.pdf)", "key", "key.pdf", "%PDF"},
+    FormatCase{"extension_in_capitals", "", "FIGURE.SVG", "FIGURE.SVG", "<?xml"},
+    // An extension that names no type gets the chosen type's: the name never hides what the file holds.
+    FormatCase{"unknown_extension_gets_the_types", "", "foo.jpg", "foo.jpg.png", "\x89PNG"},
+    FormatCase{"unknown_extension_with_svg_chosen", "SVG image (*.svg)", "my.figure", "my.figure.svg", "<?xml"},
+    FormatCase{"html_with_solution_chosen", "PDF with solution (*.pdf)", "key.html", "key.html.pdf", "%PDF"},
+    FormatCase{"name_ending_in_a_point", "PDF document (*.pdf)", "figure.", "figure.pdf", "%PDF"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The dialog asks about replacing the file that will be written, the one with the added extension.
+TEST_F(OutputFixture, AnAddedExtensionIsAskedAboutBeforeReplacing)
+{
+    QDir().mkpath(folder());
+    QFile old(folder() + "/foo.jpg.png");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QString asked;
+    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) {
+        when_shown<QMessageBox>([&](QMessageBox* question) {
+            asked = question->text();
+            question->button(QMessageBox::Yes)->click();
+        });
+        type_name(d, "", "foo.jpg");
+    });
+    EXPECT_TRUE(asked.contains("foo.jpg.png already exists")) << asked.toStdString();
+    QFile file(folder() + "/foo.jpg.png");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(4), QByteArray("\x89PNG"));
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/foo.jpg"));
+}
 
 // The page with the solution is an A4 page holding the working, the plain PDF the figure alone.
 TEST_F(OutputFixture, OnlyThePdfWithSolutionHoldsTheWorking)
