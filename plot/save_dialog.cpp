@@ -3,8 +3,12 @@
 #include "plot/image_folder.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <iostream>
 
 namespace orvik {
 
@@ -50,8 +54,7 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent, "Save figure")
         filters << choice.filter;
     setNameFilters(filters);
     setDefaultSuffix("png");
-    make_image_folder_ready();
-    setDirectory(img_folder());
+    open_in_a_folder();
     selectFile("Orvik_graph_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss") + ".png");
     connect(this, &QFileDialog::filterSelected, this, &SaveDialog::follow_filter);
 }
@@ -74,6 +77,26 @@ void SaveDialog::accept()
 {
     give_known_extension();
     QFileDialog::accept();
+}
+
+// The image folder, made when missing; when it cannot hold images, the home folder, and the reason
+// said. Left to itself the dialog would open in whatever folder the program was started from.
+void SaveDialog::open_in_a_folder()
+{
+    make_image_folder_ready();
+    const QString trouble = image_folder_trouble();
+    if (trouble.isEmpty()) {
+        setDirectory(img_folder());
+        return;
+    }
+    const QString home = home_folder();
+    if (QFileInfo(home).isDir()) {
+        setDirectory(home);
+        say("Orvik: " + trouble + ": Ctrl+S opens in the home folder " + home);
+    } else {
+        setDirectory(QDir::currentPath());
+        say("Orvik: " + trouble + ": Ctrl+S opens in the working folder " + QDir::currentPath());
+    }
 }
 
 // A new type gives the proposed name its extension, so the dialog's own check for an existing file
@@ -99,6 +122,20 @@ void SaveDialog::give_known_extension()
     const QString extension = extension_of_filter(selectedNameFilter());
     const QString named = typed.endsWith('.') ? typed + extension : typed + "." + extension;
     name->setText(named);
+}
+
+// A line at the foot of the dialog, where the user is looking, and the same on the error output.
+void SaveDialog::say(const QString& line)
+{
+    std::cerr << line.toStdString() << std::endl;
+    auto* label = new QLabel(line, this);
+    label->setObjectName("folderNotice");
+    label->setWordWrap(true);
+    label->setStyleSheet("color: #a00;");
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (layout())
+        layout()->addWidget(label);
 }
 
 } // namespace orvik

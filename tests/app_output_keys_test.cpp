@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -202,6 +203,56 @@ TEST_F(OutputFixture, AnAddedExtensionIsAskedAboutBeforeReplacing)
     EXPECT_EQ(file.read(4), QByteArray("\x89PNG"));
     EXPECT_FALSE(QFileInfo::exists(folder() + "/foo.jpg"));
 }
+
+struct FolderInTheWay {
+    const char* name;
+    std::function<bool(const QString& home)> make;   // what stands in the way of the image folder
+    QString trouble;                                  // as said, after the home's path
+};
+
+void PrintTo(const FolderInTheWay& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SaveAsFolder : public OutputFixture, public ::testing::WithParamInterface<FolderInTheWay> {};
+
+// Not the folder the program was started from, where a student would never look for the figure.
+TEST_P(SaveAsFolder, OpensInTheHomeFolderAndSaysWhy)
+{
+    ASSERT_TRUE(GetParam().make(home.path()));
+    QString directory, said;
+    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) {
+        directory = d->directory().absolutePath();
+        for (QLabel* label : d->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().startsWith("Orvik: "))
+                said = label->text();
+        }
+        type_name_by_keys(d, "", "figure.png");
+    });
+    EXPECT_EQ(directory, home.path());
+    const QString line =
+        "Orvik: " + home.path() + GetParam().trouble + ": Ctrl+S opens in the home folder " + home.path();
+    EXPECT_EQ(said, line);
+    EXPECT_EQ(QString::fromStdString(err.str()), line + "\n");
+    EXPECT_GT(QFileInfo(home.path() + "/figure.png").size(), 0) << "saved where the dialog opened";
+}
+
+bool plain_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAsFolder, ::testing::Values(
+    FolderInTheWay{"images_is_a_file", [](const QString& home) { return plain_file(home + "/Images"); },
+                   "/Images is a file, not a folder"},
+    FolderInTheWay{"folder_is_a_link_that_leads_nowhere",
+                   [](const QString& home) {
+                       return QDir(home).mkdir("Images") && QFile::link(home + "/gone", home + "/Images/Orvik_graph");
+                   },
+                   "/Images/Orvik_graph is a link that leads nowhere"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The page with the solution is an A4 page holding the working, the plain PDF the figure alone.
 TEST_F(OutputFixture, OnlyThePdfWithSolutionHoldsTheWorking)
