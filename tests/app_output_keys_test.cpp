@@ -181,14 +181,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveAsFormat, ::testing::Values(
     FormatCase{"name_ending_in_a_point", "PDF document (*.pdf)", "figure.", "figure.pdf", "%PDF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file that is no image, made in the way of a save.
+bool plain_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("old") == 3;
+}
+
 // The dialog asks about replacing the file that will be written, the one with the added extension.
 TEST_F(OutputFixture, AnAddedExtensionIsAskedAboutBeforeReplacing)
 {
     QDir().mkpath(folder());
-    QFile old(folder() + "/foo.jpg.png");
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    ASSERT_TRUE(plain_file(folder() + "/foo.jpg.png"));
     QString asked;
     press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) {
         when_shown<QMessageBox>([&](QMessageBox* question) {
@@ -238,12 +242,6 @@ TEST_P(SaveAsFolder, OpensInTheHomeFolderAndSaysWhy)
     EXPECT_GT(QFileInfo(home.path() + "/figure.png").size(), 0) << "saved where the dialog opened";
 }
 
-bool plain_file(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
-
 INSTANTIATE_TEST_SUITE_P(Cases, SaveAsFolder, ::testing::Values(
     FolderInTheWay{"images_is_a_file", [](const QString& home) { return plain_file(home + "/Images"); },
                    "/Images is a file, not a folder"},
@@ -288,10 +286,7 @@ TEST_F(OutputFixture, F1OpensTheSolutionBesideThePlot)
 TEST_F(OutputFixture, AnExistingFileIsReplacedOnlyAfterTheDialogsConfirmation)
 {
     QDir().mkpath(folder());
-    QFile old(folder() + "/kept.png");
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    ASSERT_TRUE(plain_file(folder() + "/kept.png"));
 
     for (const bool confirm : {false, true}) {
         press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) {
