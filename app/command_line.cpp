@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/command_values.h"
+#include "app/display_start.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
 #include "plot/plot_window.h"
@@ -70,7 +71,10 @@ int run_command_line(int argc, char** argv)
     // A figure needs no screen: the windows are drawn off screen and never shown to anyone.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     toolkit_handler = qInstallMessageHandler(quiet_platform_remarks);
+    // Only a platform asked for with -platform can want a display.
+    watch_display_start("orvik --export needs no display: leave out -platform");
     QApplication app(argc, argv);
+    display_started();
     QApplication::setApplicationName("orvik");
     QApplication::setApplicationVersion("1.8");
 
@@ -83,6 +87,8 @@ int run_command_line(int argc, char** argv)
         std::cout << parser.helpText().toStdString();
         return written;
     }
+    if (parser.isSet("help-all"))
+        parser.process(QApplication::arguments());   // prints the help with the toolkit's options, exits with 0
     if (parser.isSet("version")) {
         std::cout << "orvik 1.8" << std::endl;
         return written;
@@ -94,7 +100,7 @@ int run_command_line(int argc, char** argv)
 
     PlotWindow* window = PlotWindow::open(request.values);
     if (!window)
-        return usage("these values give no parabola to draw");
+        return usage(no_parabola_reason(request.values));
     window->window()->resize(request.size);
     QApplication::processEvents();
     window->choose_view(request.view);

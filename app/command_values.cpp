@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,7 @@ namespace orvik {
 
 namespace {
 
-constexpr int largest_side = 10000;   // beyond this a figure would take gigabytes
+constexpr char value_names[] = "a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2";
 
 // Why a value's text gives no number, after the value itself ("a=2x", "--x-range 1e999").
 QString refusal(PrintedNumber::Reading reading)
@@ -82,12 +83,14 @@ QString read_values(const QStringList& arguments, CoefficientSet& values)
             return "\"" + argument + "\" is not name=value";
         const QString name = argument.left(equals);
         const QString text = argument.mid(equals + 1);
+        if (name.isEmpty())
+            return "\"" + argument + "\" has no name before \"=\" (the names are " + value_names + ")";
         if (seen.contains(name))
             return name + " is given twice";
         seen.append(name);
         const std::optional<ValueSlot> slot = slot_named(name, values);
         if (!slot)
-            return "unknown value " + name + " (the names are a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2)";
+            return "unknown value " + name + " (the names are " + value_names + ")";
         if (text.isEmpty())
             continue;
         const PrintedNumber number = read_printed_number(text.toStdString());
@@ -104,13 +107,15 @@ QString read_size(const QCommandLineParser& parser, const QCommandLineOption& op
 {
     if (!parser.isSet(option))
         return {};
+    if (parser.value(option).isEmpty())
+        return "--size is empty: give WxH in pixels, such as 700x700";
     const QRegularExpressionMatch match =
         QRegularExpression("^([0-9]{1,5})x([0-9]{1,5})$").match(parser.value(option));
     const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
     const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
-    if (width < 1 || height < 1 || width > largest_side || height > largest_side)
+    if (width < 1 || height < 1 || width > largest_figure_side || height > largest_figure_side)
         return "--size " + parser.value(option) + ": give WxH in pixels, each from 1 to " +
-               QString::number(largest_side);
+               QString::number(largest_figure_side);
     size = QSize(width, height);
     return {};
 }
@@ -122,6 +127,8 @@ QString read_slider(const QCommandLineParser& parser, const QCommandLineOption& 
         return {};
     const QString name = "--" + option.names().constFirst();
     const QString text = parser.value(option);
+    if (text.isEmpty())
+        return name + " is empty: give a number from " + QString::number(low) + " to " + QString::number(high);
     const PrintedNumber number = read_printed_number(text.toStdString());
     if (number.reading != PrintedNumber::Reading::read)
         return name + " " + text + " " + refusal(number.reading);
@@ -136,6 +143,8 @@ QString read_file(const QCommandLineParser& parser, const CommandOptions& o, Com
     if (!parser.isSet(o.export_file))
         return "--export FILE is needed to make a figure without windows";
     request.file = parser.value(o.export_file);
+    if (request.file.isEmpty())
+        return "--export is empty: give the name of the file to write, such as figure.png";
     const std::optional<FigureFormat> format = format_of(request.file);
     if (parser.isSet(o.solution)) {
         if (format == FigureFormat::pdf) {
@@ -151,6 +160,16 @@ QString read_file(const QCommandLineParser& parser, const CommandOptions& o, Com
     if (!format)
         return request.file + ": unknown extension, use .png, .svg or .pdf";
     request.format = *format;
+    return {};
+}
+
+// An option with a value given twice would leave one of the two unheard, as a value named twice would.
+QString given_twice(const QCommandLineParser& parser, const CommandOptions& o)
+{
+    for (const QCommandLineOption* option : {&o.export_file, &o.size, &o.x_range, &o.x_scale, &o.y_range, &o.y_scale}) {
+        if (parser.values(*option).size() > 1)
+            return "--" + option->names().constFirst() + " is given twice";
+    }
     return {};
 }
 
@@ -177,7 +196,8 @@ CommandRequest read_request(const QCommandLineParser& parser, const CommandOptio
 {
     CommandRequest request;
     request.view.dark = parser.isSet(o.dark);
-    for (const QString& error : {read_file(parser, o, request), read_size(parser, o.size, request.size),
+    for (const QString& error : {given_twice(parser, o), read_file(parser, o, request),
+                                 read_size(parser, o.size, request.size),
                                  read_slider(parser, o.x_range, -30, 30, request.view.x_range),
                                  read_slider(parser, o.x_scale, 0, 5, request.view.x_scale),
                                  read_slider(parser, o.y_range, -30, 30, request.view.y_range),
@@ -189,6 +209,19 @@ CommandRequest read_request(const QCommandLineParser& parser, const CommandOptio
         }
     }
     return request;
+}
+
+QString no_parabola_reason(const CoefficientSet& values)
+{
+    const QString a = "a=" + QString::fromStdString(values.typed.a);
+    // The focus lies 1/(4a) above the vertex, and the figure works with 4a itself.
+    if (!std::isfinite(1 / (4 * values.a)))
+        return a + " is too small for Orvik: a must lie at least about 1.4e-309 away from 0, or the focus "
+                   "would lie beyond the largest number it computes with";
+    if (!std::isfinite(4 * values.a))
+        return a + " is too large for Orvik: 4a would be beyond the largest number it computes with, about 1.8e308";
+    return "these values give no parabola Orvik can draw: its vertex, focus or directrix lies beyond the largest "
+           "number it computes with, about 1.8e308";
 }
 
 } // namespace orvik

@@ -11,10 +11,15 @@ class QCommandLineParser;
 
 namespace orvik {
 
+// The largest width or height of a figure, in pixels: beyond it a figure would take gigabytes.
+inline constexpr int largest_figure_side = 10000;
+
 // The options of the command line besides --help and --version.
 struct CommandOptions {
     QCommandLineOption export_file{"export", "Write the figure to FILE (.png, .svg or .pdf) and exit.", "FILE"};
-    QCommandLineOption size{"size", "Size of the figure in pixels, as a plot window of that size (default 700x700).",
+    QCommandLineOption size{"size",
+                            "Size of the figure in pixels, as a plot window of that size: W and H each from 1 to " +
+                                QString::number(largest_figure_side) + " (default 700x700).",
                             "WxH"};
     QCommandLineOption solution{"solution", "With a .pdf FILE: one A4 page, the figure above and its worked solution "
                                             "below. With an .html FILE: the worked solution alone, a self-contained page."};
@@ -46,5 +51,9 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& opt
 // Reads the parsed command line. Values are numbers as programs print them (read_printed_number),
 // each with the text it was read from.
 CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& options);
+
+// Why values read without fault give no parabola to draw: a ≠ 0 so near 0 or so large, or b and c
+// so large, that the vertex, focus or directrix lies beyond the numbers the figure is drawn with.
+QString no_parabola_reason(const CoefficientSet& values);
 
 } // namespace orvik

@@ -1,6 +1,7 @@
 // Orvik: the entry window and the event loop that serves every window of the program; with arguments,
 // a figure written to a file without any window.
 #include "app/command_line.h"
+#include "app/display_start.h"
 #include "app/entry_window.h"
 #include "app/window_closing.h"
 
@@ -29,7 +30,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    orvik::watch_display_start("to write a figure without a display, use orvik --export FILE (see orvik --help)");
     QApplication app(argc, argv);
+    orvik::display_started();
     // Lets desktops match the windows with the menu entry, and so with its name and icon.
     QGuiApplication::setDesktopFileName("orvik");
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
@@ -9,6 +10,21 @@
 namespace orvik {
 
 namespace {
+
+// What stands at one step of the image folder's path, when it is no folder.
+QString trouble_at(const QString& path)
+{
+    const QFileInfo standing(path);
+    if (standing.isDir())
+        return {};
+    if (standing.isSymLink())
+        return path + (standing.exists() ? " is a link to a file, not to a folder" : " is a link that leads nowhere");
+    if (standing.exists())
+        return path + " is a file, not a folder";
+    return path + " is missing and could not be made";
+}
+
+} // namespace
 
 // HOME as the user set it; without it (a service, a stripped environment) the user database's home.
 // Never "/" by default: the images must not land outside the user's own folder.
@@ -21,8 +37,6 @@ QString home_folder()
         return QDir::cleanPath(QFile::decodeName(user->pw_dir));
     return {};
 }
-
-} // namespace
 
 QString img_folder()
 {
@@ -43,6 +57,19 @@ bool make_image_folder_ready()
     if (fs::exists(fs::symlink_status(folder, error)))
         return true;
     return fs::create_directories(folder, error) && !error;
+}
+
+QString image_folder_trouble()
+{
+    const QString home = home_folder();
+    if (home.isEmpty())
+        return "no home folder is known";
+    for (const QString& step : {home + "/Images", img_folder()}) {
+        const QString trouble = trouble_at(step);
+        if (!trouble.isEmpty())
+            return trouble;
+    }
+    return {};
 }
 
 } // namespace orvik

@@ -3,12 +3,20 @@
 
 namespace orvik {
 
-// The folder of saved images: Images/Orvik_graph in the home directory (HOME, or the user database's
-// home when HOME is unset or empty). Empty when no home directory is known at all.
+// The user's home folder: HOME, or the user database's home when HOME is unset or empty. Empty when
+// no home directory is known at all.
+QString home_folder();
+
+// The folder of saved images: Images/Orvik_graph in the home folder. Empty when no home directory is
+// known at all.
 QString img_folder();
 
 // Creates the folder with its missing parents when nothing at all stands at its path. False only
 // when it had to be made and could not be; anything already standing there counts as ready.
 bool make_image_folder_ready();
+
+// Why no image can be saved into the image folder, in a few words with the path at fault ("/home/u/Images
+// is a file, not a folder"); empty when it is a folder.
+QString image_folder_trouble();
 
 } // namespace orvik

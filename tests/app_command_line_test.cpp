@@ -66,9 +66,9 @@ TEST_P(CommandLine, WritesTheFileOrSaysWhyInOneLine)
     QStringList arguments = GetParam().arguments;
     QString file;
     for (QString& argument : arguments) {
-        if (argument.startsWith("FILE")) {
-            argument = scratch.path() + "/figure" + argument.mid(4);
-            file = argument;
+        if (argument.contains("FILE")) {
+            argument.replace("FILE", scratch.path() + "/figure");
+            file = argument.mid(argument.indexOf(scratch.path()));
         }
     }
     const ToolRun run = orvik(arguments);
@@ -118,6 +118,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::Values(
     CommandCase{"unknown_extension", {"--export", "FILE.gif", "a=1"}, 2, "unknown extension"},
     CommandCase{"no_export", {"a=1"}, 2, "--export FILE is needed"},
     CommandCase{"folder_missing", {"--export", "FILE/none/x.png", "a=1"}, 1, "cannot write"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever is missing or given twice is named: never a line with a blank where a name should be.
+INSTANTIATE_TEST_SUITE_P(NamedRefusals, CommandLine, ::testing::Values(
+    CommandCase{"export_given_twice", {"--export", "FILE.png", "--export=FILE.svg", "a=1"}, 2,
+                "--export is given twice"},
+    CommandCase{"size_given_twice", {"--export", "FILE.png", "--size", "300x300", "--size", "300x300", "a=1"}, 2,
+                "--size is given twice"},
+    CommandCase{"slider_given_twice", {"--export", "FILE.png", "--y-scale", "1", "a=1", "--y-scale=2"}, 2,
+                "--y-scale is given twice"},
+    CommandCase{"export_empty", {"--export", "", "a=1"}, 2, "--export is empty: give the name of the file"},
+    CommandCase{"size_empty", {"--export", "FILE.png", "--size=", "a=1"}, 2, "--size is empty: give WxH"},
+    CommandCase{"slider_empty", {"--export", "FILE.png", "--x-range", "", "a=1"}, 2,
+                "--x-range is empty: give a number from -30 to 30"},
+    CommandCase{"value_without_name", {"--export", "FILE.png", "a=1", "=5"}, 2,
+                "\"=5\" has no name before \"=\" (the names are a, b, c"},
+    CommandCase{"size_beyond_its_limit", {"--export", "FILE.png", "a=1", "--size", "10001x10"}, 2,
+                "--size 10001x10: give WxH in pixels, each from 1 to 10000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers that are read but give a parabola no double can draw: a near 0 puts the focus 1/(4a) away.
+INSTANTIATE_TEST_SUITE_P(NoParabola, CommandLine, ::testing::Values(
+    CommandCase{"subnormal_a", {"--export", "FILE.png", "a=1e-320"}, 2,
+                "a=1e-320 is too small for Orvik: a must lie at least about 1.4e-309 away from 0"},
+    CommandCase{"subnormal_a_in_decimals", {"--export", "FILE.png", "a=-0." + QString(310, '0') + "1"}, 2,
+                "a=-0." + QString(310, '0') + "1 is too small for Orvik"},
+    CommandCase{"a_just_too_small", {"--export", "FILE.png", "a=1.3e-309", "b=0", "c=0"}, 2, "is too small for Orvik"},
+    CommandCase{"a_nearer_zero_than_any_double", {"--export", "FILE.png", "a=0." + QString(400, '0') + "1"}, 2,
+                "1 is too close to 0: the smallest number Orvik reads"},
+    CommandCase{"a_too_large", {"--export", "FILE.png", "a=1e308"}, 2,
+                "a=1e308 is too large for Orvik: 4a would be beyond"},
+    CommandCase{"b_too_large", {"--export", "FILE.png", "a=1", "b=1e200"}, 2,
+                "these values give no parabola Orvik can draw"},
+    CommandCase{"a_small_enough", {"--export", "FILE.png", "a=1.5e-309"}, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A value is a number as programs print it, or the figure is not drawn: never a number made of the
@@ -251,16 +285,46 @@ TEST(CommandLineValues, AnExponentDrawsTheSameFigureAsTheDecimal)
     EXPECT_FALSE(figure("digits_only", {"a=2", "b=-15", "c=-5", "Xo1=3"}) == decimals) << "the comparison sees nothing";
 }
 
-TEST(CommandLineHelp, HelpAndVersionGoToTheConsole)
+struct HelpCase {
+    const char* name;
+    QStringList arguments;
+    QStringList said;   // pieces of the standard output
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out)
 {
-    const ToolRun help = orvik({"--help"});
-    EXPECT_EQ(help.exit_code, 0);
-    for (const char* option : {"--export", "--size", "--dark", "--x-range", "--x-scale", "--y-range", "--y-scale"})
-        EXPECT_TRUE(help.out.contains(option)) << option;
-    EXPECT_TRUE(help.out.contains("2.5e+3")) << "how values are written";
+    *out << c.name;
+}
+
+class CommandLineHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(CommandLineHelp, GoesToTheConsoleWithStatusZero)
+{
+    const ToolRun run = orvik(GetParam().arguments);
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    // The help's lines are wrapped to the width of its longest option.
+    for (const QString& piece : GetParam().said)
+        EXPECT_TRUE(run.out.simplified().contains(piece)) << piece.toStdString() << " is not in:\n"
+                                                           << run.out.toStdString();
+}
+
+const QStringList help_pieces{"--export", "--solution", "--size", "--dark", "--x-range", "--x-scale", "--y-range",
+                              "--y-scale", "2.5e+3", "W and H each from 1 to 10000", "--help-all"};
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp, ::testing::Values(
+    HelpCase{"help", {"--help"}, help_pieces},
+    HelpCase{"help_short", {"-h"}, help_pieces},
+    HelpCase{"help_all_adds_the_toolkits_options", {"--help-all"},
+             help_pieces + QStringList{"--platform", "--reverse"}},
+    HelpCase{"help_among_values", {"--export", "x.png", "--help", "a=0"}, help_pieces}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineVersion, IsOneLineOnTheConsole)
+{
     const ToolRun version = orvik({"--version"});
     EXPECT_EQ(version.exit_code, 0);
-    EXPECT_EQ(version.out.trimmed(), "orvik 1.8");
+    EXPECT_EQ(version.out, "orvik 1.8\n");
 }
 
 TEST(CommandLineFiles, VectorFilesKeepTheTitlesTextsAsText)
@@ -353,16 +417,65 @@ TEST(CommandLineFiles, ANamedPipeAtTheFileIsNotWrittenOver)
     }
 }
 
-TEST(CommandLineStart, WithoutArgumentsAndWithoutADisplayItSaysSo)
+// A display number no X server answers on: neither its socket nor its lock file is there.
+QString unused_display()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    const ToolRun run = orvik({}, environment);
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("--export")) << run.err.toStdString();
+    QFile sockets("/proc/net/unix");
+    const QString listening = sockets.open(QIODevice::ReadOnly) ? QString::fromUtf8(sockets.readAll()) : QString();
+    for (int number = 97;; ++number) {
+        const QString socket = "/tmp/.X11-unix/X" + QString::number(number);
+        if (!QFileInfo::exists(socket) && !listening.contains(socket) &&
+            !QFileInfo::exists("/tmp/.X" + QString::number(number) + "-lock"))
+            return ":" + QString::number(number);
+    }
 }
+
+struct DisplayCase {
+    const char* name;
+    QString display;    // DISPLAY; "unused" for one no server answers on, empty for none
+    QString platform;   // QT_QPA_PLATFORM; empty for none
+    QStringList arguments;
+    QString said;       // a piece of the one line, "{display}" standing for DISPLAY
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CommandLineStart : public ::testing::TestWithParam<DisplayCase> {};
+
+// Where no display can be reached, one line says so and the status is 1: none of the toolkit's
+// advice to reinstall, no abort.
+TEST_P(CommandLineStart, WithoutADisplayItSaysSoInOneLine)
+{
+    QTemporaryDir scratch;
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings("FILE", scratch.path() + "/figure");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        environment.remove(name);
+    const QString display = GetParam().display == "unused" ? unused_display() : GetParam().display;
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    if (!GetParam().platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", GetParam().platform);
+
+    const ToolRun run = orvik(arguments, environment);
+    EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("orvik: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString(GetParam().said).replace("{display}", display))) << run.err.toStdString();
+    EXPECT_TRUE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, CommandLineStart, ::testing::Values(
+    DisplayCase{"none_set", "", "", {}, "DISPLAY is not set); to write a figure without one, use orvik --export"},
+    DisplayCase{"none_answers", "unused", "", {}, "{display}; to write a figure without a display, use orvik --export"},
+    DisplayCase{"none_answers_to_xcb", "unused", "xcb", {}, "{display}; to write a figure without a display"},
+    DisplayCase{"export_asked_for_xcb", "unused", "", {"-platform", "xcb", "--export", "FILE.png", "a=1"},
+                "{display}; orvik --export needs no display: leave out -platform"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orvik::testing

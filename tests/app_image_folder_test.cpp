@@ -43,6 +43,7 @@ struct FolderCase {
     bool ready;                                         // "OK" may go on
     bool folder;                                        // a folder is there afterwards
     std::function<bool(const QString& home)> after;    // what must hold afterwards
+    QString trouble;                                    // why no image can be saved, after the home's path
 };
 
 class ImageFolderStep : public ::testing::TestWithParam<FolderCase> {};
@@ -54,6 +55,7 @@ TEST_P(ImageFolderStep, MakesTheFolderOnlyWhereNothingStands)
     EXPECT_EQ(make_image_folder_ready(), GetParam().ready);
     EXPECT_EQ(QFileInfo(img_folder()).isDir(), GetParam().folder);
     EXPECT_TRUE(GetParam().after(home.path()));
+    EXPECT_EQ(image_folder_trouble(), GetParam().trouble.isEmpty() ? QString() : home.path() + GetParam().trouble);
 }
 
 bool nothing(const QString&)
@@ -63,18 +65,33 @@ bool nothing(const QString&)
 
 INSTANTIATE_TEST_SUITE_P(Homes, ImageFolderStep, ::testing::Values(
     FolderCase{"empty_home_gets_both_folders", nothing, true, true,
-               [](const QString& home) { return QFileInfo(home + "/Images").isDir(); }},
-    FolderCase{"images_folder_present", [](const QString& home) { return QDir(home).mkdir("Images"); }, true, true, nothing},
+               [](const QString& home) { return QFileInfo(home + "/Images").isDir(); }, ""},
+    FolderCase{"images_folder_present", [](const QString& home) { return QDir(home).mkdir("Images"); }, true, true,
+               nothing, ""},
     FolderCase{"folder_present_is_left_alone",
                [](const QString& home) {
                    return QDir(home).mkpath("Images/Orvik_graph") && make_file(home + "/Images/Orvik_graph/old.png");
                },
-               true, true, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph/old.png").isFile(); }},
+               true, true, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph/old.png").isFile(); },
+               ""},
     FolderCase{"file_at_the_folder_path",
                [](const QString& home) { return QDir(home).mkdir("Images") && make_file(home + "/Images/Orvik_graph"); },
-               true, false, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph").isFile(); }},
+               true, false, [](const QString& home) { return QFileInfo(home + "/Images/Orvik_graph").isFile(); },
+               "/Images/Orvik_graph is a file, not a folder"},
     FolderCase{"file_at_images", [](const QString& home) { return make_file(home + "/Images"); }, false, false,
-               [](const QString& home) { return QFileInfo(home + "/Images").isFile(); }},
+               [](const QString& home) { return QFileInfo(home + "/Images").isFile(); },
+               "/Images is a file, not a folder"},
+    FolderCase{"link_to_a_file_at_images",
+               [](const QString& home) {
+                   return make_file(home + "/file") && QFile::link(home + "/file", home + "/Images");
+               },
+               false, false, nothing, "/Images is a link to a file, not to a folder"},
+    // HOME naming a file: nothing can be made under it, root or not.
+    FolderCase{"images_not_to_be_made",
+               [](const QString& home) {
+                   return make_file(home + "/file") && qputenv("HOME", (home + "/file").toLocal8Bit());
+               },
+               false, false, nothing, "/file/Images is missing and could not be made"},
     FolderCase{"link_that_leads_nowhere",
                [](const QString& home) {
                    return QDir(home).mkdir("Images") && QFile::link(home + "/gone", home + "/Images/Orvik_graph");
@@ -82,13 +99,14 @@ INSTANTIATE_TEST_SUITE_P(Homes, ImageFolderStep, ::testing::Values(
                true, false,
                [](const QString& home) {
                    return QFileInfo(home + "/Images/Orvik_graph").isSymLink() && !QFileInfo::exists(home + "/gone");
-               }},
+               },
+               "/Images/Orvik_graph is a link that leads nowhere"},
     FolderCase{"link_to_a_folder",
                [](const QString& home) {
                    return QDir(home).mkdir("Images") && QDir(home).mkdir("elsewhere")
                        && QFile::link(home + "/elsewhere", home + "/Images/Orvik_graph");
                },
-               true, true, nothing}),
+               true, true, nothing, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageFolder, SecondCallFindsTheFolderReady)

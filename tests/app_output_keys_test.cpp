@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -39,22 +40,43 @@ void when_shown(std::function<void(T*)> act)
     });
 }
 
+// Chosen with the arrow keys in the dialog's list of types, as a user does; choosing it from code
+// would not tell the save that the type changed.
+void choose_type(QFileDialog* dialog, const QString& filter)
+{
+    if (filter.isEmpty())
+        return;
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    const int wanted = types->findText(filter);
+    ASSERT_GE(wanted, 0) << filter.toStdString();
+    while (types->currentIndex() != wanted)
+        QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+}
+
 // What a user does in the file dialog: picks a filter, gives a name, accepts (with the dialog's own
 // checks, its question about an existing file included).
 void type_name(QFileDialog* dialog, const QString& filter, const QString& name)
 {
-    if (!filter.isEmpty()) {
-        // Chosen with the arrow keys in the dialog's list of types, as a user does; choosing it from
-        // code would not tell the save that the type changed.
-        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
-        ASSERT_NE(types, nullptr);
-        const int wanted = types->findText(filter);
-        ASSERT_GE(wanted, 0) << filter.toStdString();
-        while (types->currentIndex() != wanted)
-            QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
-    }
+    choose_type(dialog, filter);
     dialog->selectFile(name);
     static_cast<QDialog*>(dialog)->accept();
+}
+
+// The same, with the name typed key by key into the dialog's name field and Enter pressed there, as a
+// user does: the field then has the keyboard focus.
+void type_name_by_keys(QFileDialog* dialog, const QString& filter, const QString& name)
+{
+    auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(field, nullptr);
+    choose_type(dialog, filter);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 // Closes whatever modal dialog is still open once a test has had long enough with it, and says so,
@@ -131,7 +153,8 @@ class SaveAsFormat : public OutputFixture, public ::testing::WithParamInterface<
 
 TEST_P(SaveAsFormat, FollowsTheExtensionOrElseTheFilter)
 {
-    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) { type_name(d, GetParam().filter, GetParam().typed); });
+    press<QFileDialog>(QKeySequence::Save,
+                       [&](QFileDialog* d) { type_name_by_keys(d, GetParam().filter, GetParam().typed); });
     QFile file(folder() + "/" + GetParam().written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly))
         << GetParam().written.toStdString() << " was not written; the folder holds: "
@@ -149,7 +172,84 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveAsFormat, ::testing::Values(
     FormatCase{"pdf_by_extension_whatever_the_filter", "SVG image (*.svg)", "figure.pdf", "figure.pdf", "%PDF"},
     FormatCase{"svg_by_filter", "SVG image (*.svg)", "figure", "figure.svg", "<?xml"},
     FormatCase{"pdf_by_filter", "PDF document (*.pdf)", "worksheet", "worksheet.pdf", "%PDF"},
-    FormatCase{"pdf_with_solution", "PDF with solution (*.pdf)", "key", "key.pdf", "%PDF"}),
+    FormatCase{"pdf_with_solution", "PDF with solution (*.pdf)", "key", "key.pdf", "%PDF"},
+    FormatCase{"extension_in_capitals", "", "FIGURE.SVG", "FIGURE.SVG", "<?xml"},
+    // An extension that names no type gets the chosen type's: the name never hides what the file holds.
+    FormatCase{"unknown_extension_gets_the_types", "", "foo.jpg", "foo.jpg.png", "\x89PNG"},
+    FormatCase{"unknown_extension_with_svg_chosen", "SVG image (*.svg)", "my.figure", "my.figure.svg", "<?xml"},
+    FormatCase{"html_with_solution_chosen", "PDF with solution (*.pdf)", "key.html", "key.html.pdf", "%PDF"},
+    FormatCase{"name_ending_in_a_point", "PDF document (*.pdf)", "figure.", "figure.pdf", "%PDF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that is no image, made in the way of a save.
+bool plain_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("old") == 3;
+}
+
+// The dialog asks about replacing the file that will be written, the one with the added extension.
+TEST_F(OutputFixture, AnAddedExtensionIsAskedAboutBeforeReplacing)
+{
+    QDir().mkpath(folder());
+    ASSERT_TRUE(plain_file(folder() + "/foo.jpg.png"));
+    QString asked;
+    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) {
+        when_shown<QMessageBox>([&](QMessageBox* question) {
+            asked = question->text();
+            question->button(QMessageBox::Yes)->click();
+        });
+        type_name(d, "", "foo.jpg");
+    });
+    EXPECT_TRUE(asked.contains("foo.jpg.png already exists")) << asked.toStdString();
+    QFile file(folder() + "/foo.jpg.png");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(4), QByteArray("\x89PNG"));
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/foo.jpg"));
+}
+
+struct FolderInTheWay {
+    const char* name;
+    std::function<bool(const QString& home)> make;   // what stands in the way of the image folder
+    QString trouble;                                  // as said, after the home's path
+};
+
+void PrintTo(const FolderInTheWay& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SaveAsFolder : public OutputFixture, public ::testing::WithParamInterface<FolderInTheWay> {};
+
+// Not the folder the program was started from, where a student would never look for the figure.
+TEST_P(SaveAsFolder, OpensInTheHomeFolderAndSaysWhy)
+{
+    ASSERT_TRUE(GetParam().make(home.path()));
+    QString directory, said;
+    press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) {
+        directory = d->directory().absolutePath();
+        for (QLabel* label : d->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().startsWith("Orvik: "))
+                said = label->text();
+        }
+        type_name_by_keys(d, "", "figure.png");
+    });
+    EXPECT_EQ(directory, home.path());
+    const QString line =
+        "Orvik: " + home.path() + GetParam().trouble + ": Ctrl+S opens in the home folder " + home.path();
+    EXPECT_EQ(said, line);
+    EXPECT_EQ(QString::fromStdString(err.str()), line + "\n");
+    EXPECT_GT(QFileInfo(home.path() + "/figure.png").size(), 0) << "saved where the dialog opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAsFolder, ::testing::Values(
+    FolderInTheWay{"images_is_a_file", [](const QString& home) { return plain_file(home + "/Images"); },
+                   "/Images is a file, not a folder"},
+    FolderInTheWay{"folder_is_a_link_that_leads_nowhere",
+                   [](const QString& home) {
+                       return QDir(home).mkdir("Images") && QFile::link(home + "/gone", home + "/Images/Orvik_graph");
+                   },
+                   "/Images/Orvik_graph is a link that leads nowhere"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The page with the solution is an A4 page holding the working, the plain PDF the figure alone.
@@ -186,10 +286,7 @@ TEST_F(OutputFixture, F1OpensTheSolutionBesideThePlot)
 TEST_F(OutputFixture, AnExistingFileIsReplacedOnlyAfterTheDialogsConfirmation)
 {
     QDir().mkpath(folder());
-    QFile old(folder() + "/kept.png");
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    ASSERT_TRUE(plain_file(folder() + "/kept.png"));
 
     for (const bool confirm : {false, true}) {
         press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) {
