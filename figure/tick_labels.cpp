@@ -1,4 +1,5 @@
 #include "figure/tick_labels.h"
+#include <QRegion>
 #include <algorithm>
 #include <bit>
 
@@ -40,15 +41,44 @@ const QStaticText& TickLabels::text_for(double tick, const QFont& font)
 
 void TickLabels::draw(QCPPainter* painter)
 {
-    for (QCPAxis* axis : {rect_->axis(QCPAxis::atBottom), rect_->axis(QCPAxis::atLeft)}) {
-        const std::vector<Place> labels = places(axis);
-        if (labels.empty())
-            continue;
-        painter->setFont(axis->tickLabelFont());
-        painter->setPen(axis->tickLabelColor());
-        for (const Place& p : labels)
-            painter->drawStaticText(p.top_left, p.text);
-    }
+    QCPAxis* x_axis = rect_->axis(QCPAxis::atBottom);
+    QCPAxis* y_axis = rect_->axis(QCPAxis::atLeft);
+    const std::vector<Place> x_labels = places(x_axis);
+    const std::vector<Place> y_labels = places(y_axis);
+    draw_backings(painter, x_labels, QMargins(1, 0, 1, 0));
+    draw_backings(painter, y_labels, QMargins(0, 1, 0, 1));
+    draw_texts(painter, x_axis, x_labels);
+    draw_texts(painter, y_axis, y_labels);
+}
+
+// The labels at the ends of an axis reach past the area's edge; there the area's background goes on
+// under them, a pixel beyond their ends along the axis, so a label in a colour chosen for that
+// background (white on black) reads whole. Across the axis the backing keeps to the label's box,
+// which the arrowheads keep clear of.
+void TickLabels::draw_backings(QCPPainter* painter, const std::vector<Place>& labels, QMargins along_axis) const
+{
+    const QBrush background = rect_->backgroundBrush();
+    if (background.style() == Qt::NoBrush)
+        return;
+    const QRegion area(rect_->rect());
+    for (const Place& p : labels)
+        for (const QRect& part : QRegion(box_of(p).marginsAdded(along_axis)) - area)
+            painter->fillRect(part, background);
+}
+
+void TickLabels::draw_texts(QCPPainter* painter, QCPAxis* axis, const std::vector<Place>& labels)
+{
+    if (labels.empty())
+        return;
+    painter->setFont(axis->tickLabelFont());
+    painter->setPen(axis->tickLabelColor());
+    for (const Place& p : labels)
+        painter->drawStaticText(p.top_left, p.text);
+}
+
+QRect TickLabels::box_of(const Place& label)
+{
+    return QRectF(label.top_left, label.text.size()).toAlignedRect();
 }
 
 // A glyph may reach a little past its text's box (slanted or wide letters, antialiased edges).
@@ -58,7 +88,7 @@ QRect TickLabels::extent()
     for (QCPAxis* axis : {rect_->axis(QCPAxis::atBottom), rect_->axis(QCPAxis::atLeft)}) {
         const int reach = axis->tickLabelFont().pixelSize() / 4 + 2;
         for (const Place& p : places(axis))
-            box |= QRectF(p.top_left, p.text.size()).toAlignedRect().adjusted(-reach, -reach, reach, reach);
+            box |= box_of(p).adjusted(-reach, -reach, reach, reach);
     }
     return box;
 }

@@ -26,6 +26,9 @@ private:
         QStaticText text;   // shared with the store, which may grow or start afresh meanwhile
     };
     std::vector<Place> places(QCPAxis* axis);   // where the axis' labels go; none while it is hidden
+    static QRect box_of(const Place& label);
+    void draw_backings(QCPPainter* painter, const std::vector<Place>& labels, QMargins along_axis) const;
+    static void draw_texts(QCPPainter* painter, QCPAxis* axis, const std::vector<Place>& labels);
     const QStaticText& text_for(double tick, const QFont& font);
 
     QCPAxisRect* rect_;
