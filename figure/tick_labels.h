@@ -6,7 +6,8 @@
 
 namespace orvik {
 
-// The tick labels of an area's bottom and left axes, beside their axis lines wherever those lie.
+// The tick labels of an area's bottom and left axes, beside their axis lines wherever those lie, kept
+// on the area and clear of the figure's other areas (the controls around it).
 // The library lays out every label again on every replot once a view needs more than a few of them;
 // these keep each label's layout, which a replot after every slider change cannot afford to repeat.
 class TickLabels : public QCPLayerable {
@@ -25,7 +26,15 @@ private:
         QPointF top_left;
         QStaticText text;   // shared with the store, which may grow or start afresh meanwhile
     };
-    std::vector<Place> places(QCPAxis* axis);   // where the axis' labels go; none while it is hidden
+    // Where the axis' labels go, clear of `taken`; none while the axis is hidden.
+    std::vector<Place> places(QCPAxis* axis, const std::vector<QRect>& taken);
+    double along_x_axis(double at, double width) const;
+    static void clear_the_ends(std::vector<Place>& labels, int space);
+    void set_across(QCPAxis* axis, std::vector<Place>& labels) const;
+    std::vector<QRect> ground_of_others() const;
+    static QRect box_of(const Place& label);
+    void draw_backings(QCPPainter* painter, const std::vector<Place>& labels, QMargins along_axis) const;
+    static void draw_texts(QCPPainter* painter, QCPAxis* axis, const std::vector<Place>& labels);
     const QStaticText& text_for(double tick, const QFont& font);
 
     QCPAxisRect* rect_;
