@@ -1,6 +1,7 @@
 #include "figure/control_items.h"
 #include "figure/figure.h"
 #include "figure/in_area.h"
+#include <algorithm>
 
 namespace orvik {
 
@@ -23,7 +24,7 @@ QCPItemText* add_label_at_fraction(Area* area, QPointF fraction, Qt::Alignment a
     label->position->setType(QCPItemPosition::ptAxisRectRatio);
     label->position->setCoords(fraction);
     label->setPositionAlignment(alignment);
-    label->setFont(font_from_points(10));
+    label->setFont(font_from_points(control_text_pt));
     label->setText(text);
     return label;
 }
@@ -34,9 +35,23 @@ QCPItemText* add_label_at_point(Area* area, QPointF point, Qt::Alignment alignme
     label->setClipAxisRect(axis_rect_of(*area));
     place_at(label->position, *area, point);
     label->setPositionAlignment(alignment);
-    label->setFont(font_from_points(10));
+    label->setFont(font_from_points(control_text_pt));
     label->setText(text);
     return label;
+}
+
+void scale_text(QCPItemText* text, double scale)
+{
+    QFont font = font_from_points(control_text_pt);
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * scale)));
+    text->setFont(font);
+}
+
+QRect text_rect(const QCPItemText* text)
+{
+    const QMargins pad = text->padding();
+    const QRectF box(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition());
+    return box.toAlignedRect().marginsRemoved(pad);
 }
 
 void make_control_area(Area* area, double xl, double xr, double yb, double yt)

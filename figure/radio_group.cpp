@@ -13,8 +13,8 @@ RadioGroup::RadioGroup(Figure* fig, Rect r, const QStringList& options, const QS
     int count = static_cast<int>(options_.size());
     marks_ = new RadioMarks(area_, count);
     for (int i = 0; i < count; ++i)
-        add_label_at_point(area_, {RadioMarks::text_x, RadioMarks::row_y(i, count)}, Qt::AlignLeft | Qt::AlignVCenter,
-                           options_[i]);
+        texts_.push_back(add_label_at_point(area_, {RadioMarks::text_x, RadioMarks::row_y(i, count)},
+                                            Qt::AlignLeft | Qt::AlignVCenter, options_[i]));
     connect(fig, &Figure::button_pressed, this, &RadioGroup::on_press);
 }
 
@@ -27,6 +27,21 @@ QPointF RadioGroup::pixel_for(const QString& option) const
 {
     int index = static_cast<int>(options_.indexOf(option));
     return index < 0 ? QPointF() : marks_->centre(index);
+}
+
+void RadioGroup::set_text_scale(double scale)
+{
+    for (QCPItemText* text : texts_)
+        scale_text(text, scale);
+    fig_->redraw();   // set as the window is resized, which draws everything anyway
+}
+
+QRect RadioGroup::option_rect(const QString& option) const
+{
+    int index = static_cast<int>(options_.indexOf(option));
+    if (index < 0)
+        return {};
+    return marks_->circle_rect(index) | text_rect(texts_[index]);
 }
 
 // Rows split the area evenly, so a click anywhere on a row picks its option.

@@ -3,6 +3,7 @@
 #include "figure/figure.h"
 #include <QObject>
 #include <QStringList>
+#include <vector>
 
 namespace orvik {
 
@@ -18,7 +19,9 @@ public:
     QString marked() const;
     Area* area() const { return area_; }
     QPointF pixel_for(const QString& option) const;   // widget pixel of that option's circle
+    QRect option_rect(const QString& option) const;   // where its circle and its text are drawn
     void choose(const QString& option);                // as a click on it does; unknown options do nothing
+    void set_text_scale(double scale);                 // the options' texts at this fraction of their full size
 
 signals:
     void clicked(const QString& option);   // every click on an option, the marked one included
@@ -31,6 +34,7 @@ private:
     Area* area_;
     QStringList options_;
     RadioMarks* marks_;
+    std::vector<QCPItemText*> texts_;
 };
 
 } // namespace orvik

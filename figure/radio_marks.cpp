@@ -32,6 +32,12 @@ QPointF RadioMarks::centre(int index) const
     return area_->pixel_at(circle_x, row_y(index, count_));
 }
 
+QRect RadioMarks::circle_rect(int index) const
+{
+    const double r = radius();
+    return QRectF(centre(index) - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
+}
+
 // As large as the rows and the area's width allow, never touching the neighbours.
 double RadioMarks::radius() const
 {

@@ -18,6 +18,7 @@ public:
     int marked() const { return marked_; }
     void mark(int index);
     QPointF centre(int index) const;            // widget pixel of a circle's centre
+    QRect circle_rect(int index) const;         // the pixels a circle covers
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;

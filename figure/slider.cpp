@@ -8,6 +8,7 @@ namespace {
 
 const QColor track_colour("#e8e8e8");
 const QColor frame_colour("#b0b0b0");
+constexpr double value_gap_pt = 4;   // between the slider and its value
 
 } // namespace
 
@@ -28,8 +29,7 @@ Slider::Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, d
     bar_ = add_box(area_, QPointF(), QPointF(), Qt::NoPen, QBrush(QColor(bar_colour)));
     value_text_ = horizontal ? add_label_at_fraction(area_, {1.0, 0.5}, Qt::AlignLeft | Qt::AlignVCenter, {})
                              : add_label_at_fraction(area_, {0.5, 1.0}, Qt::AlignTop | Qt::AlignHCenter, {});
-    int gap = qRound(pt(4));
-    value_text_->setPadding(horizontal ? QMargins(gap, 0, 0, 0) : QMargins(0, gap, 0, 0));
+    size_value_text(1);
     show_value();
     connect(fig, &Figure::button_pressed, this, &Slider::on_press);
     connect(fig, &Figure::drag_motion, this, &Slider::on_move);
@@ -44,6 +44,24 @@ QPointF Slider::pixel_for(double value) const
 QString Slider::value_text() const
 {
     return value_text_->text();
+}
+
+void Slider::set_text_scale(double scale)
+{
+    size_value_text(scale);
+    fig_->redraw();   // set as the window is resized, which draws everything anyway
+}
+
+void Slider::size_value_text(double scale)
+{
+    scale_text(value_text_, scale);
+    int gap = qRound(pt(value_gap_pt) * scale);
+    value_text_->setPadding(orientation_ == Qt::Horizontal ? QMargins(gap, 0, 0, 0) : QMargins(0, gap, 0, 0));
+}
+
+QRect Slider::value_rect() const
+{
+    return text_rect(value_text_);
 }
 
 // Anywhere on the bar, even where another area lies over it.

@@ -17,7 +17,9 @@ public:
     Area* area() const { return area_; }
     QPointF pixel_for(double value) const;   // widget pixel where a click sets this value
     QString value_text() const;              // the number shown beside the slider
+    QRect value_rect() const;                // where that number is drawn, in widget pixels
     void set_value(double v);                // as a click would set it: clamped to the range, changed emitted
+    void set_text_scale(double scale);       // the value's text at this fraction of its full size
 
 signals:
     void changed(double value);   // every change by click or drag, clamped to [min, max]
@@ -28,6 +30,7 @@ private:
     void on_release(const FigureEvent& event);
     double value_at(QPointF pixel) const;
     void show_value();
+    void size_value_text(double scale);
 
     Figure* fig_;
     Area* area_;

@@ -2,6 +2,8 @@
 #include "figure/figure.h"
 #include "figure/math_text.h"
 #include <QAbstractTextDocumentLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace orvik {
 namespace {
@@ -13,6 +15,7 @@ constexpr double bottom_fraction = 1.03;
 constexpr double raise_pt = 10;
 constexpr double size_pt = 10;
 constexpr double box_pad_pt = 3;
+constexpr double edge_pt = 3;   // what the box keeps clear of the figure's edges
 
 } // namespace
 
@@ -35,40 +38,66 @@ void TitleItem::set_text(const QString& text)
     doc_.setHtml(QString("<div style=\"white-space:pre; color:%1\">%2</div>")
                      .arg(title_colour.name(), math_rich_text(text)));
     doc_.setTextWidth(doc_.idealWidth());   // lets every line centre within the block
-    picture_ = QImage(box_size(), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&picture_);
-    paint_block(&painter, QPoint(0, 0));
+    pictured_scale_ = 0;                    // the picture is made anew at the next drawing
 }
 
-QSize TitleItem::box_size() const
+QSize TitleItem::full_size() const
 {
     int pad = qRound(pt(box_pad_pt));
     QSize text = doc_.size().toSize();
     return QSize(text.width() + 2 * pad, text.height() + 2 * pad);
 }
 
-QRect TitleItem::box() const
+QPointF TitleItem::centre_bottom() const
 {
-    QSize size = box_size();
     QRect area = rect_->rect();
-    double centre_x = area.left() + centre_fraction * area.width();
-    double bottom_y = area.top() + area.height() - bottom_fraction * area.height() - pt(raise_pt);
-    return QRect(QPoint(qRound(centre_x - size.width() / 2.0), qRound(bottom_y - size.height())), size);
+    return QPointF(area.left() + centre_fraction * area.width(),
+                   area.top() + area.height() - bottom_fraction * area.height() - pt(raise_pt));
 }
 
-void TitleItem::paint_block(QPainter* painter, QPoint top_left) const
+double TitleItem::scale() const
 {
-    QSize size = box_size();
+    const QSize full = full_size();
+    const QRect figure = parentPlot()->viewport();
+    const QPointF place = centre_bottom();
+    const double half_width = std::min(place.x() - figure.left(), figure.left() + figure.width() - place.x());
+    const double width_room = 2 * (half_width - pt(edge_pt));
+    const double height_room = place.y() - figure.top() - pt(edge_pt);
+    const double fit = std::min({1.0, width_room / full.width(), height_room / full.height()});
+    return std::max(fit, 0.0);
+}
+
+QRect TitleItem::box() const
+{
+    const double s = scale();
+    const QSize full = full_size();
+    const QSize size(static_cast<int>(std::floor(full.width() * s)), static_cast<int>(std::floor(full.height() * s)));
+    const QPointF place = centre_bottom();
+    return QRect(QPoint(qRound(place.x() - size.width() / 2.0), qRound(place.y() - size.height())), size);
+}
+
+void TitleItem::paint_block(QPainter* painter, QRect box, double scale) const
+{
     painter->setPen(Qt::NoPen);
     painter->setBrush(box_colour);
-    painter->drawRect(QRect(top_left, size));
-    int pad = qRound(pt(box_pad_pt));
+    painter->drawRect(box);
+    const double pad = qRound(pt(box_pad_pt)) * scale;
     painter->save();
-    painter->translate(top_left + QPoint(pad, pad));
+    painter->translate(QPointF(box.topLeft()) + QPointF(pad, pad));
+    if (scale != 1.0)
+        painter->scale(scale, scale);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, title_colour);
     doc_.documentLayout()->draw(painter, context);
     painter->restore();
+}
+
+void TitleItem::paint_picture(double scale)
+{
+    picture_ = QImage(box().size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture_);
+    paint_block(&painter, picture_.rect(), scale);
+    pictured_scale_ = scale;
 }
 
 void TitleItem::applyDefaultAntialiasingHint(QCPPainter* painter) const
@@ -78,12 +107,17 @@ void TitleItem::applyDefaultAntialiasingHint(QCPPainter* painter) const
 
 void TitleItem::draw(QCPPainter* painter)
 {
-    if (text_.isEmpty())
+    const QRect where = box();
+    if (text_.isEmpty() || where.isEmpty())
         return;
-    if (painter->modes().testFlag(QCPPainter::pmVectorized))
-        paint_block(painter, box().topLeft());
-    else
-        painter->drawImage(box().topLeft(), picture_);
+    const double s = scale();
+    if (painter->modes().testFlag(QCPPainter::pmVectorized)) {
+        paint_block(painter, where, s);
+        return;
+    }
+    if (s != pictured_scale_)
+        paint_picture(s);
+    painter->drawImage(where.topLeft(), picture_);
 }
 
 } // namespace orvik

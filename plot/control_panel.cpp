@@ -9,6 +9,7 @@
 #include "figure/label_placer.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
+#include "plot/panel_fit.h"
 #include "plot/plot_window.h"
 
 namespace orvik {
@@ -43,6 +44,10 @@ void PlotWindow::build_panel()
     build_slider_captions();
     build_radio_groups();
     build_help_lines();
+    // The labels so far are the panel's: the captions and the help lines.
+    new PanelFit(root, root->findChildren<QLabel*>(Qt::FindDirectChildrenOnly),
+                 {x_slider, y_slider, xce_slider, yce_slider},
+                 {radio_button, bg_button, t1_button, t2_button, tp1_button, tp2_button});
     view_chooser.emplace(*x_slider, *xce_slider, *y_slider, *yce_slider, *bg_button);
 }
 

@@ -60,6 +60,7 @@ TEST(Title, TextPixelsAreDrawnIn040InsideTheBox)
 TEST(Title, PlainSpacesWidenTheBlock)
 {
     TitledArea narrow;
+    narrow.image();   // the box has its place and size once the figure is laid out
     narrow.ax->set_title("a b\nc\nd");
     int one_space = narrow.box_rect().width();
     narrow.ax->set_title("a          b\nc\nd");

@@ -19,3 +19,5 @@ orvik_add_test(plot_window_test GUI EXCLUDE "PartialRedrawAtHighDensity.*"
 # The redraws on screens of device pixel ratio 2 and 1.5: the same program, its high-density case alone.
 orvik_split_test(plot_window_test plot_window_hidpi_test "PartialRedrawAtHighDensity.*" QT_SCALE_FACTOR=2)
 orvik_split_test(plot_window_test plot_window_ratio_1_5_test "PartialRedrawAtHighDensity.*" QT_SCALE_FACTOR=1.5)
+# The title and the control panel's texts whole and apart at every window size.
+orvik_add_test(plot_window_fit_test GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/plot_window_fit_test.cpp LIBS orvik_plot)
