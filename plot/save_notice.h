@@ -16,6 +16,8 @@ public:
 
     // The error line naming the file and the system's reason; a newer failure replaces the notice.
     void report(const QString& path, const QString& reason);
+    // Any other thing the window could not do, shown as a failed save is, but not printed.
+    void say(const QString& line);
     // The file was written: whatever shows goes, and a note names the file for a moment.
     void saved(const QString& path);
 

@@ -1,5 +1,5 @@
 # The plot window: the view the sliders set, opening, control panel, view update, commands, colours,
-# export and the tick labels.
+# export, the tick labels and the sound.
 orvik_add_test(plot_window_test GUI EXCLUDE "PartialRedrawAtHighDensity.*"
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/plot_view_test.cpp
@@ -15,6 +15,7 @@ orvik_add_test(plot_window_test GUI EXCLUDE "PartialRedrawAtHighDensity.*"
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_pictures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_hidpi_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_ticks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_sound_test.cpp
   LIBS orvik_plot)
 # The redraws on screens of device pixel ratio 2 and 1.5: the same program, its high-density case alone.
 orvik_split_test(plot_window_test plot_window_hidpi_test "PartialRedrawAtHighDensity.*" QT_SCALE_FACTOR=2)
