@@ -50,20 +50,14 @@ QByteArray pcm_bytes(const StereoSound& sound)
 
 } // namespace
 
-SoundPlayer::SoundPlayer(SaveNotice& notice_) : notice(notice_) {}
-
 SoundPlayer::~SoundPlayer()
 {
-    // The window is going: no notice may be shown over it any more.
-    if (sink)
-        sink->disconnect();
-    stop();
+    let_go();
 }
 
 void SoundPlayer::play(const StereoSound& sound)
 {
-    stop();
-    sink.reset();
+    let_go();
     const QAudioDevice output = default_output();
     if (output.isNull()) {
         cannot_play("no audio output is available");
@@ -74,13 +68,13 @@ void SoundPlayer::play(const StereoSound& sound)
         cannot_play("the audio output plays no 16-bit stereo at " + QString::number(sound.sample_rate) + " Hz");
         return;
     }
-    pcm = std::make_unique<QBuffer>();
+    sink = new QAudioSink(output, format);
+    auto* pcm = new QBuffer(sink);
     pcm->setData(pcm_bytes(sound));
     pcm->open(QIODevice::ReadOnly);
-    sink = std::make_unique<QAudioSink>(output, format);
-    sink->start(pcm.get());
+    sink->start(pcm);
     if (sink->state() == QAudio::StoppedState || sink->error() == QAudio::OpenError) {
-        sink.reset();
+        let_go();
         cannot_play("the audio output could not be opened");
         return;
     }
@@ -98,6 +92,18 @@ bool SoundPlayer::playing() const
     return sink && sink->state() != QAudio::StoppedState;
 }
 
+// An output is deleted from the event loop, never at once: deleting one runs the event loop inside,
+// which must not happen while the window it belongs to is half gone, or inside a key's handler.
+void SoundPlayer::let_go()
+{
+    if (!sink)
+        return;
+    sink->disconnect();   // its last changes of state concern no window any more
+    sink->stop();
+    sink->deleteLater();
+    sink = nullptr;
+}
+
 void SoundPlayer::cannot_play(const QString& reason)
 {
     notice.say("Orvik: cannot play the sound: " + reason);
@@ -107,7 +113,7 @@ void SoundPlayer::cannot_play(const QString& reason)
 // An output that stops by itself on an error has failed part way.
 void SoundPlayer::follow_state()
 {
-    QObject::connect(sink.get(), &QAudioSink::stateChanged, sink.get(), [this](QAudio::State state) {
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [this](QAudio::State state) {
         if (state == QAudio::IdleState)
             sink->stop();
         else if (state == QAudio::StoppedState && (sink->error() == QAudio::IOError || sink->error() == QAudio::FatalError))

@@ -1,11 +1,10 @@
 #pragma once
+#include <QPointer>
 #include <QString>
-#include <memory>
 
 #include "analysis/stereo_sound.h"
 
 class QAudioSink;
-class QBuffer;
 
 namespace orvik {
 
@@ -15,8 +14,10 @@ class SaveNotice;
 // is no output to play on, or the output fails, the window's notice says so, as for a failed save.
 class SoundPlayer {
 public:
-    explicit SoundPlayer(SaveNotice& notice_);
+    explicit SoundPlayer(SaveNotice& notice_) : notice(notice_) {}
     ~SoundPlayer();   // stops the sound still playing
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     void play(const StereoSound& sound);   // in place of one still playing
     void stop();
@@ -25,10 +26,12 @@ public:
 private:
     void cannot_play(const QString& reason);
     void follow_state();
+    void let_go();
 
     SaveNotice& notice;
-    std::unique_ptr<QBuffer> pcm;       // the samples the output reads, in the sound's own layout
-    std::unique_ptr<QAudioSink> sink;   // the output playing them, until the next play
+    // The output of the latest sound, with the buffer of samples it reads as its child, until the next
+    // sound or the window's end.
+    QPointer<QAudioSink> sink;
 };
 
 } // namespace orvik

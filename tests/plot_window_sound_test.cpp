@@ -1,7 +1,6 @@
 // Key "h": the figure's sound for the view the sliders set, and what the window says when it has no
 // audio output to play it on.
 #include <QLabel>
-#include <QStringList>
 #include <gtest/gtest.h>
 #include <functional>
 #include <iostream>
@@ -10,33 +9,15 @@
 #include "captured_stream.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
+#include "toolkit_messages.h"
 
 namespace orvik {
 namespace {
 
 using testing::OpenWindow;
+using testing::ToolkitMessages;
 using testing_values::Values;
 using testing_values::worked_example;
-
-// Every message the toolkit gives while it lives, which a test expects to be none.
-class ToolkitMessages {
-public:
-    ToolkitMessages()
-    {
-        kept().clear();
-        earlier = qInstallMessageHandler(keep);
-    }
-    ~ToolkitMessages() { qInstallMessageHandler(earlier); }
-    static QStringList& kept()
-    {
-        static QStringList messages;
-        return messages;
-    }
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { kept().append(message); }
-    QtMessageHandler earlier = nullptr;
-};
 
 struct NoAudioOutput : ::testing::Test {
     // Whatever sound server the machine runs, the window finds none: the sound cannot play.
@@ -67,7 +48,7 @@ TEST_F(NoAudioOutput, KeyHSaysSoOverTheWindowAndPrintsNothing)
     EXPECT_NEAR(shown[0]->geometry().center().x(), win.probe().root()->width() / 2, 2);
     EXPECT_NEAR(shown[0]->geometry().center().y(), win.probe().root()->height() / 2, 2);
     EXPECT_EQ(err.str(), "");
-    EXPECT_TRUE(ToolkitMessages::kept().isEmpty()) << ToolkitMessages::kept().join("\n").toStdString();
+    EXPECT_TRUE(ToolkitMessages::kept().isEmpty()) << ToolkitMessages::text();
 }
 
 TEST_F(NoAudioOutput, KeyHAgainGivesOneNoticeStill)
