@@ -10,6 +10,7 @@ namespace orvik {
 // How a save went, said over the window for a user who started Orvik from the desktop menu and sees
 // no console: a failure in red for a few seconds, and on the error output too; a save that worked
 // in a short note that takes the place of an earlier failure's notice, so no failure seems to stay.
+// A sound that cannot play is said the same way.
 class SaveNotice {
 public:
     explicit SaveNotice(QWidget* window_) : window(window_) {}
