@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "analysis/wav_file.h"
 #include "app/command_values.h"
 #include "app/display_start.h"
 #include "figure/figure_files.h"
@@ -32,6 +33,8 @@ WriteOutcome write_output(PlotWindow& window, const CommandRequest& request)
         return write_solution_pdf(request.file, *window.figure(), plot_solution(window));
     case CommandRequest::Output::solution_html:
         return write_solution_html(request.file, plot_solution(window));
+    case CommandRequest::Output::sound:
+        return write_whole_file(request.file, QByteArray::fromStdString(wav_file_bytes(window.sound())));
     }
     return WriteOutcome::failed("unknown output");
 }

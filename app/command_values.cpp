@@ -157,8 +157,12 @@ QString read_file(const QCommandLineParser& parser, const CommandOptions& o, Com
         }
         return request.file + ": --solution writes a .pdf page or an .html sheet";
     }
+    if (QFileInfo(request.file).suffix().toLower() == "wav") {
+        request.output = CommandRequest::Output::sound;
+        return {};
+    }
     if (!format)
-        return request.file + ": unknown extension, use .png, .svg or .pdf";
+        return request.file + ": unknown extension, use .png, .svg, .pdf or .wav";
     request.format = *format;
     return {};
 }
@@ -181,8 +185,11 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
         "Orvik draws the parabola y = ax^2 + bx + c with its tangent lines.\n"
         "Without arguments it opens its entry window. With --export it writes the figure of a new plot window "
         "for the values given as name=value (a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2) and exits.\n"
+        "With a .wav FILE it writes the figure's sound instead: the parabola heard from left to right across the "
+        "view, as key h plays it in a plot window.\n"
         "Examples: orvik --export fig.svg a=1 b=-2 c=-3 Xo1=3\n"
-        "          orvik --export key.pdf --solution a=1 b=-2 c=-3 Xp1=1 Yp1=-5");
+        "          orvik --export key.pdf --solution a=1 b=-2 c=-3 Xp1=1 Yp1=-5\n"
+        "          orvik --export curve.wav --x-range -6 a=1 b=-2 c=-3");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({o.export_file, o.solution, o.size, o.dark, o.x_range, o.x_scale, o.y_range, o.y_scale});

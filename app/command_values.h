@@ -16,7 +16,8 @@ inline constexpr int largest_figure_side = 10000;
 
 // The options of the command line besides --help and --version.
 struct CommandOptions {
-    QCommandLineOption export_file{"export", "Write the figure to FILE (.png, .svg or .pdf) and exit.", "FILE"};
+    QCommandLineOption export_file{"export", "Write the figure to FILE (.png, .svg or .pdf), or its sound to a .wav FILE, "
+                                              "and exit.", "FILE"};
     QCommandLineOption size{"size",
                             "Size of the figure in pixels, as a plot window of that size: W and H each from 1 to " +
                                 QString::number(largest_figure_side) + " (default 700x700).",
@@ -35,7 +36,7 @@ struct CommandOptions {
 
 // What a command line asks for, or why it cannot be done.
 struct CommandRequest {
-    enum class Output { figure, solution_page, solution_html };
+    enum class Output { figure, solution_page, solution_html, sound };
     QString file;
     Output output = Output::figure;
     FigureFormat format = FigureFormat::png;   // of the figure alone

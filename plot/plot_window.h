@@ -10,9 +10,11 @@
 #include "analysis/coefficient_set.h"
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
+#include "analysis/stereo_sound.h"
 #include "figure/figure_event.h"
 #include "plot/figure_output.h"
 #include "plot/save_notice.h"
+#include "plot/sound_player.h"
 #include "plot/view_chooser.h"
 
 namespace orvik {
@@ -43,6 +45,9 @@ public:
     // A view chosen ahead (the command line), set through the window's own controls as clicks would.
     void choose_view(const ViewChoice& choice) { view_chooser->choose(choice); }
 
+    // The audio trace of the figure: the parabola heard across the view the sliders set, as "h" plays it.
+    StereoSound sound() const;
+
 private:
     friend struct PlotWindowProbe;   // read-only view for tests
 
@@ -68,6 +73,7 @@ private:
     void remove_k(const FigureEvent& event);
     void remove_key(const FigureEvent& event);
     void on_move(const FigureEvent& event);
+    void hear(const FigureEvent& event);
     void update(double value);
     void colorfunc2(const QString& label);
     void colorfunc(const QString& colour);
@@ -88,9 +94,10 @@ private:
     static constexpr double tangent_width = 1;
 
     QWidget* root = new QWidget;   // the top-level window, and this object's parent: closing it deletes both
-    // What the window does beyond its figure: the notice of a failed save, and Ctrl+S, Ctrl+P and F1.
+    // What the window does beyond its figure: the notice of a failed save, Ctrl+S, Ctrl+P and F1, the sound.
     SaveNotice save_notice{root};
     FigureOutput figure_output{*this, save_notice};
+    SoundPlayer sound_player{save_notice};   // the figure's sound, while "h" has it play
     Figure* fig = nullptr;     // fills root; every area, curve and text of the window is drawn on it
     Area* ax = nullptr;        // the main plotting area: parabola, tangents, derivative, markers
 

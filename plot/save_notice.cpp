@@ -20,6 +20,11 @@ void SaveNotice::report(const QString& path, const QString& reason)
 {
     const QString line = "Orvik: cannot save " + path + ": " + reason;
     std::cerr << line.toStdString() << std::endl;
+    say(line);
+}
+
+void SaveNotice::say(const QString& line)
+{
     QLabel* notice = replace_label(line, "#a00", notice_ms);
     notice->setWordWrap(true);
     notice->setFixedWidth(window->width() * 9 / 10);

@@ -10,12 +10,15 @@ namespace orvik {
 // How a save went, said over the window for a user who started Orvik from the desktop menu and sees
 // no console: a failure in red for a few seconds, and on the error output too; a save that worked
 // in a short note that takes the place of an earlier failure's notice, so no failure seems to stay.
+// A sound that cannot play is said the same way.
 class SaveNotice {
 public:
     explicit SaveNotice(QWidget* window_) : window(window_) {}
 
     // The error line naming the file and the system's reason; a newer failure replaces the notice.
     void report(const QString& path, const QString& reason);
+    // Any other thing the window could not do, shown as a failed save is, but not printed.
+    void say(const QString& line);
     // The file was written: whatever shows goes, and a note names the file for a moment.
     void saved(const QString& path);
 

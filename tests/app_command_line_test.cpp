@@ -16,6 +16,8 @@
 #include <vector>
 #include <sys/stat.h>
 
+#include "analysis/audio_trace.h"
+#include "analysis/wav_file.h"
 #include "app/command_values.h"
 #include "captured_stream.h"
 #include "plot_window_probe.h"
@@ -96,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::Values(
                                           "--x-range", "-1e1"}, 0, ""},
     CommandCase{"solution_page", QStringList{"--export", "FILE.pdf", "--solution"} + worked_values, 0, ""},
     CommandCase{"solution_html", {"--solution", "--export", "FILE.html", "a=2", "Xo1=0"}, 0, ""},
+    CommandCase{"sound", QStringList{"--export", "FILE.wav"} + worked_values, 0, ""},
+    CommandCase{"sound_upper_case_extension", {"--export", "FILE.Wav", "--y-scale", "3", "a=-2", "b=1"}, 0, ""},
     CommandCase{"solution_as_png", {"--export", "FILE.png", "--solution", "a=1"}, 2, "--solution writes a .pdf"},
+    CommandCase{"solution_as_sound", {"--export", "FILE.wav", "--solution", "a=1"}, 2, "--solution writes a .pdf"},
+    CommandCase{"sound_of_no_parabola", {"--export", "FILE.wav", "b=1"}, 2, "a must not be 0"},
+    CommandCase{"sound_slider_beyond_its_range", {"--export", "FILE.wav", "a=1", "--x-scale", "6"}, 2,
+                "--x-scale 6 is outside 0 to 5"},
     CommandCase{"html_without_solution", {"--export", "FILE.html", "a=1"}, 2, "unknown extension"},
     CommandCase{"a_defaults_to_zero", {"--export", "FILE.png", "b=1"}, 2, "a must not be 0"},
     CommandCase{"a_zero", {"--export", "FILE.png", "a=-0"}, 2, "a must not be 0"},
@@ -117,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::Values(
     CommandCase{"empty_size", {"--export", "FILE.png", "a=1", "--size", "0x700"}, 2, "--size 0x700"},
     CommandCase{"unknown_extension", {"--export", "FILE.gif", "a=1"}, 2, "unknown extension"},
     CommandCase{"no_export", {"a=1"}, 2, "--export FILE is needed"},
-    CommandCase{"folder_missing", {"--export", "FILE/none/x.png", "a=1"}, 1, "cannot write"}),
+    CommandCase{"folder_missing", {"--export", "FILE/none/x.png", "a=1"}, 1, "cannot write"},
+    CommandCase{"sound_folder_missing", {"--export", "FILE/none/x.wav", "a=1"}, 1, "cannot write"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever is missing or given twice is named: never a line with a blank where a name should be.
@@ -309,7 +318,7 @@ TEST_P(CommandLineHelp, GoesToTheConsoleWithStatusZero)
                                                            << run.out.toStdString();
 }
 
-const QStringList help_pieces{"--export", "--solution", "--size", "--dark", "--x-range", "--x-scale", "--y-range",
+const QStringList help_pieces{"--export", ".wav FILE", "--solution", "--size", "--dark", "--x-range", "--x-scale", "--y-range",
                               "--y-scale", "2.5e+3", "W and H each from 1 to 10000", "--help-all"};
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp, ::testing::Values(
@@ -383,6 +392,59 @@ TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)
     EXPECT_TRUE(from_command == from_window) << "the two pictures differ";
 }
 
+struct SoundCase {
+    const char* name;
+    QStringList options;   // the slider options
+    TracedView view;       // the part of the plane they choose
+};
+
+void PrintTo(const SoundCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CommandLineSound : public ::testing::TestWithParam<SoundCase> {};
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The WAV file holds the very samples the analysis makes for the values and the view the sliders'
+// options choose: the sound "h" plays in a window with its sliders there.
+TEST_P(CommandLineSound, IsTheAudioTraceOfTheViewTheOptionsChoose)
+{
+    QTemporaryDir scratch;
+    const QString file = scratch.path() + "/curve.wav";
+    const ToolRun run = orvik(QStringList{"--export", file} + GetParam().options + worked_values);
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const std::string expected = wav_file_bytes(audio_trace(testing_values::worked_example(), GetParam().view));
+    const QByteArray written = file_bytes(file);
+    ASSERT_EQ(written.size(), static_cast<qsizetype>(expected.size()));
+    EXPECT_TRUE(written == QByteArray::fromStdString(expected)) << "the samples differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, CommandLineSound, ::testing::Values(
+    SoundCase{"opening_view", {}, TracedView{-4, 6, -4, 6}},
+    SoundCase{"x_range", {"--x-range", "-10"}, TracedView{-10, 0, -4, 6}},
+    SoundCase{"x_scale", {"--x-scale=0.5"}, TracedView{-4, 1, -4, 6}},
+    SoundCase{"y_range_and_scale", {"--y-range", "-6", "--y-scale", "2"}, TracedView{-4, 6, -6, 14}},
+    // The figure's size and ambient are seen, not heard.
+    SoundCase{"size_and_dark", {"--size", "300x200", "--dark"}, TracedView{-4, 6, -4, 6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineSoundOptions, ASliderOptionChangesTheSound)
+{
+    QTemporaryDir scratch;
+    const QString plain = scratch.path() + "/plain.wav", moved = scratch.path() + "/moved.wav";
+    ASSERT_EQ(orvik(QStringList{"--export", plain} + worked_values).exit_code, 0);
+    ASSERT_EQ(orvik(QStringList{"--export", moved, "--y-range", "-20"} + worked_values).exit_code, 0);
+    EXPECT_EQ(file_bytes(plain).size(), file_bytes(moved).size());
+    EXPECT_FALSE(file_bytes(plain) == file_bytes(moved));
+}
+
 // A disk that fills up while the file is written, as a limit on the size of the program's files
 // gives it: the write stops part way, and the line says the system's reason.
 TEST(CommandLineFiles, AWriteCutShortSaysTheSystemsReasonAndLeavesNothing)
@@ -401,7 +463,7 @@ TEST(CommandLineFiles, AWriteCutShortSaysTheSystemsReasonAndLeavesNothing)
 // A named pipe where the file should go is left as it is, whatever is written: no file takes its place.
 TEST(CommandLineFiles, ANamedPipeAtTheFileIsNotWrittenOver)
 {
-    const QStringList outputs[] = {{"p.png"}, {"p.pdf", "--solution"}, {"p.html", "--solution"}};
+    const QStringList outputs[] = {{"p.png"}, {"p.pdf", "--solution"}, {"p.html", "--solution"}, {"p.wav"}};
     for (const QStringList& output : outputs) {
         QTemporaryDir scratch;
         const QString pipe = scratch.filePath(output[0]);

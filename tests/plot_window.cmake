@@ -1,5 +1,5 @@
 # The plot window: the view the sliders set, opening, control panel, view update, commands, colours,
-# export and the tick labels.
+# export, the tick labels and the sound.
 orvik_add_test(plot_window_test GUI EXCLUDE "PartialRedrawAtHighDensity.*"
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/plot_view_test.cpp
@@ -15,9 +15,14 @@ orvik_add_test(plot_window_test GUI EXCLUDE "PartialRedrawAtHighDensity.*"
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_pictures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_hidpi_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_ticks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_sound_test.cpp
   LIBS orvik_plot)
 # The redraws on screens of device pixel ratio 2 and 1.5: the same program, its high-density case alone.
 orvik_split_test(plot_window_test plot_window_hidpi_test "PartialRedrawAtHighDensity.*" QT_SCALE_FACTOR=2)
 orvik_split_test(plot_window_test plot_window_ratio_1_5_test "PartialRedrawAtHighDensity.*" QT_SCALE_FACTOR=1.5)
+# Key "h" playing the sound, with a sound server of the test's own: a program of its own, since the
+# toolkit looks for audio outputs once a process.
+orvik_add_test(plot_window_playback_test GUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/plot_window_playback_test.cpp LIBS orvik_plot)
 # The title and the control panel's texts whole and apart at every window size.
 orvik_add_test(plot_window_fit_test GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/plot_window_fit_test.cpp LIBS orvik_plot)

@@ -32,6 +32,7 @@ struct PlotWindowProbe {
     int trtr() const { return w.trtr; }
     Text* txt() const { return w.txt; }
     Curve* derder() const { return w.derder; }
+    bool sound_playing() const { return w.sound_player.playing(); }
     const std::vector<double>& x() const { return w.x; }
     const std::vector<double>& y2() const { return w.y2; }
     const std::vector<double>& y9() const { return w.y9; }

@@ -1,0 +1,37 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+
+#include "analysis/stereo_sound.h"
+
+class QAudioSink;
+
+namespace orvik {
+
+class SaveNotice;
+
+// Plays a sound from memory through the system's default audio output, one at a time. Where there
+// is no output to play on, or the output fails, the window's notice says so, as for a failed save.
+class SoundPlayer {
+public:
+    explicit SoundPlayer(SaveNotice& notice_) : notice(notice_) {}
+    ~SoundPlayer();   // stops the sound still playing
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    void play(const StereoSound& sound);   // in place of one still playing
+    void stop();
+    bool playing() const;                  // from play until stop, the sound's end or a failure
+
+private:
+    void cannot_play(const QString& reason);
+    void follow_state();
+    void let_go();
+
+    SaveNotice& notice;
+    // The output of the latest sound, with the buffer of samples it reads as its child, until the next
+    // sound or the window's end.
+    QPointer<QAudioSink> sink;
+};
+
+} // namespace orvik
