@@ -71,22 +71,29 @@ void Slider::set_steps(double step, double page)
     page_ = page;
 }
 
+// A step lands where typing its number would: 1 and ten steps of 0.1 make 2, not 2.0000000000000004.
+void Slider::step_by(double delta)
+{
+    constexpr double grain = 1e9;
+    set_value(std::round((value_ + delta) * grain) / grain);
+}
+
 bool Slider::press_key(int key)
 {
     switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Right:
-        set_value(value_ + step_);
+        step_by(step_);
         return true;
     case Qt::Key_Down:
     case Qt::Key_Left:
-        set_value(value_ - step_);
+        step_by(-step_);
         return true;
     case Qt::Key_PageUp:
-        set_value(value_ + page_);
+        step_by(page_);
         return true;
     case Qt::Key_PageDown:
-        set_value(value_ - page_);
+        step_by(-page_);
         return true;
     case Qt::Key_Home:
         set_value(min_);

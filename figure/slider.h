@@ -36,6 +36,7 @@ private:
     void on_move(const FigureEvent& event);
     void on_release(const FigureEvent& event);
     double value_at(QPointF pixel) const;
+    void step_by(double delta);
     void show_value();
     void size_value_text(double scale);
 
