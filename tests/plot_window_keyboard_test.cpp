@@ -89,6 +89,11 @@ struct SliderKeyCase {
     double value;
 };
 
+void PrintTo(const SliderKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SliderKeys : public ::testing::TestWithParam<SliderKeyCase> {};
 
 // The same value dragged to in a second window gives the same view: the keys take the drag's way.
@@ -156,6 +161,11 @@ struct OptionKeyCase {
     std::vector<int> keys;
     const char* marked;
 };
+
+void PrintTo(const OptionKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OptionKeys : public ::testing::TestWithParam<OptionKeyCase> {};
 
