@@ -1,5 +1,6 @@
 #include "figure/figure.h"
 #include "figure/area.h"
+#include "figure/figure_reading.h"
 #include "figure/fraction_layout.h"
 #include <QCursor>
 #include <QKeyEvent>
@@ -23,6 +24,8 @@ QFont font_from_points(double points, bool italic)
 
 Figure::Figure(QWidget* parent) : QCustomPlot(parent)
 {
+    // Before anything could ask how the figure reads.
+    install_figure_accessibility();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     // Every paint covers its whole region with the background first: the window need not paint its
@@ -124,6 +127,9 @@ void Figure::keyPressEvent(QKeyEvent* event)
     FigureEvent e = pointer_known_ ? event_at(pointer_) : rect().contains(resting.toPoint()) ? event_at(resting)
                                                                                            : FigureEvent{};
     e.key = event->text();
+    // Shift+Tab comes as the back tab on most systems, as Tab with Shift on some.
+    const bool back_tab = event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier);
+    e.key_code = back_tab ? Qt::Key_Backtab : event->key();
     emit key_pressed(e);
     event->accept();
 }

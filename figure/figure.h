@@ -52,6 +52,12 @@ public:
     void redraw(Area* area);                // what changed in this area and in those that noted a change
     void show_now();                        // the pending redraws done and on the window at once
 
+    // The keyboard focus shown around an area (nullptr: nowhere) while the figure has the focus. It is
+    // drawn on the window only, over the figure's pixels: no image, file or print of the figure has it.
+    void set_focus_ring(const Area* area);
+    const Area* focus_ring() const { return focus_ring_; }
+    QRect focus_ring_rect() const;          // where the ring is drawn, in widget pixels; empty when none
+
 signals:
     void key_pressed(const orvik::FigureEvent&);     // every key press while the figure has focus
     void button_pressed(const orvik::FigureEvent&);  // every mouse-button press, a double click's second too
@@ -61,6 +67,7 @@ signals:
     // when pointer_moved reads the pointer's data coordinates.
     void drag_motion(const orvik::FigureEvent&);
     void pointer_moved(const orvik::FigureEvent&);
+    void focus_ring_moved();                          // set_focus_ring put the ring elsewhere
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,10 +78,15 @@ protected:
     void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Tab and Shift+Tab stay with the figure, for its own controls.
+    bool focusNextPrevChild(bool next) override;
     void updateLayout() override;
 
 private:
     FigureEvent event_at(QPointF pixel) const;
+    void paint_focus_ring();
     FigureEvent mouse_event(const QMouseEvent& event) const;
     void after_layout();
 
@@ -114,6 +126,7 @@ private:
     std::unordered_map<const QCPLayerable*, QRect> extents_;  // what each layerable covered then
     QRegion unpainted_;                                       // drawn into the buffer, not yet on the window
     bool layout_frozen_ = false;                              // while parts are drawn in the current layout
+    const Area* focus_ring_ = nullptr;
 };
 
 } // namespace orvik

@@ -10,6 +10,7 @@ class Area;
 // What every figure event carries.
 struct FigureEvent {
     QString key;                           // key text, case-sensitive; empty for mouse events
+    int key_code = 0;                      // the key itself (Qt::Key), for keys that type no text
     Qt::MouseButton button = Qt::NoButton; // the pressed or released button
     Qt::MouseButtons buttons;              // the buttons held down during the event (mouse events)
     QPointF pixel;                         // pointer's widget pixel (valid when it is known)

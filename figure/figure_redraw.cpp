@@ -228,6 +228,7 @@ void Figure::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);
     unpainted_ -= event->region();
+    paint_focus_ring();
 }
 
 } // namespace orvik

@@ -71,7 +71,9 @@ QString plain_segment(const QString& plain)
     return plain.toHtmlEscaped();
 }
 
-QString line_rich_text(const QString& line)
+// The line's plain and math segments, each turned into the result by its own function.
+template <typename Plain, typename Math>
+QString by_segments(const QString& line, Plain plain, Math math)
 {
     QString out;
     qsizetype i = 0;
@@ -79,17 +81,98 @@ QString line_rich_text(const QString& line)
         qsizetype open = line.indexOf('$', i);
         qsizetype close = open < 0 ? -1 : line.indexOf('$', open + 1);
         if (close < 0) {
-            out += plain_segment(line.mid(i));
+            out += plain(line.mid(i));
             break;
         }
-        out += plain_segment(line.mid(i, open - i));
-        out += math_segment(line.mid(open + 1, close - open - 1));
+        out += plain(line.mid(i, open - i));
+        out += math(line.mid(open + 1, close - open - 1));
         i = close + 1;
     }
     return out;
 }
 
+QString line_rich_text(const QString& line)
+{
+    return by_segments(line, plain_segment, math_segment);
+}
+
+// A script in characters of its own where the font has them all, else after "^" or "_" in
+// parentheses when longer than one character.
+QString script_reading(const QString& script, QChar mark)
+{
+    static const QString digits = "0123456789+-";
+    static const QString raised = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻");
+    static const QString lowered = QString::fromUtf8("₀₁₂₃₄₅₆₇₈₉₊₋");
+    const QString& shifted = mark == '^' ? raised : lowered;
+    QString out;
+    for (QChar c : script) {
+        const qsizetype at = digits.indexOf(c);
+        if (at < 0)
+            return QString(mark) + (script.size() > 1 ? "(" + script + ")" : script);
+        out += shifted[at];
+    }
+    return out;
+}
+
+QString math_segment_reading(const QString& math)
+{
+    QString out;
+    for (qsizetype i = 0; i < math.size();) {
+        QChar c = math[i++];
+        if (c == ' ')
+            continue;
+        if (c == '^' || c == '_')
+            out += script_reading(math_segment_reading(script_argument(math, i)), c);
+        else
+            out += c;
+    }
+    return out;
+}
+
+// After a number, a letter, a closing parenthesis or an exponent a sign joins two terms.
+bool ends_term(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    const QChar last = trimmed.back();
+    return last.isLetterOrNumber() || last == ')' || last == '.';
+}
+
+// Signs and equals set apart as a voice reads them, a minus as a minus; a column (three or more
+// spaces apart) becomes an item of a list, other runs of spaces one space.
+QString spaced_reading(const QString& text)
+{
+    static const QChar minus(0x2212);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == ' ') {
+            qsizetype end = i;
+            while (end < text.size() && text[end] == ' ')
+                ++end;
+            if (!out.isEmpty() && end < text.size())
+                out += end - i >= 3 ? ", " : " ";
+            i = end - 1;
+        } else if (c == '=') {
+            out = out.trimmed() + " = ";
+        } else if ((c == '-' || c == '+') && ends_term(out)) {
+            out = out.trimmed() + " " + (c == '-' ? minus : c) + " ";
+        } else if (c == ';') {
+            out += "; ";
+        } else {
+            out += c == '-' ? minus : c;
+        }
+    }
+    return out.simplified();
+}
+
 } // namespace
+
+QString math_reading(const QString& line)
+{
+    return spaced_reading(by_segments(line, [](const QString& plain) { return plain; }, math_segment_reading));
+}
 
 QString math_rich_text(const QString& text)
 {

@@ -1,6 +1,7 @@
 #include "figure/radio_group.h"
 #include "figure/control_items.h"
 #include "figure/radio_marks.h"
+#include <algorithm>
 #include <cmath>
 
 namespace orvik {
@@ -63,6 +64,32 @@ void RadioGroup::on_press(const FigureEvent& event)
     if (index < 0)
         return;
     choose(options_[index]);
+}
+
+// The arrows stop at the first and the last option, as they do in a desktop's radio groups.
+bool RadioGroup::press_key(int key)
+{
+    const int last = static_cast<int>(options_.size()) - 1;
+    const int marked = marks_->marked();
+    int chosen = marked;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        chosen = std::max(marked - 1, 0);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        chosen = std::min(marked + 1, last);
+        break;
+    case Qt::Key_Space:
+        choose(options_.value(marked));
+        return true;
+    default:
+        return false;
+    }
+    if (chosen != marked)
+        choose(options_.value(chosen));
+    return true;
 }
 
 void RadioGroup::choose(const QString& option)

@@ -7,7 +7,8 @@ namespace orvik {
 namespace {
 
 const QColor track_colour("#e8e8e8");
-const QColor frame_colour("#b0b0b0");
+// Dark enough to stand out 3:1 from the white around the track, which alone is barely lighter.
+const QColor frame_colour("#767676");
 constexpr double value_gap_pt = 4;   // between the slider and its value
 
 } // namespace
@@ -15,7 +16,7 @@ constexpr double value_gap_pt = 4;   // between the slider and its value
 Slider::Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, double start,
                const QString& bar_colour)
     : QObject(fig), fig_(fig), area_(fig->add_area(r)), orientation_(o), min_(min), max_(max),
-      value_(std::clamp(start, min, max))
+      value_(std::clamp(start, min, max)), step_((max - min) / 100), page_((max - min) / 10)
 {
     bool horizontal = o == Qt::Horizontal;
     if (horizontal)
@@ -62,6 +63,47 @@ void Slider::size_value_text(double scale)
 QRect Slider::value_rect() const
 {
     return text_rect(value_text_);
+}
+
+void Slider::set_steps(double step, double page)
+{
+    step_ = step;
+    page_ = page;
+}
+
+// A step lands where typing its number would: 1 and ten steps of 0.1 make 2, not 2.0000000000000004.
+void Slider::step_by(double delta)
+{
+    constexpr double grain = 1e9;
+    set_value(std::round((value_ + delta) * grain) / grain);
+}
+
+bool Slider::press_key(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        step_by(step_);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        step_by(-step_);
+        return true;
+    case Qt::Key_PageUp:
+        step_by(page_);
+        return true;
+    case Qt::Key_PageDown:
+        step_by(-page_);
+        return true;
+    case Qt::Key_Home:
+        set_value(min_);
+        return true;
+    case Qt::Key_End:
+        set_value(max_);
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Anywhere on the bar, even where another area lies over it.

@@ -1,6 +1,7 @@
 #pragma once
 #include "figure/area.h"
 #include "figure/figure.h"
+#include "figure/key_control.h"
 #include <QObject>
 
 namespace orvik {
@@ -8,18 +9,24 @@ namespace orvik {
 // A slider drawn inside its own area, so it belongs to the figure and to saved images. A horizontal
 // slider's area has x over [min, max] and y over [0, 1]; a vertical one the other way round.
 // It shows its value beside it: right of a horizontal slider, below a vertical one.
-class Slider : public QObject {
+// The keys move it by steps: an arrow by one, Page Up/Down by a page, Home and End to its ends.
+class Slider : public QObject, public KeyControl {
     Q_OBJECT
 public:
     Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, double start, const QString& bar_colour);
 
     double value() const { return value_; }
-    Area* area() const { return area_; }
+    Area* area() const override { return area_; }
+    double minimum() const { return min_; }
+    double maximum() const { return max_; }
+    double step() const { return step_; }
     QPointF pixel_for(double value) const;   // widget pixel where a click sets this value
     QString value_text() const;              // the number shown beside the slider
     QRect value_rect() const;                // where that number is drawn, in widget pixels
     void set_value(double v);                // as a click would set it: clamped to the range, changed emitted
     void set_text_scale(double scale);       // the value's text at this fraction of its full size
+    void set_steps(double step, double page);   // a hundredth and a tenth of the range until set
+    bool press_key(int key) override;        // Up/Right, Down/Left, Page Up/Down, Home, End
 
 signals:
     void changed(double value);   // every change by click or drag, clamped to [min, max]
@@ -29,6 +36,7 @@ private:
     void on_move(const FigureEvent& event);
     void on_release(const FigureEvent& event);
     double value_at(QPointF pixel) const;
+    void step_by(double delta);
     void show_value();
     void size_value_text(double scale);
 
@@ -36,6 +44,7 @@ private:
     Area* area_;
     Qt::Orientation orientation_;
     double min_, max_, value_;
+    double step_, page_;
     QCPItemRect* bar_;
     QCPItemText* value_text_;
     bool dragging_ = false;

@@ -6,6 +6,7 @@
 #include "figure/label_placer.h"
 #include "figure/area.h"
 #include "figure/figure.h"
+#include "figure/figure_reading.h"
 #include "plot/plot_window.h"
 
 namespace orvik {
@@ -18,6 +19,8 @@ QString coordinate_text(double x, double y)
 }
 
 constexpr int motion_label_ms = 2000;
+// As red as the labels can be and still stand 4.5:1 against white.
+constexpr auto coordinate_red = "#e00000";
 
 } // namespace
 
@@ -43,6 +46,7 @@ void PlotWindow::onkey(const FigureEvent& event)
     // Over a slider or a radio group the numbers of that area are used as they are.
     txt = ax->add_text(event.x, event.y, "o", TextStyle{"red", 10, true});
     fig->redraw();
+    reading->announce("Marker at " + coordinate_text(event.x, event.y));
 }
 
 void PlotWindow::remove_k(const FigureEvent& event)
@@ -67,10 +71,11 @@ void PlotWindow::on_press(const FigureEvent& event)
     if (!event.area)
         return;
     auto* label = new QLabel(coordinate_text(event.x, event.y), root);
-    colour_label(label, "white", "red", 8);
+    colour_label(label, "white", coordinate_red, 8);
     label->setMargin(0);
     label->setContentsMargins(0, 0, 0, 0);
     place_label(label, root, 0.5, 0.915);
+    reading->announce(label->text());
 }
 
 void PlotWindow::on_move(const FigureEvent& event)
@@ -78,8 +83,9 @@ void PlotWindow::on_move(const FigureEvent& event)
     if (event.area != ax)
         return;
     auto* label = new QLabel(coordinate_text(event.x, event.y), root);
-    colour_label(label, "red", "white", 10);
+    colour_label(label, coordinate_red, "white", 10);
     place_label(label, root, 0.3, 0.915);
+    reading->announce(label->text());
     // The label is the timer's context: a closed window takes its pending timers with it.
     QTimer::singleShot(motion_label_ms, Qt::PreciseTimer, label, &QObject::deleteLater);
 }

@@ -49,6 +49,7 @@ void PlotWindow::build_panel()
                  {x_slider, y_slider, xce_slider, yce_slider},
                  {radio_button, bg_button, t1_button, t2_button, tp1_button, tp2_button});
     view_chooser.emplace(*x_slider, *xce_slider, *y_slider, *yce_slider, *bg_button);
+    build_panel_access();
 }
 
 void PlotWindow::build_sliders()

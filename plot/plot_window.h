@@ -22,6 +22,7 @@ namespace orvik {
 class Area;
 class Curve;
 class Figure;
+class FigureReading;
 class RadioGroup;
 class Slider;
 class Text;
@@ -63,6 +64,7 @@ private:
     void build_slider_captions();
     void build_radio_groups();
     void build_help_lines();
+    void build_panel_access();
     void connect_handlers();
 
     // handlers, in the order they are connected
@@ -135,6 +137,8 @@ private:
     RadioGroup* tp1_button = nullptr;     // "Tp1": color_tp1
     RadioGroup* tp2_button = nullptr;     // "Tp2": color_tp2
     std::optional<ViewChooser> view_chooser;   // made with the panel whose controls it moves
+    // What a screen reader is told of the figure; markers, coordinates and failed saves are announced.
+    FigureReading* reading = nullptr;
 };
 
 } // namespace orvik

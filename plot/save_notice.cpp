@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <iostream>
 
+#include "figure/figure_reading.h"
 #include "figure/label_placer.h"
 
 namespace orvik {
@@ -53,6 +54,8 @@ void SaveNotice::show_in_middle(QLabel* shown)
     shown->adjustSize();
     place_label(shown, window, 0.5, 0.5);
     shown->show();
+    if (reading)
+        reading->announce(shown->text());
 }
 
 } // namespace orvik

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace orvik {
 
+class FigureReading;
+
 // How a save went, said over the window for a user who started Orvik from the desktop menu and sees
 // no console: a failure in red for a few seconds, and on the error output too; a save that worked
 // in a short note that takes the place of an earlier failure's notice, so no failure seems to stay.
@@ -21,6 +23,8 @@ public:
     void say(const QString& line);
     // The file was written: whatever shows goes, and a note names the file for a moment.
     void saved(const QString& path);
+    // Failures and saves are also announced on the figure's live line, for a screen reader.
+    void announce_with(FigureReading* reading_) { reading = reading_; }
 
 private:
     QLabel* replace_label(const QString& text, const QString& background, int ms);
@@ -28,6 +32,7 @@ private:
 
     QWidget* window;          // the window the notice is shown over
     QPointer<QLabel> label;   // the notice or the note, while it shows
+    FigureReading* reading = nullptr;   // the figure's, which outlives this notice
 };
 
 } // namespace orvik

@@ -65,3 +65,8 @@ orvik_add_test(app_figure_output_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/app_output_keys_test.cpp
   LIBS orvik_app orvik_test_support)
 add_dependencies(app_figure_output_test orvik)
+
+# The real program with a real screen-reader client: AT-SPI on its own accessibility bus, then the
+# keyboard alone; starts its own Xvfb and D-Bus session, and ends within a minute and a half.
+add_test(NAME app_screen_reader_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/screen_reader_test.sh $<TARGET_FILE:orvik>)
+set_tests_properties(app_screen_reader_test PROPERTIES TIMEOUT 120)

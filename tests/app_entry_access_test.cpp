@@ -1,6 +1,7 @@
 // The entry window for every student: each field named and described for a screen reader, and texts
 // and field borders that read on the window's grey (WCAG 2.1 AA: 4.5:1 for text, 3:1 for a control's edge).
 #include "app_support.h"
+#include "support/contrast.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -10,22 +11,6 @@
 
 namespace orvik::testing {
 namespace {
-
-// Relative luminance of an sRGB colour, as WCAG defines it.
-double luminance(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor& one, const QColor& other)
-{
-    const double first = luminance(one);
-    const double second = luminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 QLabel* caption_of(const QWidget* root, const QLineEdit* field)
 {

@@ -5,17 +5,18 @@
 namespace orvik {
 namespace {
 
+// A text with math segments and what it becomes.
 struct MathCase {
     const char* name;
     const char* text;
-    const char* rich;
+    const char* expected;
 };
 
 class MathRichText : public ::testing::TestWithParam<MathCase> {};
 
 TEST_P(MathRichText, Converts)
 {
-    EXPECT_EQ(math_rich_text(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().rich));
+    EXPECT_EQ(math_rich_text(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,6 +34,28 @@ INSTANTIATE_TEST_SUITE_P(
         MathCase{"unpaired_dollar_stays", "cost $5", "cost $5"},
         MathCase{"unclosed_group_runs_to_the_end", "$x^{2$", "<i>x</i><sup>2</sup>"},
         MathCase{"caret_at_the_end", "$x^$", "<i>x</i><sup></sup>"},
+        MathCase{"empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class MathReading : public ::testing::TestWithParam<MathCase> {};
+
+TEST_P(MathReading, SaysTheLineAsPlainText)
+{
+    EXPECT_EQ(math_reading(QString::fromUtf8(GetParam().text)).toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MathReading,
+    ::testing::Values(
+        MathCase{"square_raised_signs_apart", " $y=$$x^2$-2$x$-3", "y = x² − 2x − 3"},
+        MathCase{"columns_become_a_list", " V(1.00;-4.00)     F(1.00;-3.75) ", "V(1.00; −4.00), F(1.00; −3.75)"},
+        MathCase{"two_spaces_stay_one", "$To1:$  $y=$4.00$x$-12.00", "To1: y = 4.00x − 12.00"},
+        MathCase{"leading_minus_after_equals", "$y=$-4.00$x$+1", "y = −4.00x + 1"},
+        MathCase{"spaced_difference_once", "$Dy=$2x - 2", "Dy = 2x − 2"},
+        MathCase{"digits_and_signs_raised", "$10^{-7}$", "10⁻⁷"},
+        MathCase{"letters_after_a_caret", "$e^{ix}$ $a^b$", "e^(ix) a^b"},
+        MathCase{"subscript_digits_lowered", "$x_1$", "x₁"},
+        MathCase{"empty_columns_stay_labels", " $To1:$       $To2:$   ", "To1:, To2:"},
         MathCase{"empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

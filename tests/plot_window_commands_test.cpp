@@ -144,7 +144,7 @@ TEST(ClickLabels, PileUpWithTheCoordinatesOfTheAreaUnderThePointer)
     EXPECT_TRUE(first->text().startsWith("(-3.5") || first->text().startsWith("(-3.4")) << first->text().toStdString();
     EXPECT_TRUE(QRegularExpression(R"(^\(-?\d+\.\d\d ; -?\d+\.\d\d\)$)").match(second->text()).hasMatch());
     EXPECT_EQ(second->palette().color(QPalette::WindowText), QColor("white"));
-    EXPECT_EQ(second->palette().color(QPalette::Window), QColor("red"));
+    EXPECT_EQ(second->palette().color(QPalette::Window), QColor("#e00000"));
     EXPECT_EQ(second->font().pointSize(), 8);
     EXPECT_EQ(second->margin(), 0);
     EXPECT_NEAR(second->geometry().center().x(), 0.5 * 700, 1.5);
@@ -180,7 +180,7 @@ TEST(MotionLabels, OnlyOverTheMainAreaAndGoneTwoSecondsAfterTheLastMotion)
     auto labels = p.labels();
     ASSERT_EQ(labels.size(), before + 2);
     QLabel* last = labels.back();
-    EXPECT_EQ(last->palette().color(QPalette::WindowText), QColor("red"));
+    EXPECT_EQ(last->palette().color(QPalette::WindowText), QColor("#e00000"));
     EXPECT_EQ(last->palette().color(QPalette::Window), QColor("white"));
     EXPECT_EQ(last->font().pointSize(), 10);
     EXPECT_NEAR(last->geometry().center().x(), 0.3 * 700, 1.5);

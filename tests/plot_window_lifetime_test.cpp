@@ -105,7 +105,7 @@ int motion_labels(const OpenWindow& win)
 {
     int n = 0;
     for (const QLabel* l : win.probe().labels())
-        n += l->palette().color(QPalette::WindowText) == QColor("red") &&
+        n += l->palette().color(QPalette::WindowText) == QColor("#e00000") &&
              l->palette().color(QPalette::Window) == QColor("white");
     return n;
 }

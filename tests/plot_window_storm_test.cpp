@@ -19,14 +19,14 @@ using testing_values::worked_example;
 
 bool is_motion_label(const QLabel* l)
 {
-    return l->palette().color(QPalette::WindowText) == QColor("red") &&
+    return l->palette().color(QPalette::WindowText) == QColor("#e00000") &&
            l->palette().color(QPalette::Window) == QColor("white");
 }
 
 bool is_click_label(const QLabel* l)
 {
     return l->palette().color(QPalette::WindowText) == QColor("white") &&
-           l->palette().color(QPalette::Window) == QColor("red");
+           l->palette().color(QPalette::Window) == QColor("#e00000");
 }
 
 int count_labels(const PlotWindowProbe& p, bool (*kind)(const QLabel*))

@@ -1,0 +1,57 @@
+#include "figure/control_ring.h"
+
+#include "figure/area.h"
+#include "figure/figure.h"
+
+namespace orvik {
+
+ControlRing::ControlRing(Figure* fig, std::vector<KeyControl*> order) : QObject(fig), fig_(fig), order_(std::move(order))
+{
+    connect(fig, &Figure::key_pressed, this, &ControlRing::on_key);
+    connect(fig, &Figure::button_pressed, this, &ControlRing::on_press);
+}
+
+KeyControl* ControlRing::current() const
+{
+    return current_ < 0 ? nullptr : order_[static_cast<size_t>(current_)];
+}
+
+void ControlRing::on_key(const FigureEvent& event)
+{
+    if (order_.empty())
+        return;
+    if (event.key_code == Qt::Key_Tab)
+        go(1);
+    else if (event.key_code == Qt::Key_Backtab)
+        go(-1);
+    else if (current() && current()->press_key(event.key_code))
+        show_ring();
+}
+
+void ControlRing::on_press(const FigureEvent& event)
+{
+    fig_->set_focus_ring(nullptr);
+    for (size_t i = 0; i < order_.size(); ++i) {
+        if (order_[i]->area() == event.area)
+            current_ = static_cast<int>(i);
+    }
+}
+
+// Round the controls: after the last comes the first again, before the first the last; the first
+// Tab goes to the first control, the first Shift+Tab to the last.
+void ControlRing::go(int steps)
+{
+    const int count = static_cast<int>(order_.size());
+    if (current_ < 0)
+        current_ = steps > 0 ? 0 : count - 1;
+    else
+        current_ = (current_ + steps + count) % count;
+    show_ring();
+}
+
+void ControlRing::show_ring()
+{
+    fig_->set_focus_ring(order_[static_cast<size_t>(current_)]->area());
+}
+
+} // namespace orvik

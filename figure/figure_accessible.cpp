@@ -1,0 +1,280 @@
+// What assistive technology reads of a figure: the figure itself as a chart, and below it the parts
+// its reading names: the lines of the title, the sliders with their values, the radio groups with an
+// option each, the live line.
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QWindow>
+
+#include "figure/area.h"
+#include "figure/figure.h"
+#include "figure/figure_reading.h"
+#include "figure/radio_group.h"
+#include "figure/slider.h"
+
+namespace orvik {
+
+namespace {
+
+FigureReading* reading_of(const QObject* part)
+{
+    for (QObject* up = part->parent(); up; up = up->parent()) {
+        if (auto* fig = qobject_cast<Figure*>(up))
+            return FigureReading::of(fig);
+    }
+    return nullptr;
+}
+
+QRect on_screen(const Figure* fig, const QRect& rect)
+{
+    return rect.isEmpty() ? QRect() : QRect(fig->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+class FigureAccessible : public QAccessibleWidget {
+public:
+    explicit FigureAccessible(Figure* fig) : QAccessibleWidget(fig, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (const FigureReading* reading = this->reading()) {
+            if (kind == QAccessible::Name)
+                return reading->name();
+            if (kind == QAccessible::Description)
+                return reading->description();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return static_cast<int>(parts().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QObject*> all = parts();
+        if (index < 0 || index >= static_cast<int>(all.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(all[static_cast<size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QObject*> all = parts();
+        const auto at = std::find(all.begin(), all.end(), child ? child->object() : nullptr);
+        return at == all.end() ? -1 : static_cast<int>(at - all.begin());
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* part = child(i);
+            if (part && part->rect().contains(x, y))
+                return part;
+        }
+        return nullptr;
+    }
+
+    // The control the keys move, once Tab has reached one.
+    QAccessibleInterface* focusChild() const override
+    {
+        const auto* fig = static_cast<const Figure*>(widget());
+        for (QObject* part : parts()) {
+            auto* control = dynamic_cast<KeyControl*>(part);
+            if (control && fig->focus_ring() == control->area())
+                return QAccessible::queryAccessibleInterface(part);
+        }
+        return nullptr;
+    }
+
+private:
+    FigureReading* reading() const { return FigureReading::of(static_cast<const Figure*>(widget())); }
+    std::vector<QObject*> parts() const
+    {
+        const FigureReading* reading = this->reading();
+        return reading ? reading->parts() : std::vector<QObject*>{};
+    }
+};
+
+// What every part shares: it lies in the figure, and speaks through the figure's window.
+class PartAccessible : public QAccessibleObject {
+public:
+    PartAccessible(QObject* part, FigureReading* reading) : QAccessibleObject(part), reading(reading) {}
+
+    QWindow* window() const override { return figure()->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(figure()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !figure()->isVisible();
+        return state;
+    }
+
+protected:
+    Figure* figure() const { return reading->figure(); }
+    FigureReading* const reading;
+};
+
+class LineAccessible : public PartAccessible {
+public:
+    LineAccessible(ReadingLine* line, FigureReading* reading) : PartAccessible(line, reading), line(line) {}
+
+    // On Linux a screen reader speaks a notification as it shows: the live line is one.
+    QAccessible::Role role() const override { return line->live ? QAccessible::Notification : QAccessible::StaticText; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? line->text : QString(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = PartAccessible::state();
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    ReadingLine* const line;
+};
+
+// A control the keys reach: focused while the figure has the focus and the ring is around it.
+class ControlAccessible : public PartAccessible {
+public:
+    ControlAccessible(QObject* control, KeyControl* keys, FigureReading* reading)
+        : PartAccessible(control, reading), keys(keys)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? reading->name_of(object()) : QString();
+    }
+    QRect rect() const override { return on_screen(figure(), keys->area()->rect()); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = PartAccessible::state();
+        state.focusable = true;
+        state.focused = figure()->hasFocus() && figure()->focus_ring() == keys->area();
+        return state;
+    }
+
+private:
+    KeyControl* const keys;
+};
+
+class SliderAccessible : public ControlAccessible, public QAccessibleValueInterface {
+public:
+    SliderAccessible(Slider* slider, FigureReading* reading) : ControlAccessible(slider, slider, reading), slider(slider) {}
+
+    QAccessible::Role role() const override { return QAccessible::Slider; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? slider->value_text() : ControlAccessible::text(kind);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+    }
+
+    QVariant currentValue() const override { return slider->value(); }
+    // As a drag to that value: the figure follows.
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool number = false;
+        const double v = value.toDouble(&number);
+        if (number)
+            slider->set_value(v);
+    }
+    QVariant maximumValue() const override { return slider->maximum(); }
+    QVariant minimumValue() const override { return slider->minimum(); }
+    QVariant minimumStepSize() const override { return slider->step(); }
+
+private:
+    Slider* const slider;
+};
+
+class GroupAccessible : public ControlAccessible {
+public:
+    GroupAccessible(RadioGroup* group, FigureReading* reading) : ControlAccessible(group, group, reading), group(group) {}
+
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    int childCount() const override { return static_cast<int>(options().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto all = options();
+        if (index < 0 || index >= static_cast<int>(all.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(all[static_cast<size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto all = options();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (child && child->object() == all[i])
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+private:
+    std::vector<ReadingOption*> options() const { return reading->options_of(group); }
+    RadioGroup* const group;
+};
+
+class OptionAccessible : public PartAccessible, public QAccessibleActionInterface {
+public:
+    OptionAccessible(ReadingOption* option, FigureReading* reading) : PartAccessible(option, reading), option(option) {}
+
+    QAccessible::Role role() const override { return QAccessible::RadioButton; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? label() : QString(); }
+    QRect rect() const override { return on_screen(figure(), option->group->option_rect(label())); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(option->group); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = PartAccessible::state();
+        state.checkable = true;
+        state.checked = option->group->marked() == label();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    // As a click on the option.
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            option->group->choose(label());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QString label() const { return option->group->options().value(option->index); }
+    ReadingOption* const option;
+};
+
+QAccessibleInterface* figure_interface(const QString&, QObject* object)
+{
+    if (auto* fig = qobject_cast<Figure*>(object))
+        return new FigureAccessible(fig);
+    FigureReading* reading = reading_of(object);
+    if (!reading)
+        return nullptr;
+    if (auto* line = qobject_cast<ReadingLine*>(object))
+        return new LineAccessible(line, reading);
+    if (auto* option = qobject_cast<ReadingOption*>(object))
+        return new OptionAccessible(option, reading);
+    if (reading->name_of(object).isEmpty())
+        return nullptr;
+    if (auto* slider = qobject_cast<Slider*>(object))
+        return new SliderAccessible(slider, reading);
+    if (auto* group = qobject_cast<RadioGroup*>(object))
+        return new GroupAccessible(group, reading);
+    return nullptr;
+}
+
+} // namespace
+
+void install_figure_accessibility()
+{
+    QAccessible::installFactory(figure_interface);
+}
+
+} // namespace orvik

@@ -1,0 +1,68 @@
+// The figure's keyboard focus as the window shows it: a ring around the control the keys move.
+#include "figure/area.h"
+#include "figure/figure.h"
+
+#include <QPainter>
+
+namespace orvik {
+
+namespace {
+
+// Clear of the control's own frame, and 7:1 on the white around it.
+const QColor ring_colour("#0050c8");
+constexpr int ring_gap = 2;
+constexpr int ring_width = 2;
+
+} // namespace
+
+QRect Figure::focus_ring_rect() const
+{
+    if (!focus_ring_)
+        return {};
+    const int out = ring_gap + ring_width;
+    return focus_ring_->rect().adjusted(-out, -out, out, out);
+}
+
+void Figure::set_focus_ring(const Area* area)
+{
+    if (area == focus_ring_)
+        return;
+    update(focus_ring_rect());
+    focus_ring_ = area;
+    update(focus_ring_rect());
+    emit focus_ring_moved();
+}
+
+// Drawn after the buffer's pixels are on the window, clipped to what the paint covers; the ring is
+// never in the buffer, so whatever redraws the figure's pixels there takes it away or draws it again.
+void Figure::paint_focus_ring()
+{
+    if (!focus_ring_ || !hasFocus())
+        return;
+    QPainter painter(this);
+    QPen pen(ring_colour, ring_width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = ring_width / 2.0;
+    painter.drawRect(QRectF(focus_ring_rect()).adjusted(half, half, -half, -half));
+}
+
+void Figure::focusInEvent(QFocusEvent* event)
+{
+    QCustomPlot::focusInEvent(event);
+    update(focus_ring_rect());
+}
+
+void Figure::focusOutEvent(QFocusEvent* event)
+{
+    QCustomPlot::focusOutEvent(event);
+    update(focus_ring_rect());
+}
+
+bool Figure::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+} // namespace orvik

@@ -1,0 +1,269 @@
+// The plot window by keyboard alone: Tab and Shift+Tab go round the controls, the keys move them as
+// the mouse does, and the ring that shows where the keys are is on the window, never in an image.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "figure/area.h"
+#include "figure/figure_media.h"
+#include "plot_window_probe.h"
+#include "support/values.h"
+
+namespace orvik {
+namespace {
+
+using testing::OpenWindow;
+using testing_values::worked_example;
+
+// The window has the keyboard, as it does on a desktop once it opens.
+struct KeyedWindow : OpenWindow {
+    KeyedWindow() : OpenWindow(worked_example())
+    {
+        w->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(w->window());
+        fig()->setFocus();
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(fig(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void tab(int times) const
+    {
+        for (int i = 0; i < times; ++i)
+            press(Qt::Key_Tab);
+    }
+    // Pixels the window shows in the ring's band that the figure's image does not have.
+    int ring_pixels(const QRect& band) const
+    {
+        fig()->show_now();
+        const QImage screen = fig()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = figure_image(*fig()).convertToFormat(QImage::Format_RGB32);
+        int differ = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x)
+                differ += screen.pixel(x, y) != image.pixel(x, y);
+        }
+        return differ;
+    }
+};
+
+std::vector<Area*> reading_order(const PlotWindowProbe& p)
+{
+    return {p.yce_slider()->area(), p.y_slider()->area(),   p.x_slider()->area(),  p.xce_slider()->area(),
+            p.bg_button()->area(),  p.radio_button()->area(), p.t1_button()->area(), p.t2_button()->area(),
+            p.tp1_button()->area(), p.tp2_button()->area()};
+}
+
+TEST(KeyboardRing, TabGoesRoundTheControlsInReadingOrderAndShiftTabBack)
+{
+    KeyedWindow win;
+    const auto p = win.probe();
+    const std::vector<Area*> order = reading_order(p);
+    EXPECT_EQ(win.fig()->focus_ring(), nullptr);   // none until the keyboard moves
+    for (int round = 0; round < 2; ++round) {
+        for (Area* area : order) {
+            win.press(Qt::Key_Tab);
+            EXPECT_EQ(win.fig()->focus_ring(), area);
+        }
+    }
+    for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+        win.press(Qt::Key_Backtab);
+        EXPECT_EQ(win.fig()->focus_ring(), *it);
+    }
+    win.press(Qt::Key_Tab, Qt::ShiftModifier);   // Shift+Tab as some systems give it
+    EXPECT_EQ(win.fig()->focus_ring(), order.back());
+    EXPECT_TRUE(win.fig()->hasFocus());          // Tab never leaves the figure
+}
+
+TEST(KeyboardRing, FirstShiftTabGoesToTheLastControl)
+{
+    KeyedWindow win;
+    win.press(Qt::Key_Backtab);
+    EXPECT_EQ(win.fig()->focus_ring(), win.probe().tp2_button()->area());
+}
+
+struct SliderKeyCase {
+    const char* name;
+    int tabs;                      // to reach the slider
+    Slider* (PlotWindowProbe::*slider)() const;
+    std::vector<int> keys;
+    double value;
+};
+
+void PrintTo(const SliderKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SliderKeys : public ::testing::TestWithParam<SliderKeyCase> {};
+
+// The same value dragged to in a second window gives the same view: the keys take the drag's way.
+TEST_P(SliderKeys, MoveTheSliderAsADragDoes)
+{
+    const SliderKeyCase& c = GetParam();
+    KeyedWindow keyed;
+    const auto p = keyed.probe();
+    keyed.tab(c.tabs);
+    for (int key : c.keys)
+        keyed.press(key);
+    Slider* slider = (p.*c.slider)();
+    EXPECT_EQ(slider->value(), c.value);
+    EXPECT_EQ(p.trtr(), 1);
+
+    OpenWindow dragged(worked_example());
+    const auto d = dragged.probe();
+    (d.*c.slider)()->set_value(c.value);
+    EXPECT_EQ(p.xl(), d.xl());
+    EXPECT_EQ(p.xr(), d.xr());
+    EXPECT_EQ(keyed.ax()->view_bottom(), dragged.ax()->view_bottom());
+    EXPECT_EQ(keyed.ax()->view_top(), dragged.ax()->view_top());
+    ASSERT_EQ(p.curves().size(), d.curves().size());
+    for (std::size_t i = 0; i < p.curves().size(); ++i)
+        EXPECT_EQ(p.curves()[i].xs, d.curves()[i].xs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SliderKeys,
+    ::testing::Values(
+        SliderKeyCase{"x_range_right", 3, &PlotWindowProbe::x_slider, {Qt::Key_Right}, -3.5},
+        SliderKeyCase{"x_range_left_twice", 3, &PlotWindowProbe::x_slider, {Qt::Key_Left, Qt::Key_Left}, -5},
+        SliderKeyCase{"x_range_up", 3, &PlotWindowProbe::x_slider, {Qt::Key_Up}, -3.5},
+        SliderKeyCase{"x_range_page_up", 3, &PlotWindowProbe::x_slider, {Qt::Key_PageUp}, 1},
+        SliderKeyCase{"x_range_page_down", 3, &PlotWindowProbe::x_slider, {Qt::Key_PageDown}, -9},
+        SliderKeyCase{"x_range_home", 3, &PlotWindowProbe::x_slider, {Qt::Key_Home}, -30},
+        SliderKeyCase{"x_range_end_stays_at_the_end", 3, &PlotWindowProbe::x_slider, {Qt::Key_End, Qt::Key_Up}, 30},
+        SliderKeyCase{"y_range_down", 2, &PlotWindowProbe::y_slider, {Qt::Key_Down}, -4.5},
+        SliderKeyCase{"y_exp_comp_page_up", 1, &PlotWindowProbe::yce_slider, {Qt::Key_PageUp}, 2},
+        SliderKeyCase{"x_exp_comp_home", 4, &PlotWindowProbe::xce_slider, {Qt::Key_Home}, 0},
+        SliderKeyCase{"x_exp_comp_right", 4, &PlotWindowProbe::xce_slider, {Qt::Key_Right, Qt::Key_Right}, 1.2},
+        SliderKeyCase{"x_exp_comp_ten_steps", 4, &PlotWindowProbe::xce_slider,
+                      {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                       Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
+                      2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SliderKeys, AKeyedStepMakesQVAndEAvailable)
+{
+    KeyedWindow win;
+    const auto p = win.probe();
+    win.key_over_ax('q');
+    EXPECT_EQ(p.derder(), nullptr);   // no slider has moved yet
+    win.tab(3);
+    win.press(Qt::Key_Right);
+    win.key_over_ax('q');
+    EXPECT_NE(p.derder(), nullptr);
+    EXPECT_EQ(p.tr(), 1);
+}
+
+struct OptionKeyCase {
+    const char* name;
+    int tabs;
+    RadioGroup* (PlotWindowProbe::*group)() const;
+    std::vector<int> keys;
+    const char* marked;
+};
+
+void PrintTo(const OptionKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OptionKeys : public ::testing::TestWithParam<OptionKeyCase> {};
+
+// The same options clicked in a second window leave every colour and every pixel as the keys do.
+TEST_P(OptionKeys, ChooseAsAClickDoes)
+{
+    const OptionKeyCase& c = GetParam();
+    KeyedWindow keyed;
+    const auto p = keyed.probe();
+    keyed.tab(c.tabs);
+    QStringList chosen;
+    QObject::connect((p.*c.group)(), &RadioGroup::clicked, [&chosen](const QString& o) { chosen << o; });
+    for (int key : c.keys)
+        keyed.press(key);
+    EXPECT_EQ((p.*c.group)()->marked(), c.marked);
+    ASSERT_FALSE(chosen.isEmpty());
+
+    OpenWindow clicked(worked_example());
+    const auto d = clicked.probe();
+    for (const QString& option : chosen)
+        clicked.click_option((d.*c.group)(), option);
+    EXPECT_EQ(p.col(), d.col());
+    EXPECT_EQ(p.col_t1(), d.col_t1());
+    EXPECT_EQ(p.col_p2(), d.col_p2());
+    ASSERT_EQ(p.curves().size(), d.curves().size());
+    for (std::size_t i = 0; i < p.curves().size(); ++i)
+        EXPECT_EQ(p.curves()[i].colour, d.curves()[i].colour);
+    EXPECT_EQ(figure_image(*keyed.fig()), figure_image(*clicked.fig()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionKeys,
+    ::testing::Values(OptionKeyCase{"dark_by_down", 5, &PlotWindowProbe::bg_button, {Qt::Key_Down}, "Dark"},
+                      OptionKeyCase{"white_again_by_up", 5, &PlotWindowProbe::bg_button, {Qt::Key_Right, Qt::Key_Up}, "White"},
+                      OptionKeyCase{"graph_red_by_right", 6, &PlotWindowProbe::radio_button, {Qt::Key_Right}, "red"},
+                      OptionKeyCase{"graph_stops_at_green", 6, &PlotWindowProbe::radio_button,
+                                    {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "green"},
+                      OptionKeyCase{"space_clicks_the_marked", 7, &PlotWindowProbe::t1_button, {Qt::Key_Space}, "blue"},
+                      OptionKeyCase{"tp2_yellow", 10, &PlotWindowProbe::tp2_button,
+                                    {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}, "yellow"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyboardRing, ShowsOnTheWindowAndNeverInTheImage)
+{
+    KeyedWindow win;
+    const auto p = win.probe();
+    const QRect track = p.x_slider()->area()->rect();
+    const QRect band = track.adjusted(-6, -6, 6, 6);
+    EXPECT_EQ(win.ring_pixels(band), 0);
+    win.tab(3);
+    const QRect ring = win.fig()->focus_ring_rect();
+    EXPECT_TRUE(ring.contains(track) && ring != track);
+    // Around the whole track, two pixels wide.
+    EXPECT_GE(win.ring_pixels(band), 2 * (track.width() + track.height()) * 2);
+    win.tab(1);
+    EXPECT_EQ(win.ring_pixels(band), 0);
+    // The saved PNG is the figure's image: the same bytes whether the ring shows or not.
+    const QByteArray with_ring = figure_png(*win.fig());
+    win.fig()->set_focus_ring(nullptr);
+    EXPECT_EQ(figure_png(*win.fig()), with_ring);
+}
+
+TEST(KeyboardRing, GoesWhenTheFigureLosesTheFocus)
+{
+    KeyedWindow win;
+    win.tab(3);
+    const QRect band = win.fig()->focus_ring_rect();
+    EXPECT_GT(win.ring_pixels(band), 0);
+    win.fig()->clearFocus();
+    EXPECT_EQ(win.ring_pixels(band), 0);
+}
+
+TEST(KeyboardRing, LettersKeepTheirMeaningWhileAControlHasTheRing)
+{
+    KeyedWindow win;
+    const auto p = win.probe();
+    win.tab(3);
+    win.key_over_ax('a', 1, 1);
+    ASSERT_NE(p.txt(), nullptr);
+    win.key_over_ax('d', 1, 1);
+    EXPECT_EQ(p.txt(), nullptr);
+    EXPECT_DOUBLE_EQ(p.x_slider()->value(), -4);   // no letter moved the slider
+    EXPECT_EQ(win.fig()->focus_ring(), p.x_slider()->area());
+}
+
+TEST(KeyboardRing, AClickHidesTheRingAndTheArrowsThenMoveTheClickedControl)
+{
+    KeyedWindow win;
+    const auto p = win.probe();
+    win.tab(3);
+    win.click_slider(p.xce_slider(), 2);
+    EXPECT_EQ(win.fig()->focus_ring(), nullptr);
+    const double clicked = p.xce_slider()->value();
+    win.press(Qt::Key_Right);
+    EXPECT_NEAR(p.xce_slider()->value(), clicked + 0.1, 1e-9);
+    EXPECT_DOUBLE_EQ(p.x_slider()->value(), -4);
+    EXPECT_EQ(win.fig()->focus_ring(), p.xce_slider()->area());
+}
+
+} // namespace
+} // namespace orvik

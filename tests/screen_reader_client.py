@@ -1,0 +1,280 @@
+#!/usr/bin/python3
+"""An assistive-technology client for the real program, through AT-SPI as a screen reader sees it.
+
+    screen_reader_client.py reader     the worked example filled in and "OK" pressed through AT-SPI
+                                       alone; the title read, X Range moved through its value
+                                       interface, "Dark" chosen through its action
+    screen_reader_client.py keyboard   the same by X key events alone (xdotool); AT-SPI only reads
+                                       what the keys did, screenshots show the focus ring on the
+                                       window and not in the image the key "s" saves
+
+Every wait is bounded; a failure says what was missing and the exit status is 1.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+FIELDS = ["a", "b", "c", "Xo1", "Xo2", "Xp1", "Yp1", "Xp2", "Yp2"]
+WORKED_EXAMPLE = ["1", "-2", "-3", "3", "-1", "1", "-5", "0", "-4"]
+ENTRY = "Orvik V 1.8 - win A"
+PLOT = "Orvik V 1.8 - win B"
+RING = "#0050C8"   # the focus ring's colour on the window
+WAIT = 15          # seconds, for anything the program must do
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, find, seconds=WAIT):
+    end = time.monotonic() + seconds
+    while True:
+        try:
+            found = find()
+        except Exception:   # the tree changes under the client while windows open
+            found = None
+        if found:
+            return found
+        if time.monotonic() > end:
+            fail(f"{what} within {seconds} s")
+        time.sleep(0.1)
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=WAIT).stdout
+
+
+def walk(accessible, depth=0):
+    yield accessible
+    if depth < 8:
+        for i in range(accessible.childCount):
+            child = accessible.getChildAtIndex(i)
+            if child is not None:
+                yield from walk(child, depth + 1)
+
+
+def application():
+    def find():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "orvik":
+                return app
+        return None
+    return wait_for("the program on the accessibility bus", find)
+
+
+def window(app, title):
+    def find():
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.name == title:
+                return child
+        return None
+    return wait_for(f'the window "{title}"', find)
+
+
+def find(root, role, name):
+    for accessible in walk(root):
+        if accessible.getRoleName() == role and accessible.name == name:
+            return accessible
+    fail(f'no {role} "{name}" in "{root.name}"')
+
+
+def chart(plot):
+    return wait_for("the figure as a chart", lambda: next(a for a in walk(plot) if a.getRoleName() == "chart"))
+
+
+def check_fields(entry):
+    texts = [a for a in walk(entry) if a.getRoleName() == "text"]
+    names = [a.name for a in texts]
+    if names != FIELDS:
+        fail(f"the fields read {names}, not {FIELDS}")
+    return texts
+
+
+def check_title(figure):
+    title = " ".join(figure.getChildAtIndex(i).name for i in range(3))
+    spoken = title.replace(" ", "").replace("\u2212", "-")
+    if "V(1.00;-4.00)" not in spoken:
+        fail(f'the title reads "{title}", without the vertex V(1.00;-4.00)')
+
+
+def press(accessible):
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail(f'"{accessible.name}" offers {names}, not "Press"')
+    action.doAction(names.index("Press"))
+
+
+def checked(accessible):
+    return accessible.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def value(accessible):
+    return accessible.queryValue().currentValue
+
+
+def screenshot(folder, name):
+    path = os.path.join(folder, name + ".png")
+    run("import", "-window", "root", path)
+    return path
+
+
+def differing_pixels(one, other):
+    result = subprocess.run(["compare", "-metric", "AE", one, other, "null:"],
+                            capture_output=True, text=True, timeout=WAIT)
+    return int(float(result.stderr.split()[0]))
+
+
+def ring_pixels(image, extents=None):
+    """Pixels of the ring's colour, in the whole image or in a band around a control's extents."""
+    command = ["convert", image]
+    if extents is not None:
+        x, y, w, h = extents
+        command += ["-crop", f"{w + 16}x{h + 16}+{x - 8}+{y - 8}", "+repage"]
+    histogram = run(*command, "-format", "%c", "histogram:info:-")
+    for line in histogram.splitlines():
+        if RING in line.upper():
+            return int(line.split(":")[0])
+    return 0
+
+
+def screen_extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def settled(folder, name):
+    """A screenshot taken once two in a row are the same: the window has painted what it will."""
+    last = screenshot(folder, name)
+    for _ in range(20):
+        time.sleep(0.15)
+        now = screenshot(folder, name + "-again")
+        if differing_pixels(last, now) == 0:
+            return last
+        os.replace(now, last)
+    return last
+
+
+def values_heard():
+    """Value changes the bridge sends, gathered while the main loop is run in bounded bursts."""
+    heard = []
+    pyatspi.Registry.registerEventListener(lambda event: heard.append(event.source.name),
+                                           "object:property-change:accessible-value")
+    return heard
+
+
+def pump(until, seconds=3):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while not until() and time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
+
+
+def by_reader(folder):
+    # Listening from the start: the program's bridge learns of a new listener only after a while.
+    heard = values_heard()
+    app = application()
+    entry = window(app, ENTRY)
+    for field, text in zip(check_fields(entry), WORKED_EXAMPLE):
+        field.queryEditableText().setTextContents(text)
+    press(find(entry, "push button", "OK"))
+    plot = window(app, PLOT)
+    figure = chart(plot)
+    check_title(figure)
+    description = figure.description
+    for key in ["a", "d", "r", "q", "v", "e", "s", "h", "F1", "Ctrl+S", "Ctrl+P"]:
+        if f" {key}: " not in description and f"; {key}: " not in description:
+            fail(f'the figure\'s description lists no key "{key}": {description}')
+
+    before = settled(folder, "before-slider")
+    x_range = find(figure, "slider", "X Range")
+    if (x_range.queryValue().minimumValue, x_range.queryValue().maximumValue) != (-30, 30):
+        fail("X Range does not tell its range -30 to 30")
+    x_range.queryValue().currentValue = -10
+    wait_for("X Range at -10", lambda: value(x_range) == -10)
+    pump(lambda: "X Range" in heard)
+    if "X Range" not in heard:
+        fail("the move of X Range was not announced")
+    after = settled(folder, "after-slider")
+    if differing_pixels(before, after) < 1000:
+        fail("the figure did not follow X Range")
+
+    dark = find(find(figure, "panel", "Ambient"), "radio button", "Dark")
+    press(dark)
+    wait_for('"Dark" checked', lambda: checked(dark))
+    if checked(find(find(figure, "panel", "Ambient"), "radio button", "White")):
+        fail('"White" is still checked')
+    if differing_pixels(after, settled(folder, "dark")) < 10000:
+        fail("the figure did not turn dark")
+
+
+def keys(*names):
+    run("xdotool", "key", "--delay", "40", *names)
+
+
+def by_keyboard(folder):
+    app = application()
+    check_fields(window(app, ENTRY))
+    entry_id = run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{ENTRY}$").split()[0]
+    run("xdotool", "windowfocus", "--sync", entry_id)
+    for text in WORKED_EXAMPLE:
+        run("xdotool", "type", "--delay", "30", "--", text)
+        keys("Tab")
+    keys("space")   # "OK", which the last Tab reached
+    plot = window(app, PLOT)
+    figure = chart(plot)
+    check_title(figure)
+    plot_id = run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{PLOT}$").split()[0]
+    wait_for("the plot window with the keyboard focus",
+             lambda: run("xdotool", "getwindowfocus").strip() == plot_id)
+
+    if ring_pixels(settled(folder, "opened")) != 0:
+        fail("a focus ring shows before any key")
+    x_range = find(figure, "slider", "X Range")
+    keys("Tab", "Tab", "Tab", "Right")
+    wait_for("X Range at -3.5 after Tab Tab Tab Right", lambda: value(x_range) == -3.5)
+    shown = settled(folder, "ring")
+    around = ring_pixels(shown, screen_extents(x_range))
+    if around < 1000:
+        fail(f"the focus ring around X Range shows {around} pixels on screen")
+    if ring_pixels(shown) != around:
+        fail("the focus ring shows somewhere else too")
+
+    saved_folder = os.path.join(os.environ["HOME"], "Images", "Orvik_graph")
+    keys("s")
+    saved = wait_for("the image the key s saves",
+                     lambda: [os.path.join(saved_folder, f) for f in os.listdir(saved_folder) if f.endswith(".png")])
+    time.sleep(0.2)   # written whole and renamed, but let the listing catch up with the name
+    if ring_pixels(saved[0]) != 0:
+        fail("the saved image has the focus ring")
+
+    keys("Tab", "Tab", "Down")   # past X Exp/Comp to Ambient, then its next option
+    ambient = find(figure, "panel", "Ambient")
+    wait_for('"Dark" chosen by the arrow key', lambda: checked(find(ambient, "radio button", "Dark")))
+    before = settled(folder, "dark")
+    keys("q")   # a slider has moved: the derivative shows
+    if differing_pixels(before, settled(folder, "derivative")) < 100:
+        fail('"q" drew no derivative after a keyed slider step')
+
+
+def main():
+    mode = sys.argv[1] if len(sys.argv) > 1 else ""
+    if mode not in ("reader", "keyboard"):
+        fail("usage: screen_reader_client.py reader|keyboard")
+    with tempfile.TemporaryDirectory() as folder:
+        (by_reader if mode == "reader" else by_keyboard)(folder)
+    print(f"screen reader client: {mode} passed")
+
+
+main()
