@@ -181,9 +181,16 @@ def pump(until, seconds=3):
         time.sleep(0.05)
 
 
+def ready():
+    """Tells the script to start the program: what this client listens to is known on the bus by now."""
+    open(os.environ["ORVIK_CLIENT_READY"], "w").close()
+
+
 def by_reader(folder):
-    # Listening from the start: the program's bridge learns of a new listener only after a while.
+    # Listening before the program starts: its bridge asks the registry for the listeners as it
+    # joins the bus, while one registered later reaches it only by a signal it may not see yet.
     heard = values_heard()
+    ready()
     app = application()
     entry = window(app, ENTRY)
     for field, text in zip(check_fields(entry), WORKED_EXAMPLE):
@@ -203,7 +210,7 @@ def by_reader(folder):
         fail("X Range does not tell its range -30 to 30")
     x_range.queryValue().currentValue = -10
     wait_for("X Range at -10", lambda: value(x_range) == -10)
-    pump(lambda: "X Range" in heard)
+    pump(lambda: "X Range" in heard, seconds=WAIT)
     if "X Range" not in heard:
         fail("the move of X Range was not announced")
     after = settled(folder, "after-slider")
@@ -224,6 +231,7 @@ def keys(*names):
 
 
 def by_keyboard(folder):
+    ready()
     app = application()
     check_fields(window(app, ENTRY))
     entry_id = run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{ENTRY}$").split()[0]

@@ -17,12 +17,12 @@ fi
 
 work=$2
 # The bus the toolkit's bridge and the client meet on; it starts the registry when first asked.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-launcher=$!
+# Asking for its address starts it and answers once it is up, so the program never starts before it:
+# a program that finds no accessibility bus never joins one.
+timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 orvik_pid=
 stop() {
   [ -n "$orvik_pid" ] && kill "$orvik_pid" 2>/dev/null || true
-  kill "$launcher" 2>/dev/null || true
 }
 trap stop EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -32,9 +32,13 @@ for mode in reader keyboard; do
   mkdir -p "$HOME"
   # The pointer waits in a corner, away from every window: no coordinate label, no hover cursor.
   xdotool mousemove 1270 1010
+  export ORVIK_CLIENT_READY=$work/$mode.ready
+  /usr/bin/python3 "$here/screen_reader_client.py" "$mode" &
+  client=$!
+  for _ in $(seq 100); do [ -e "$ORVIK_CLIENT_READY" ] || ! kill -0 "$client" 2>/dev/null && break; sleep 0.1; done
   "$program" >"$work/$mode.out" 2>&1 &
   orvik_pid=$!
-  /usr/bin/python3 "$here/screen_reader_client.py" "$mode"
+  wait "$client"
   kill "$orvik_pid"
   wait "$orvik_pid" 2>/dev/null || true
   orvik_pid=
