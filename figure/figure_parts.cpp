@@ -63,6 +63,8 @@ QRect plottable_extent(const QCPAbstractPlottable* plottable)
         const double reach = Curve::arrowhead_reach_px() + 1;
         return QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach)).toAlignedRect();
     }
+    if (const auto* curve = dynamic_cast<const Curve*>(plottable))
+        return clipped_to(curve->clipping());
     const QCPAxis* key = plottable->keyAxis();
     return key ? clipped_to(key->axisRect()->rect()) : plottable->parentPlot()->viewport();
 }
