@@ -1,6 +1,7 @@
 #include "figure/dotted_grid.h"
 #include <QPainter>
 #include <cmath>
+#include <vector>
 
 namespace orvik {
 namespace {
