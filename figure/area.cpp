@@ -1,4 +1,5 @@
 #include "figure/area.h"
+#include "figure/dotted_grid.h"
 #include "figure/figure.h"
 #include "figure/in_area.h"
 #include "figure/tick_labels.h"
@@ -56,9 +57,9 @@ Area::Area(Figure* fig, QCPAxisRect* rect) : fig_(fig), rect_(rect)
 {
     // Axis lines lie over the grid and the curves, as a plotter draws its spines: a dotted grid line
     // or a curve along data zero never breaks them.
+    // The area draws a grid of its own (DottedGrid): the library's stays hidden.
     for (QCPAxis* axis : all_axes()) {
         axis->setLayer(QStringLiteral("axes"));
-        axis->grid()->setLayer(QStringLiteral("grid"));
         axis->setTickLabelFont(font_from_points(10));
         axis->grid()->setVisible(false);
     }
@@ -71,6 +72,7 @@ Area::Area(Figure* fig, QCPAxisRect* rect) : fig_(fig), rect_(rect)
     x_axis()->setTickLabels(false);
     y_axis()->setTickLabels(false);
     tick_labels_ = new TickLabels(rect_);
+    grid_ = new DottedGrid(rect_);
     apply_view();
 }
 
@@ -120,18 +122,7 @@ void Area::set_unit_ticks()
 void Area::set_grid_dotted()
 {
     fig_->changed(this);
-    for (QCPAxis* axis : {x_axis(), y_axis()}) {
-        QCPGrid* grid = axis->grid();
-        QPen pen = grid->pen();
-        QColor colour = pen.color();
-        colour.setAlpha(255);
-        pen.setColor(colour);
-        pen.setStyle(Qt::DotLine);
-        grid->setPen(pen);
-        grid->setZeroLinePen(Qt::NoPen);
-        grid->setSubGridVisible(false);
-        grid->setVisible(true);
-    }
+    grid_->setVisible(true);
 }
 
 void Area::set_axis_lines_at_zero()
@@ -203,6 +194,7 @@ void Area::hide_axes()
         axis->setTickLabels(false);
         axis->grid()->setVisible(false);
     }
+    grid_->setVisible(false);
 }
 
 Curve* Area::add_curve(Curve* curve)

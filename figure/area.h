@@ -9,6 +9,7 @@
 
 namespace orvik {
 
+class DottedGrid;
 class Figure;
 class TickLabels;
 class TitleItem;
@@ -94,6 +95,7 @@ private:
     std::vector<Text*> texts_;
     TitleItem* title_ = nullptr;
     TickLabels* tick_labels_ = nullptr;
+    DottedGrid* grid_ = nullptr;
 };
 
 } // namespace orvik

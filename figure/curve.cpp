@@ -61,6 +61,25 @@ QPainterPath triangle(Curve::Mark mark)
     return path;
 }
 
+// The line through the points, a gap wherever one is not finite.
+QPainterPath polyline(const QVector<QPointF>& points)
+{
+    QPainterPath path;
+    bool after_gap = true;
+    for (const QPointF& p : points) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
+            after_gap = true;
+            continue;
+        }
+        if (after_gap)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
+        after_gap = false;
+    }
+    return path;
+}
+
 } // namespace
 
 Curve::Curve(QCPAxis* x_axis, QCPAxis* y_axis, const std::vector<double>& xs, const std::vector<double>& ys,
@@ -108,11 +127,44 @@ QPointF Curve::mark_pixel() const
     return {x->coordToPixel(0), y->coordToPixel(y->range().upper)};
 }
 
-QRect Curve::clipRect() const
+QRect Curve::clipping() const
 {
     if (mark_ != Mark::none && parentPlot())
         return parentPlot()->viewport();
-    return QCPCurve::clipRect();
+    // A line cuts itself at its view (drawCurveLine); the clipping only keeps it off the rest of the
+    // figure. On a raster the library moves antialiased drawing by half a pixel, so what lies on the
+    // view's right and bottom edges reaches one pixel further.
+    return QCPCurve::clipRect().adjusted(0, 0, 1, 1);
+}
+
+QRect Curve::clipRect() const
+{
+    return clipping();
+}
+
+// The line is cut at its view by its own outline, not by the painter's clipping, so it is cut alike
+// on every medium: the screen's painter clips at whole pixels, half a pixel off the line (a line on
+// the bottom edge vanished there, while paper showed half its width), and the SVG generator writes
+// no clipping at all. The view's edges are the pixels its ends map to.
+void Curve::drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const
+{
+    const QPen pen = painter->pen();
+    if (pen.style() == Qt::NoPen || pen.color().alpha() == 0)
+        return;
+    const QCPAxis* x = keyAxis();
+    const QCPAxis* y = valueAxis();
+    if (!x || !y)
+        return;
+    const QRectF view = QRectF(QPointF(x->coordToPixel(x->range().lower), y->coordToPixel(y->range().upper)),
+                               QPointF(x->coordToPixel(x->range().upper), y->coordToPixel(y->range().lower)))
+                            .normalized();
+    QPainterPath clip;
+    clip.addRect(view);
+    QPainterPath outline = QPainterPathStroker(pen).createStroke(polyline(lines)).intersected(clip);
+    // The stroke's outline overlaps itself at every bend; all of it is inside the line.
+    outline.setFillRule(Qt::WindingFill);
+    applyDefaultAntialiasingHint(painter);
+    painter->fillPath(outline, pen.brush());
 }
 
 void Curve::draw(QCPPainter* painter)

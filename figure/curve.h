@@ -26,10 +26,13 @@ public:
     const std::vector<double>& ys() const { return ys_; }
     Mark mark() const { return mark_; }
     QPointF mark_pixel() const;   // where an arrowhead's centre lies
+    // The rectangle the library clips the curve's drawing to (and moves up by one pixel first).
+    QRect clipping() const;
 
 protected:
     QRect clipRect() const override;
     void draw(QCPPainter* painter) override;
+    void drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const override;
 
 private:
     friend class Area;   // makes every curve, on its own axes

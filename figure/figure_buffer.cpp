@@ -4,6 +4,12 @@
 
 namespace orvik {
 
+void draw_hairlines_one_figure_pixel(QCPPainter& painter, double device_pixel_ratio)
+{
+    if (device_pixel_ratio > 1)
+        painter.setMode(QCPPainter::pmNonCosmetic, true);
+}
+
 FigureBuffer::FigureBuffer(const QSize& size, double device_pixel_ratio)
     : QCPAbstractPaintBuffer(size, device_pixel_ratio)
 {
@@ -12,7 +18,9 @@ FigureBuffer::FigureBuffer(const QSize& size, double device_pixel_ratio)
 
 QCPPainter* FigureBuffer::startPainting()
 {
-    return new QCPPainter(&image_);
+    auto* painter = new QCPPainter(&image_);
+    draw_hairlines_one_figure_pixel(*painter, devicePixelRatio());
+    return painter;
 }
 
 void FigureBuffer::draw(QCPPainter* painter) const

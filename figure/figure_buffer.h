@@ -5,6 +5,11 @@
 
 namespace orvik {
 
+// Sets a painter on the figure's pixels at `device_pixel_ratio` to draw lines of no width (grid,
+// axis lines, ticks, frames) one figure pixel wide, as paper and the saved image draw them; left to
+// itself the library draws them one device pixel thin on a dense screen.
+void draw_hairlines_one_figure_pixel(QCPPainter& painter, double device_pixel_ratio);
+
 // The figure's one paint buffer: every layer is drawn into it, and the window shows it over the
 // figure's background. Unlike the library's own pixmap buffer, any rectangle of it can be drawn
 // again in place, so a change redraws only the pixels it touches.

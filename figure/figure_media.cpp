@@ -1,6 +1,7 @@
 #include "figure/figure_media.h"
 
 #include "figure/figure.h"
+#include "figure/figure_buffer.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -80,9 +81,7 @@ QImage figure_image(Figure& fig)
     image.setDotsPerMeterY(dots_per_meter);
     image.fill(Qt::white);   // the figure paints its own background over it
     QCPPainter painter(&image);
-    // Lines of no width are one device pixel thin; on a dense image they must scale like the rest.
-    if (ratio > 1)
-        painter.setMode(QCPPainter::pmNonCosmetic, true);
+    draw_hairlines_one_figure_pixel(painter, ratio);
     paint_figure(fig, painter, QRectF(0, 0, fig.width(), fig.height()));
     painter.end();
     return image;

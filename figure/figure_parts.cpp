@@ -1,5 +1,6 @@
 #include "figure/figure_parts.h"
 #include "figure/curve.h"
+#include "figure/dotted_grid.h"
 #include "figure/radio_marks.h"
 #include "figure/tick_labels.h"
 #include "figure/title_item.h"
@@ -63,6 +64,8 @@ QRect plottable_extent(const QCPAbstractPlottable* plottable)
         const double reach = Curve::arrowhead_reach_px() + 1;
         return QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach)).toAlignedRect();
     }
+    if (const auto* curve = dynamic_cast<const Curve*>(plottable))
+        return clipped_to(curve->clipping());
     const QCPAxis* key = plottable->keyAxis();
     return key ? clipped_to(key->axisRect()->rect()) : plottable->parentPlot()->viewport();
 }
@@ -88,7 +91,7 @@ QRect extent_of(QCPLayerable* l)
         return grown(rect_above(l)->rect(), 3);
     if (const auto* axis = qobject_cast<QCPAxis*>(l))
         return axis_extent(axis);
-    if (qobject_cast<QCPGrid*>(l))
+    if (qobject_cast<DottedGrid*>(l))
         return grown(rect_above(l)->rect(), 1);
     if (const auto* item = qobject_cast<QCPAbstractItem*>(l))
         return item_extent(item);

@@ -191,6 +191,7 @@ void Figure::redraw_part(const QRect& part, const std::vector<Drawing>& now_draw
     QImage pixels = buffer()->cleared_part(part);
     {
         QCPPainter painter(&pixels);
+        draw_hairlines_one_figure_pixel(painter, pixels.devicePixelRatio());
         painter.translate(-part.topLeft());
         draw_in_layout(painter);
     }

@@ -1,5 +1,6 @@
 #include "figure_fixture.h"
 #include "figure/in_area.h"
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -185,18 +186,32 @@ TEST(Area, UnitTicksAtEveryWholeUnitWithoutMinorTicks)
     EXPECT_TRUE(x->tickVector().isEmpty());
 }
 
+// Every whole unit has its dotted line, zero too, in an opaque grey: dots of one pixel, two apart,
+// vertical lines dotted from the bottom up, horizontal ones from the left; nothing between the units.
 TEST(Area, GridIsDottedOpaqueWithoutAZeroLine)
 {
     MainArea w;
+    w.ax->set_unit_ticks();
     w.ax->set_grid_dotted();
-    for (auto type : {QCPAxis::atBottom, QCPAxis::atLeft}) {
-        QCPGrid* grid = axis_rect_of(*w.ax)->axis(type)->grid();
-        EXPECT_TRUE(grid->visible());
-        EXPECT_EQ(grid->pen().style(), Qt::DotLine);
-        EXPECT_EQ(grid->pen().color().alpha(), 255);
-        EXPECT_EQ(grid->zeroLinePen().style(), Qt::NoPen);
-        EXPECT_FALSE(grid->subGridVisible());
+    const QImage image = w.image();
+    const QRect r = w.ax->rect();
+    std::vector<int> columns, rows;
+    for (int unit = -3; unit <= 5; ++unit) {
+        columns.push_back(qRound(w.ax->pixel_at(unit, 0).x()));
+        rows.push_back(qRound(w.ax->pixel_at(0, unit).y()));
     }
+    auto on = [](const std::vector<int>& lines, int at) { return std::find(lines.begin(), lines.end(), at) != lines.end(); };
+    // Away from the frame's ticks and labels.
+    const QRect inner = r.adjusted(40, 40, -40, -40);
+    int differing = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const bool dot = (on(columns, x) && (r.bottom() - y) % 3 == 0) || (on(rows, y) && (x - r.left()) % 3 == 0);
+            const QRgb expected = dot ? qRgb(200, 200, 200) : qRgb(255, 255, 255);
+            if (image.pixel(x, y) != expected && differing++ < 5)
+                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << image.pixel(x, y);
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Area, AxisLinesSitAtDataZeroInTheirColour)

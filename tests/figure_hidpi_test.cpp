@@ -19,15 +19,25 @@ int run_across(const QImage& image, QPoint through, Qt::Orientation line, int re
     return testing::count_colour(image, across, colour);
 }
 
+// A 700 × 700 figure with an area drawn as the plot window draws its own: unit ticks, the dotted grid,
+// the axis lines at zero.
+struct GriddedArea : FigureWindow {
+    Area* ax;
+    GriddedArea() : FigureWindow(700, 700)
+    {
+        ax = fig->add_area({0.1, 0.2, 0.75, 0.6});
+        ax->set_view(-4, 6, -4, 6);
+        ax->set_unit_ticks();
+        ax->set_grid_dotted();
+        ax->set_axis_lines_at_zero();
+    }
+};
+
 TEST(FigurePngAtRatioTwo, HasTheWindowsDevicePixelsAndTheSizeOnPaperOfRatioOne)
 {
-    FigureWindow w(700, 700);
+    GriddedArea w;
     ASSERT_EQ(w.fig->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    Area* ax = w.fig->add_area({0.1, 0.2, 0.75, 0.6});
-    ax->set_view(-4, 6, -4, 6);
-    ax->set_unit_ticks();
-    ax->set_grid_dotted();
-    ax->set_axis_lines_at_zero();
+    Area* ax = w.ax;
     ax->plot({-4, 6}, {-3, 5}, {"#0000ff", 1});
     ax->arrowhead_right("black");
     Slider slider(w.fig, {0.12, 0.05, 0.6, 0.05}, Qt::Horizontal, 0, 5, 2, "#00a");
@@ -56,14 +66,60 @@ TEST(FigurePngAtRatioTwo, HasTheWindowsDevicePixelsAndTheSizeOnPaperOfRatioOne)
     EXPECT_GT(curve_pixels, 1000);
     EXPECT_EQ(differing, 0) << "first at " << first_difference.x() << ", " << first_difference.y();
 
-    // The axis lines, of no width, are one device pixel thin on the window and two in the file, as
-    // one pixel is at ratio 1: where a line at data 0 crosses x = 0.5 and y = 0.5, between grid lines.
+    // The axis lines, of no width, are one figure pixel wide, two device pixels, on the window as in
+    // the file: where a line at data 0 crosses x = 0.5 and y = 0.5, between grid lines.
     const QPoint x_axis = (ax->pixel_at(0.5, 0) * 2).toPoint();
     const QPoint y_axis = (ax->pixel_at(0, 0.5) * 2).toPoint();
-    EXPECT_EQ(run_across(painted, x_axis, Qt::Horizontal, 6, axis), 1);
-    EXPECT_EQ(run_across(saved, x_axis, Qt::Horizontal, 6, axis), 2);
-    EXPECT_EQ(run_across(painted, y_axis, Qt::Vertical, 6, axis), 1);
-    EXPECT_EQ(run_across(saved, y_axis, Qt::Vertical, 6, axis), 2);
+    for (const QImage* image : {&painted, &saved}) {
+        EXPECT_EQ(run_across(*image, x_axis, Qt::Horizontal, 6, axis), 2);
+        EXPECT_EQ(run_across(*image, y_axis, Qt::Vertical, 6, axis), 2);
+    }
+}
+
+// What a line of no width is on the window at ratio 2 is what it is in the saved image: the grid,
+// the axis lines and the ticks, pixel for pixel, and the grid dotted, not dashed.
+TEST(FigurePngAtRatioTwo, ShowsTheGridAxisLinesAndTicksOfTheSavedImage)
+{
+    GriddedArea w;
+    ASSERT_EQ(w.fig->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    const Area* ax = w.ax;
+    w.fig->show_now();
+    const QImage saved = QImage::fromData(figure_png(*w.fig), "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage painted = w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(painted.size(), saved.size());
+    const QRect area(ax->rect().topLeft() * 2, ax->rect().size() * 2);
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (painted.pixel(x, y) != saved.pixel(x, y) && differing++ < 5)
+                ADD_FAILURE() << "at " << x << ", " << y;
+    EXPECT_EQ(differing, 0);
+
+    // A grid line down x = 2, from y = 5.5 on: two device pixels wide, dots of two device pixels and
+    // gaps of four, on the bottom's phase; and the tick at its foot on the x axis, as wide and in line
+    // with it. Lines of no width are centred on their figure pixel, as the saved image has them.
+    const int column = qRound(ax->pixel_at(2, 0).x()) * 2;
+    const int from = qRound(ax->pixel_at(0, 5.5).y()) * 2;
+    const int bottom = ax->rect().bottom();
+    const int tick_row = qRound(ax->pixel_at(0, 0).y()) * 2 - 6;
+    QString dots;
+    for (int y = from; y < from + 24; ++y)
+        dots += (bottom - (y + 1) / 2) % 3 == 0 ? '*' : '.';
+    for (const QImage* image : {&painted, &saved}) {
+        QString along, across, tick;
+        for (int y = from; y < from + 24; ++y)
+            along += image->pixel(column, y) == qRgb(200, 200, 200) ? '*' : '.';
+        for (int x = column - 2; x < column + 4; ++x) {
+            across += image->pixel(x, from) == qRgb(200, 200, 200) || image->pixel(x, from + 1) == qRgb(200, 200, 200) ||
+                              image->pixel(x, from + 2) == qRgb(200, 200, 200)
+                          ? '*'
+                          : '.';
+            tick += image->pixel(x, tick_row) == qRgb(0, 0, 0) ? '*' : '.';
+        }
+        EXPECT_EQ(along, dots);
+        EXPECT_EQ(across, ".**...");
+        EXPECT_EQ(tick, ".**...");
+    }
 }
 
 } // namespace
