@@ -158,6 +158,11 @@ QString read_file(const QCommandLineParser& parser, const CommandOptions& o, Com
         return request.file + ": --solution writes a .pdf page or an .html sheet";
     }
     if (QFileInfo(request.file).suffix().toLower() == "wav") {
+        // A size or an ambient would change nothing heard: said, rather than taken and left unused.
+        for (const QCommandLineOption* seen_only : {&o.size, &o.dark})
+            if (parser.isSet(*seen_only))
+                return request.file + ": --" + seen_only->names().constFirst() +
+                       " is for pictures; a .wav sound has no size or ambient";
         request.output = CommandRequest::Output::sound;
         return {};
     }

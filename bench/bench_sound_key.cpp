@@ -1,6 +1,7 @@
 // Key "h" in a plot window until its sound plays: the sound made for the view, the audio output
-// found, and its playing started. Where the machine has no audio output, the time until the window
-// says so; the "output" counter tells which one a run measured.
+// found, and its playing started; bench/sound_key.sh gives it an audio output of its own. Where the
+// machine has none, the time until the window says so is a separate figure, and the first is skipped
+// rather than stand for the other.
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -22,26 +23,64 @@ bool says_it_cannot_play(QWidget* window)
     return false;
 }
 
-void BM_key_h_to_playing(benchmark::State& state)
+// Presses "h" once a round, timed; between rounds, untimed, `between` sets the window as it was.
+template <typename Between>
+void press_h(benchmark::State& state, PlotWindow* w, Between between)
 {
-    PlotWindow* w = PlotWindow::open(worked_example());
     Figure* fig = w->window()->findChild<Figure*>();
-    QCoreApplication::processEvents();
-    bool output = true;
     for (auto _ : state) {
         QTest::keyClick(fig, 'h');
         state.PauseTiming();
-        output = !says_it_cannot_play(w->window());
-        if (output)
-            QTest::keyClick(fig, 'h');   // stops it, so that the next press plays again
+        between(fig);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["output"] = output;
+}
+
+PlotWindow* opened_window()
+{
+    PlotWindow* w = PlotWindow::open(worked_example());
+    QCoreApplication::processEvents();
+    return w;
+}
+
+void close_window(PlotWindow* w)
+{
     delete w->window();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+void BM_key_h_to_playing(benchmark::State& state)
+{
+    PlotWindow* w = opened_window();
+    QTest::keyClick(w->window()->findChild<Figure*>(), 'h');
+    const bool output = !says_it_cannot_play(w->window());
+    close_window(w);
+    if (!output) {
+        state.SkipWithError("no audio output to play on: run bench/sound_key.sh, which starts one");
+        return;
+    }
+    w = opened_window();
+    press_h(state, w, [](Figure* fig) { QTest::keyClick(fig, 'h'); });   // stops it, so the next press plays
+    close_window(w);
+}
 BENCHMARK(BM_key_h_to_playing)->Unit(benchmark::kMillisecond);
+
+void BM_key_h_to_notice(benchmark::State& state)
+{
+    PlotWindow* w = opened_window();
+    QTest::keyClick(w->window()->findChild<Figure*>(), 'h');
+    const bool output = !says_it_cannot_play(w->window());
+    close_window(w);
+    if (output) {
+        state.SkipWithError("an audio output plays the sound: no notice to time");
+        return;
+    }
+    w = opened_window();
+    press_h(state, w, [](Figure*) {});
+    close_window(w);
+}
+BENCHMARK(BM_key_h_to_notice)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvik

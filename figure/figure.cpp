@@ -130,6 +130,7 @@ void Figure::keyPressEvent(QKeyEvent* event)
     // Shift+Tab comes as the back tab on most systems, as Tab with Shift on some.
     const bool back_tab = event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier);
     e.key_code = back_tab ? Qt::Key_Backtab : event->key();
+    e.repeated = event->isAutoRepeat();
     emit key_pressed(e);
     event->accept();
 }

@@ -11,6 +11,7 @@ class Area;
 struct FigureEvent {
     QString key;                           // key text, case-sensitive; empty for mouse events
     int key_code = 0;                      // the key itself (Qt::Key), for keys that type no text
+    bool repeated = false;                 // a press the system repeats while the key is held down
     Qt::MouseButton button = Qt::NoButton; // the pressed or released button
     Qt::MouseButtons buttons;              // the buttons held down during the event (mouse events)
     QPointF pixel;                         // pointer's widget pixel (valid when it is known)

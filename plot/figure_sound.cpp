@@ -15,7 +15,8 @@ StereoSound PlotWindow::sound() const
 
 void PlotWindow::hear(const FigureEvent& event)
 {
-    if (event.key != "h")
+    // A key held down repeats: the sound would start and stop over and over under the finger.
+    if (event.key != "h" || event.repeated)
         return;
     if (sound_player.playing())
         sound_player.stop();

@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::Values(
     CommandCase{"sound_upper_case_extension", {"--export", "FILE.Wav", "--y-scale", "3", "a=-2", "b=1"}, 0, ""},
     CommandCase{"solution_as_png", {"--export", "FILE.png", "--solution", "a=1"}, 2, "--solution writes a .pdf"},
     CommandCase{"solution_as_sound", {"--export", "FILE.wav", "--solution", "a=1"}, 2, "--solution writes a .pdf"},
+    CommandCase{"sound_with_a_size", {"--export", "FILE.wav", "--size", "300x200", "a=1"}, 2,
+                "--size is for pictures; a .wav sound has no size or ambient"},
+    CommandCase{"sound_in_the_dark", {"--export", "FILE.wav", "--dark", "a=1"}, 2,
+                "--dark is for pictures; a .wav sound has no size or ambient"},
     CommandCase{"sound_of_no_parabola", {"--export", "FILE.wav", "b=1"}, 2, "a must not be 0"},
     CommandCase{"sound_slider_beyond_its_range", {"--export", "FILE.wav", "a=1", "--x-scale", "6"}, 2,
                 "--x-scale 6 is outside 0 to 5"},
@@ -431,8 +435,8 @@ INSTANTIATE_TEST_SUITE_P(Views, CommandLineSound, ::testing::Values(
     SoundCase{"x_range", {"--x-range", "-10"}, TracedView{-10, 0, -4, 6}},
     SoundCase{"x_scale", {"--x-scale=0.5"}, TracedView{-4, 1, -4, 6}},
     SoundCase{"y_range_and_scale", {"--y-range", "-6", "--y-scale", "2"}, TracedView{-4, 6, -6, 14}},
-    // The figure's size and ambient are seen, not heard.
-    SoundCase{"size_and_dark", {"--size", "300x200", "--dark"}, TracedView{-4, 6, -4, 6}}),
+    SoundCase{"both_ranges_and_scales", {"--x-range", "-1", "--x-scale", "0.4", "--y-range", "-5", "--y-scale", "3"},
+              TracedView{-1, 3, -5, 25}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineSoundOptions, ASliderOptionChangesTheSound)

@@ -1,6 +1,8 @@
 // Key "h" with an audio output to play on: a sound server of the test's own whose one output plays
 // into nothing, as a desktop's plays into its loudspeakers.
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -121,6 +123,20 @@ TEST_F(WithAudioOutput, KeyHPlaysTheSoundAndKeyHAgainStopsIt)
     EXPECT_FALSE(notice_shown());
     EXPECT_EQ(err.str(), "");
     EXPECT_TRUE(ToolkitMessages::kept().isEmpty()) << ToolkitMessages::text();
+}
+
+TEST_F(WithAudioOutput, HoldingKeyHDownPlaysTheSoundOnce)
+{
+    const auto p = win->probe();
+    win->key_over_ax('h');
+    // What the system sends while the key stays down: more presses, each marked as a repeat.
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, "h", true);
+        QApplication::sendEvent(p.fig(), &held);
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(p.sound_playing());
+    QTRY_COMPARE(server->sound_streams(), 1);
 }
 
 TEST_F(WithAudioOutput, TheSoundEndsByItselfAndKeyHPlaysItAgain)
