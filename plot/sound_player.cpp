@@ -53,11 +53,15 @@ QByteArray pcm_bytes(const StereoSound& sound)
 SoundPlayer::~SoundPlayer()
 {
     let_go();
+    if (sounding == this)
+        sounding = nullptr;
 }
 
 void SoundPlayer::play(const StereoSound& sound)
 {
-    let_go();
+    if (sounding)
+        sounding->let_go();
+    sounding = this;
     const QAudioDevice output = default_output();
     if (output.isNull()) {
         cannot_play("no audio output is available");

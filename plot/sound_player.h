@@ -10,8 +10,10 @@ namespace orvik {
 
 class SaveNotice;
 
-// Plays a sound from memory through the system's default audio output, one at a time. Where there
-// is no output to play on, or the output fails, the window's notice says so, as for a failed save.
+// Plays a sound from memory through the system's default audio output, one at a time in the whole
+// program: a window's sound starts in place of whatever any window was playing, since two traces at
+// once could not be told apart. Where there is no output to play on, or the output fails, the
+// window's notice says so, as for a failed save.
 class SoundPlayer {
 public:
     explicit SoundPlayer(SaveNotice& notice_) : notice(notice_) {}
@@ -32,6 +34,7 @@ private:
     // The output of the latest sound, with the buffer of samples it reads as its child, until the next
     // sound or the window's end.
     QPointer<QAudioSink> sink;
+    static inline SoundPlayer* sounding = nullptr;   // the player whose sound was started last
 };
 
 } // namespace orvik

@@ -139,6 +139,21 @@ TEST_F(WithAudioOutput, HoldingKeyHDownPlaysTheSoundOnce)
     QTRY_COMPARE(server->sound_streams(), 1);
 }
 
+TEST_F(WithAudioOutput, ASecondWindowsSoundTakesThePlaceOfTheFirsts)
+{
+    OpenWindow other{worked_example()};
+    win->key_over_ax('h');
+    QTRY_COMPARE(server->sound_streams(), 1);
+    other.key_over_ax('h');
+    EXPECT_TRUE(other.probe().sound_playing());
+    EXPECT_FALSE(win->probe().sound_playing());
+    QTRY_COMPARE(server->sound_streams(), 1);
+    // The first window's "h" now plays its own sound again, in place of the second's.
+    win->key_over_ax('h');
+    EXPECT_TRUE(win->probe().sound_playing());
+    EXPECT_FALSE(other.probe().sound_playing());
+}
+
 TEST_F(WithAudioOutput, TheSoundEndsByItselfAndKeyHPlaysItAgain)
 {
     const auto p = win->probe();
