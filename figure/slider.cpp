@@ -9,6 +9,9 @@ namespace {
 const QColor track_colour("#e8e8e8");
 // Dark enough to stand out 3:1 from the white around the track, which alone is barely lighter.
 const QColor frame_colour("#767676");
+// The frame lies on the track's edge and the track's clipping keeps only its inner half: twice the
+// width, drawn sharp, shows one whole pixel on every edge, the right and bottom ones included.
+constexpr double frame_width_px = 2;
 constexpr double value_gap_pt = 4;   // between the slider and its value
 
 } // namespace
@@ -26,7 +29,7 @@ Slider::Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, d
     area_->set_background(track_colour.name());
     QPointF far_corner = horizontal ? QPointF(max, 0) : QPointF(1, min);
     QPointF near_corner = horizontal ? QPointF(min, 1) : QPointF(0, max);
-    add_box(area_, near_corner, far_corner, QPen(frame_colour), Qt::NoBrush);
+    add_box(area_, near_corner, far_corner, QPen(frame_colour, frame_width_px), Qt::NoBrush)->setAntialiased(false);
     bar_ = add_box(area_, QPointF(), QPointF(), Qt::NoPen, QBrush(QColor(bar_colour)));
     value_text_ = horizontal ? add_label_at_fraction(area_, {1.0, 0.5}, Qt::AlignLeft | Qt::AlignVCenter, {})
                              : add_label_at_fraction(area_, {0.5, 1.0}, Qt::AlignTop | Qt::AlignHCenter, {});

@@ -200,17 +200,37 @@ TEST_F(Reading, CoordinateLabelsReadFourAndAHalfToOne)
     }
 }
 
-// The track is as light as the figure around it: its frame is what shows where it is.
-TEST_F(Reading, EverySlidersFrameStandsThreeToOneOnTheFigure)
+// The track is as light as the figure around it: its frame is what shows where it is, on every edge.
+// Each slider stands at its start, where its bar covers none of the frame.
+TEST_F(Reading, EverySlidersFrameStandsThreeToOneOnTheFigureAndTheTrack)
 {
+    for (Slider* slider : p.sliders())
+        slider->set_value(slider->minimum());
     const QImage image = figure_image(*win.fig());
+    struct Edge {
+        const char* name;
+        QPoint (*outer)(const QRect&);   // the track's outermost pixel at the edge's middle, give or take one
+        QPoint inward;
+    };
+    const Edge edges[] = {
+        {"left", [](const QRect& t) { return QPoint(t.left(), t.center().y()); }, {1, 0}},
+        {"right", [](const QRect& t) { return QPoint(t.right(), t.center().y()); }, {-1, 0}},
+        {"top", [](const QRect& t) { return QPoint(t.center().x(), t.top()); }, {0, 1}},
+        {"bottom", [](const QRect& t) { return QPoint(t.center().x(), t.bottom()); }, {0, -1}},
+    };
     for (Slider* slider : p.sliders()) {
         const QRect track = slider->area()->rect();
-        const QColor outside = image.pixelColor(track.left() - 3, track.center().y());
-        int framed = 0;
-        for (int x = track.left() - 1; x <= track.left() + 1; ++x)
-            framed += testing::contrast(image.pixelColor(x, track.center().y() - 1), outside) >= 3;
-        EXPECT_GE(framed, 1) << slider->value_text().toStdString();
+        for (const Edge& edge : edges) {
+            const QPoint at = edge.outer(track);
+            const QColor outside = image.pixelColor(at - 3 * edge.inward);
+            const QColor inside = image.pixelColor(at + 5 * edge.inward);
+            bool framed = false;
+            for (const QPoint pixel : {at - edge.inward, at, at + edge.inward}) {
+                const QColor frame = image.pixelColor(pixel);
+                framed = framed || (testing::contrast(frame, outside) >= 3 && testing::contrast(frame, inside) >= 3);
+            }
+            EXPECT_TRUE(framed) << slider->value_text().toStdString() << ", " << edge.name << " edge";
+        }
     }
 }
 
