@@ -16,13 +16,17 @@ KeyControl* ControlRing::current() const
     return current_ < 0 ? nullptr : order_[static_cast<size_t>(current_)];
 }
 
+// Ctrl, Alt and Meta make a key the window's or the desktop's, as Ctrl+S is; Shift counts only for
+// Shift+Tab, so Shift and an arrow move no control either.
 void ControlRing::on_key(const FigureEvent& event)
 {
-    if (order_.empty())
+    const bool back_tab = event.key_code == Qt::Key_Backtab;
+    const Qt::KeyboardModifiers allowed = back_tab ? Qt::ShiftModifier | Qt::KeypadModifier : Qt::KeypadModifier;
+    if (order_.empty() || (event.modifiers & ~allowed) != Qt::NoModifier)
         return;
     if (event.key_code == Qt::Key_Tab)
         go(1);
-    else if (event.key_code == Qt::Key_Backtab)
+    else if (back_tab)
         go(-1);
     else if (current() && current()->press_key(event.key_code))
         show_ring();

@@ -265,5 +265,42 @@ TEST(KeyboardRing, AClickHidesTheRingAndTheArrowsThenMoveTheClickedControl)
     EXPECT_EQ(win.fig()->focus_ring(), p.xce_slider()->area());
 }
 
+struct HeldKeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers held;
+};
+
+void PrintTo(const HeldKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HeldKeys : public ::testing::TestWithParam<HeldKeyCase> {};
+
+// With Ctrl, Alt or Meta a key is the window's or the desktop's: the ring and its slider stay.
+TEST_P(HeldKeys, LeaveTheRingAndItsControlAlone)
+{
+    const HeldKeyCase& c = GetParam();
+    KeyedWindow win;
+    const auto p = win.probe();
+    win.tab(3);
+    win.press(c.key, c.held);
+    EXPECT_DOUBLE_EQ(p.x_slider()->value(), -4);
+    EXPECT_EQ(win.fig()->focus_ring(), p.x_slider()->area());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldKeys,
+    ::testing::Values(HeldKeyCase{"ctrl_right", Qt::Key_Right, Qt::ControlModifier},
+                      HeldKeyCase{"alt_left", Qt::Key_Left, Qt::AltModifier},
+                      HeldKeyCase{"meta_page_up", Qt::Key_PageUp, Qt::MetaModifier},
+                      HeldKeyCase{"shift_right", Qt::Key_Right, Qt::ShiftModifier},
+                      HeldKeyCase{"ctrl_home", Qt::Key_Home, Qt::ControlModifier},
+                      HeldKeyCase{"ctrl_tab", Qt::Key_Tab, Qt::ControlModifier},
+                      HeldKeyCase{"alt_tab", Qt::Key_Tab, Qt::AltModifier},
+                      HeldKeyCase{"ctrl_shift_tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace orvik
