@@ -32,9 +32,11 @@ void ControlRing::on_key(const FigureEvent& event)
         show_ring();
 }
 
+// A click elsewhere than on a control leaves none for the arrows: they would move what was not clicked.
 void ControlRing::on_press(const FigureEvent& event)
 {
     fig_->set_focus_ring(nullptr);
+    current_ = -1;
     for (size_t i = 0; i < order_.size(); ++i) {
         if (order_[i]->area() == event.area)
             current_ = static_cast<int>(i);

@@ -265,6 +265,25 @@ TEST(KeyboardRing, AClickHidesTheRingAndTheArrowsThenMoveTheClickedControl)
     EXPECT_EQ(win.fig()->focus_ring(), p.xce_slider()->area());
 }
 
+// A click away from every control, here on the plot, leaves the arrows nothing to move.
+TEST(KeyboardRing, AClickOnThePlotLeavesNoControlForTheArrows)
+{
+    KeyedWindow win;
+    const auto p = win.probe();
+    win.tab(3);
+    QTest::mouseClick(win.fig(), Qt::LeftButton, {}, win.ax()->pixel_at(1, 1).toPoint());
+    std::vector<double> values;
+    for (Slider* slider : p.sliders())
+        values.push_back(slider->value());
+    for (int key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_End, Qt::Key_Down})
+        win.press(key);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(p.sliders()[i]->value(), values[i]) << p.sliders()[i]->value_text().toStdString();
+    EXPECT_EQ(win.fig()->focus_ring(), nullptr);
+    win.press(Qt::Key_Tab);
+    EXPECT_EQ(win.fig()->focus_ring(), reading_order(p).front());
+}
+
 struct HeldKeyCase {
     const char* name;
     int key;
