@@ -161,18 +161,26 @@ TEST_F(Reading, EachOptionIsARadioButtonPressedAsAClick)
     EXPECT_EQ(p.col(), "red");
 }
 
-TEST_F(Reading, TheLiveLineHoldsTheLatestMarkerOrCoordinates)
+// The pointer crossing the plot says nothing: the marker said last stays until a click says its place.
+TEST_F(Reading, TheLiveLineHoldsTheLatestMarkerOrClickNeverAMotion)
 {
     ASSERT_NE(live_line(), nullptr);
     EXPECT_EQ(live_line()->text(QAccessible::Name), "");
-    win.key_over_ax('a', 1, 2);
-    EXPECT_TRUE(QRegularExpression(R"(^Marker at \(1\.0\d ; 2\.0\d\)$)").match(live_line()->text(QAccessible::Name)).hasMatch())
-        << live_line()->text(QAccessible::Name).toStdString();
     win.move(win.ax()->pixel_at(2, 3));
-    EXPECT_EQ(live_line()->text(QAccessible::Name), p.labels().back()->text());
+    EXPECT_EQ(live_line()->text(QAccessible::Name), "");
+    win.key_over_ax('a', 1, 2);
+    const QString marker = live_line()->text(QAccessible::Name);
+    EXPECT_TRUE(QRegularExpression(R"(^Marker at \(1\.0\d ; 2\.0\d\)$)").match(marker).hasMatch())
+        << marker.toStdString();
+    for (double x : {-2.0, 0.5, 3.0})
+        win.move(win.ax()->pixel_at(x, 3));
+    EXPECT_EQ(live_line()->text(QAccessible::Name), marker);
     const QPoint click = win.ax()->pixel_at(-1, 1).toPoint();
     QTest::mouseClick(win.fig(), Qt::LeftButton, {}, click);
     EXPECT_EQ(live_line()->text(QAccessible::Name), p.labels().back()->text());
+    EXPECT_NE(live_line()->text(QAccessible::Name), marker);
+    win.move(win.ax()->pixel_at(2, -2));
+    EXPECT_NE(live_line()->text(QAccessible::Name), p.labels().back()->text());
 }
 
 TEST_F(Reading, TheRingsControlHasTheFocus)
