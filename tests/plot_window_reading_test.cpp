@@ -195,6 +195,35 @@ TEST_F(Reading, TheRingsControlHasTheFocus)
     EXPECT_FALSE(part("Y Range")->state().focused);
 }
 
+// As in a desktop's radio group: Tab to a group puts the focus on its checked option, and an arrow
+// that checks another option moves the focus with it. That a screen reader hears the move is the
+// assistive-technology client's test: the offscreen platform passes no event on.
+TEST_F(Reading, AGroupsFocusIsOnItsCheckedOption)
+{
+    win.w->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.w->window()));
+    win.fig()->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(win.fig(), Qt::Key_Tab);
+    QAccessibleInterface* white = option("Ambient", "White");
+    QAccessibleInterface* dark = option("Ambient", "Dark");
+    ASSERT_TRUE(white && dark);
+    EXPECT_EQ(chart()->focusChild(), white);
+    EXPECT_EQ(part("Ambient")->focusChild(), white);
+    EXPECT_TRUE(white->state().focused);
+    EXPECT_TRUE(white->state().focusable);
+    EXPECT_FALSE(part("Ambient")->state().focused);
+
+    QTest::keyClick(win.fig(), Qt::Key_Down);
+    EXPECT_EQ(chart()->focusChild(), dark);
+    EXPECT_TRUE(dark->state().focused);
+    EXPECT_FALSE(white->state().focused);
+
+    QTest::keyClick(win.fig(), Qt::Key_Tab);   // on to "Graph", its first option checked
+    EXPECT_EQ(chart()->focusChild(), option("Graph", "blue"));
+    EXPECT_FALSE(dark->state().focused);
+}
+
 TEST_F(Reading, CoordinateLabelsReadFourAndAHalfToOne)
 {
     win.move(win.ax()->pixel_at(2, 3));
