@@ -1,6 +1,8 @@
 // The plot window by keyboard alone: Tab and Shift+Tab go round the controls, the keys move them as
 // the mouse does, and the ring that shows where the keys are is on the window, never in an image.
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "figure/area.h"
@@ -96,7 +98,26 @@ void PrintTo(const SliderKeyCase& c, std::ostream* os)
 
 class SliderKeys : public ::testing::TestWithParam<SliderKeyCase> {};
 
-// The same value dragged to in a second window gives the same view: the keys take the drag's way.
+// A drag of the slider's bar by the left button, from where it stands to the pixel of `value`, in a few
+// motions. The press is Qt Test's; the motions and the release are sent as the same mouse events, at
+// the fractional pixel where the value lies, which Qt Test's whole pixels would miss.
+void drag_slider(const OpenWindow& win, Slider* slider, double value)
+{
+    const QPointF from = slider->pixel_for(slider->value());
+    const QPointF to = slider->pixel_for(value);
+    QTest::mousePress(win.fig(), Qt::LeftButton, {}, from.toPoint());
+    auto send = [&win](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, win.fig()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(win.fig(), &e);
+    };
+    constexpr int motions = 4;
+    for (int i = 1; i <= motions; ++i)
+        send(QEvent::MouseMove, from + (to - from) * i / motions, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// The same value dragged to in a second window gives the same view and samples: the keys take the
+// drag's way.
 TEST_P(SliderKeys, MoveTheSliderAsADragDoes)
 {
     const SliderKeyCase& c = GetParam();
@@ -109,16 +130,25 @@ TEST_P(SliderKeys, MoveTheSliderAsADragDoes)
     EXPECT_EQ(slider->value(), c.value);
     EXPECT_EQ(p.trtr(), 1);
 
+    // A drag's value is a pixel's, which can miss the keyed one by the last bits of a double.
+    auto near = [](double a) { return 1e-9 * std::max(1.0, std::abs(a)); };
     OpenWindow dragged(worked_example());
     const auto d = dragged.probe();
-    (d.*c.slider)()->set_value(c.value);
-    EXPECT_EQ(p.xl(), d.xl());
-    EXPECT_EQ(p.xr(), d.xr());
-    EXPECT_EQ(keyed.ax()->view_bottom(), dragged.ax()->view_bottom());
-    EXPECT_EQ(keyed.ax()->view_top(), dragged.ax()->view_top());
+    drag_slider(dragged, (d.*c.slider)(), c.value);
+    ASSERT_NEAR((d.*c.slider)()->value(), c.value, near(c.value));
+    EXPECT_EQ(d.trtr(), 1);
+    EXPECT_NEAR(p.xl(), d.xl(), near(p.xl()));
+    EXPECT_NEAR(p.xr(), d.xr(), near(p.xr()));
+    EXPECT_NEAR(keyed.ax()->view_bottom(), dragged.ax()->view_bottom(), near(keyed.ax()->view_bottom()));
+    EXPECT_NEAR(keyed.ax()->view_top(), dragged.ax()->view_top(), near(keyed.ax()->view_top()));
     ASSERT_EQ(p.curves().size(), d.curves().size());
-    for (std::size_t i = 0; i < p.curves().size(); ++i)
-        EXPECT_EQ(p.curves()[i].xs, d.curves()[i].xs);
+    for (std::size_t i = 0; i < p.curves().size(); ++i) {
+        const std::vector<double>& keyed_xs = p.curves()[i].xs;
+        const std::vector<double>& dragged_xs = d.curves()[i].xs;
+        ASSERT_EQ(keyed_xs.size(), dragged_xs.size()) << "samples of curve " << i;
+        for (std::size_t j = 0; j < keyed_xs.size(); ++j)
+            EXPECT_NEAR(keyed_xs[j], dragged_xs[j], near(keyed_xs[j])) << "curve " << i << ", sample " << j;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
