@@ -47,6 +47,18 @@ protected:
         QAccessibleInterface* last = chart()->child(chart()->childCount() - 1);
         return last->role() == QAccessible::Notification ? last : nullptr;
     }
+    // The window has the keyboard, as on a desktop, and Tab has gone `tabs` times; false when the
+    // window never became active.
+    bool tab_in_active_window(int tabs) const
+    {
+        win.w->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(win.w->window()))
+            return false;
+        win.fig()->setFocus();
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(win.fig(), Qt::Key_Tab);
+        return true;
+    }
     OpenWindow win{worked_example()};
     PlotWindowProbe p = win.probe();
 };
@@ -185,11 +197,7 @@ TEST_F(Reading, TheLiveLineHoldsTheLatestMarkerOrClickNeverAMotion)
 
 TEST_F(Reading, TheRingsControlHasTheFocus)
 {
-    win.w->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(win.w->window()));
-    win.fig()->setFocus();
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(win.fig(), Qt::Key_Tab);
+    ASSERT_TRUE(tab_in_active_window(3));
     EXPECT_EQ(chart()->focusChild(), part("X Range"));
     EXPECT_TRUE(part("X Range")->state().focused);
     EXPECT_FALSE(part("Y Range")->state().focused);
@@ -200,11 +208,7 @@ TEST_F(Reading, TheRingsControlHasTheFocus)
 // assistive-technology client's test: the offscreen platform passes no event on.
 TEST_F(Reading, AGroupsFocusIsOnItsCheckedOption)
 {
-    win.w->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(win.w->window()));
-    win.fig()->setFocus();
-    for (int i = 0; i < 5; ++i)
-        QTest::keyClick(win.fig(), Qt::Key_Tab);
+    ASSERT_TRUE(tab_in_active_window(5));
     QAccessibleInterface* white = option("Ambient", "White");
     QAccessibleInterface* dark = option("Ambient", "Dark");
     ASSERT_TRUE(white && dark);
