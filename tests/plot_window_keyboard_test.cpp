@@ -1,8 +1,6 @@
 // The plot window by keyboard alone: Tab and Shift+Tab go round the controls, the keys move them as
 // the mouse does, and the ring that shows where the keys are is on the window, never in an image.
 #include <QTest>
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 
 #include "figure/area.h"
@@ -130,25 +128,20 @@ TEST_P(SliderKeys, MoveTheSliderAsADragDoes)
     EXPECT_EQ(slider->value(), c.value);
     EXPECT_EQ(p.trtr(), 1);
 
-    // A drag's value is a pixel's, which can miss the keyed one by the last bits of a double.
-    auto near = [](double a) { return 1e-9 * std::max(1.0, std::abs(a)); };
     OpenWindow dragged(worked_example());
     const auto d = dragged.probe();
     drag_slider(dragged, (d.*c.slider)(), c.value);
-    ASSERT_NEAR((d.*c.slider)()->value(), c.value, near(c.value));
+    ASSERT_EQ((d.*c.slider)()->value(), c.value);
     EXPECT_EQ(d.trtr(), 1);
-    EXPECT_NEAR(p.xl(), d.xl(), near(p.xl()));
-    EXPECT_NEAR(p.xr(), d.xr(), near(p.xr()));
-    EXPECT_NEAR(keyed.ax()->view_bottom(), dragged.ax()->view_bottom(), near(keyed.ax()->view_bottom()));
-    EXPECT_NEAR(keyed.ax()->view_top(), dragged.ax()->view_top(), near(keyed.ax()->view_top()));
-    ASSERT_EQ(p.curves().size(), d.curves().size());
-    for (std::size_t i = 0; i < p.curves().size(); ++i) {
-        const std::vector<double>& keyed_xs = p.curves()[i].xs;
-        const std::vector<double>& dragged_xs = d.curves()[i].xs;
-        ASSERT_EQ(keyed_xs.size(), dragged_xs.size()) << "samples of curve " << i;
-        for (std::size_t j = 0; j < keyed_xs.size(); ++j)
-            EXPECT_NEAR(keyed_xs[j], dragged_xs[j], near(keyed_xs[j])) << "curve " << i << ", sample " << j;
-    }
+    EXPECT_EQ(p.xl(), d.xl());
+    EXPECT_EQ(p.xr(), d.xr());
+    EXPECT_EQ(keyed.ax()->view_bottom(), dragged.ax()->view_bottom());
+    EXPECT_EQ(keyed.ax()->view_top(), dragged.ax()->view_top());
+    const auto keyed_curves = p.curves();
+    const auto dragged_curves = d.curves();
+    ASSERT_EQ(keyed_curves.size(), dragged_curves.size());
+    for (std::size_t i = 0; i < keyed_curves.size(); ++i)
+        EXPECT_EQ(keyed_curves[i].xs, dragged_curves[i].xs) << "samples of curve " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
