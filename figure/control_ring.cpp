@@ -16,21 +16,27 @@ KeyControl* ControlRing::current() const
     return current_ < 0 ? nullptr : order_[static_cast<size_t>(current_)];
 }
 
+// Ctrl, Alt and Meta make a key the window's or the desktop's, as Ctrl+S is; Shift counts only for
+// Shift+Tab, so Shift and an arrow move no control either.
 void ControlRing::on_key(const FigureEvent& event)
 {
-    if (order_.empty())
+    const bool back_tab = event.key_code == Qt::Key_Backtab;
+    const Qt::KeyboardModifiers allowed = back_tab ? Qt::ShiftModifier | Qt::KeypadModifier : Qt::KeypadModifier;
+    if (order_.empty() || (event.modifiers & ~allowed) != Qt::NoModifier)
         return;
     if (event.key_code == Qt::Key_Tab)
         go(1);
-    else if (event.key_code == Qt::Key_Backtab)
+    else if (back_tab)
         go(-1);
     else if (current() && current()->press_key(event.key_code))
         show_ring();
 }
 
+// A click elsewhere than on a control leaves none for the arrows: they would move what was not clicked.
 void ControlRing::on_press(const FigureEvent& event)
 {
     fig_->set_focus_ring(nullptr);
+    current_ = -1;
     for (size_t i = 0; i < order_.size(); ++i) {
         if (order_[i]->area() == event.area)
             current_ = static_cast<int>(i);

@@ -17,7 +17,7 @@ class ControlRing : public QObject {
 public:
     ControlRing(Figure* fig, std::vector<KeyControl*> order);
 
-    KeyControl* current() const;   // nullptr until Tab or a click has reached a control
+    KeyControl* current() const;   // nullptr until Tab or a click reaches a control, and after a click elsewhere
 
 private:
     void on_key(const FigureEvent& event);

@@ -127,6 +127,7 @@ void Figure::keyPressEvent(QKeyEvent* event)
     FigureEvent e = pointer_known_ ? event_at(pointer_) : rect().contains(resting.toPoint()) ? event_at(resting)
                                                                                            : FigureEvent{};
     e.key = event->text();
+    e.modifiers = event->modifiers();
     // Shift+Tab comes as the back tab on most systems, as Tab with Shift on some.
     const bool back_tab = event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier);
     e.key_code = back_tab ? Qt::Key_Backtab : event->key();

@@ -71,16 +71,12 @@ public:
         return nullptr;
     }
 
-    // The control the keys move, once Tab has reached one.
+    // The control the keys move, once Tab has reached one; in a group, its checked option.
     QAccessibleInterface* focusChild() const override
     {
-        const auto* fig = static_cast<const Figure*>(widget());
-        for (QObject* part : parts()) {
-            auto* control = dynamic_cast<KeyControl*>(part);
-            if (control && fig->focus_ring() == control->area())
-                return QAccessible::queryAccessibleInterface(part);
-        }
-        return nullptr;
+        const FigureReading* reading = this->reading();
+        QObject* focused = reading ? reading->keyboard_focus() : nullptr;
+        return focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
     }
 
 private:
@@ -132,7 +128,8 @@ private:
     ReadingLine* const line;
 };
 
-// A control the keys reach: focused while the figure has the focus and the ring is around it.
+// A control the keys reach: focused while the figure has the focus and the ring is around it, a
+// group's focus being on its checked option.
 class ControlAccessible : public PartAccessible {
 public:
     ControlAccessible(QObject* control, KeyControl* keys, FigureReading* reading)
@@ -149,7 +146,7 @@ public:
     {
         QAccessible::State state = PartAccessible::state();
         state.focusable = true;
-        state.focused = figure()->hasFocus() && figure()->focus_ring() == keys->area();
+        state.focused = figure()->hasFocus() && reading->keyboard_focus() == object();
         return state;
     }
 
@@ -211,6 +208,13 @@ public:
         return -1;
     }
 
+    // As in a desktop's radio group, the focus the keys give the group is on its checked option.
+    QAccessibleInterface* focusChild() const override
+    {
+        auto* option = qobject_cast<ReadingOption*>(reading->keyboard_focus());
+        return option && option->group == group ? QAccessible::queryAccessibleInterface(option) : nullptr;
+    }
+
 private:
     std::vector<ReadingOption*> options() const { return reading->options_of(group); }
     RadioGroup* const group;
@@ -229,6 +233,8 @@ public:
         QAccessible::State state = PartAccessible::state();
         state.checkable = true;
         state.checked = option->group->marked() == label();
+        state.focusable = true;
+        state.focused = figure()->hasFocus() && reading->keyboard_focus() == option;
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override

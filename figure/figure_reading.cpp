@@ -89,6 +89,23 @@ std::vector<ReadingOption*> FigureReading::options_of(const RadioGroup* group) c
     return of_group;
 }
 
+QObject* FigureReading::keyboard_focus() const
+{
+    for (const Named& named : controls_) {
+        auto* keys = dynamic_cast<KeyControl*>(named.control);
+        if (!keys || keys->area() != figure()->focus_ring())
+            continue;
+        auto* group = qobject_cast<RadioGroup*>(named.control);
+        if (!group)
+            return named.control;
+        for (ReadingOption* option : options_of(group)) {
+            if (group->options().value(option->index) == group->marked())
+                return option;
+        }
+    }
+    return nullptr;
+}
+
 // Without a screen reader nothing listens, and no interface need be made.
 void FigureReading::tell_value(Slider* slider, double value)
 {
@@ -108,19 +125,20 @@ void FigureReading::tell_marked(RadioGroup* group)
         QAccessibleStateChangeEvent event(option, checked);
         QAccessible::updateAccessibility(&event);
     }
+    // An arrow has moved the check, and the focus with it: a screen reader speaks the focused option.
+    if (group->area() == figure()->focus_ring())
+        tell_focus();
 }
 
-// The control the ring went to has the focus as a screen reader sees it, which then says its name.
+// The control the ring went to has the focus as a screen reader sees it, which then says its name;
+// in a group, the checked option has it.
 void FigureReading::tell_focus()
 {
     if (!QAccessible::isActive() || !figure()->hasFocus())
         return;
-    for (const Named& named : controls_) {
-        auto* keys = dynamic_cast<KeyControl*>(named.control);
-        if (keys && keys->area() == figure()->focus_ring()) {
-            QAccessibleEvent focus(named.control, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
+    if (QObject* focused = keyboard_focus()) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 

@@ -52,6 +52,9 @@ public:
     std::vector<QObject*> parts() const;                    // in reading order
     QString name_of(const QObject* control) const;          // a slider's or a group's
     std::vector<ReadingOption*> options_of(const RadioGroup* group) const;
+    // What has the focus as a screen reader sees it while the ring is on a control: a slider, or a
+    // group's checked option; nullptr without the ring.
+    QObject* keyboard_focus() const;
 
 private:
     void tell_value(Slider* slider, double value);

@@ -6,9 +6,20 @@
 namespace orvik {
 namespace {
 
+// Values kept to nine decimals, far finer than a pixel or the value text: a drag to the pixel of 1.2
+// and a step to 1.2 give the same 1.2, where the last bits of a double would part them.
+double on_grain(double value)
+{
+    constexpr double grain = 1e9;
+    return std::round(value * grain) / grain;
+}
+
 const QColor track_colour("#e8e8e8");
 // Dark enough to stand out 3:1 from the white around the track, which alone is barely lighter.
 const QColor frame_colour("#767676");
+// The frame lies on the track's edge and the track's clipping keeps only its inner half: twice the
+// width, drawn sharp, shows one whole pixel on every edge, the right and bottom ones included.
+constexpr double frame_width_px = 2;
 constexpr double value_gap_pt = 4;   // between the slider and its value
 
 } // namespace
@@ -26,7 +37,7 @@ Slider::Slider(Figure* fig, Rect r, Qt::Orientation o, double min, double max, d
     area_->set_background(track_colour.name());
     QPointF far_corner = horizontal ? QPointF(max, 0) : QPointF(1, min);
     QPointF near_corner = horizontal ? QPointF(min, 1) : QPointF(0, max);
-    add_box(area_, near_corner, far_corner, QPen(frame_colour), Qt::NoBrush);
+    add_box(area_, near_corner, far_corner, QPen(frame_colour, frame_width_px), Qt::NoBrush)->setAntialiased(false);
     bar_ = add_box(area_, QPointF(), QPointF(), Qt::NoPen, QBrush(QColor(bar_colour)));
     value_text_ = horizontal ? add_label_at_fraction(area_, {1.0, 0.5}, Qt::AlignLeft | Qt::AlignVCenter, {})
                              : add_label_at_fraction(area_, {0.5, 1.0}, Qt::AlignTop | Qt::AlignHCenter, {});
@@ -74,8 +85,7 @@ void Slider::set_steps(double step, double page)
 // A step lands where typing its number would: 1 and ten steps of 0.1 make 2, not 2.0000000000000004.
 void Slider::step_by(double delta)
 {
-    constexpr double grain = 1e9;
-    set_value(std::round((value_ + delta) * grain) / grain);
+    set_value(on_grain(value_ + delta));
 }
 
 bool Slider::press_key(int key)
@@ -147,7 +157,7 @@ double Slider::value_at(QPointF pixel) const
         return min_;
     if (t == 1.0)
         return max_;
-    return std::clamp(min_ + t * (max_ - min_), min_, max_);
+    return std::clamp(on_grain(min_ + t * (max_ - min_)), min_, max_);
 }
 
 void Slider::set_value(double v)

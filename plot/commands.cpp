@@ -78,6 +78,8 @@ void PlotWindow::on_press(const FigureEvent& event)
     reading->announce(label->text());
 }
 
+// For the eye only: read out, every motion would talk without pause while the pointer crosses the
+// plot, and overwrite the marker or click just said.
 void PlotWindow::on_move(const FigureEvent& event)
 {
     if (event.area != ax)
@@ -85,7 +87,6 @@ void PlotWindow::on_move(const FigureEvent& event)
     auto* label = new QLabel(coordinate_text(event.x, event.y), root);
     colour_label(label, coordinate_red, "white", 10);
     place_label(label, root, 0.3, 0.915);
-    reading->announce(label->text());
     // The label is the timer's context: a closed window takes its pending timers with it.
     QTimer::singleShot(motion_label_ms, Qt::PreciseTimer, label, &QObject::deleteLater);
 }

@@ -137,7 +137,8 @@ private:
     RadioGroup* tp1_button = nullptr;     // "Tp1": color_tp1
     RadioGroup* tp2_button = nullptr;     // "Tp2": color_tp2
     std::optional<ViewChooser> view_chooser;   // made with the panel whose controls it moves
-    // What a screen reader is told of the figure; markers, coordinates and failed saves are announced.
+    // What a screen reader is told of the figure; markers, clicked coordinates and saves are announced,
+    // the coordinates under a moving pointer are not.
     FigureReading* reading = nullptr;
 };
 

@@ -96,7 +96,26 @@ void PrintTo(const SliderKeyCase& c, std::ostream* os)
 
 class SliderKeys : public ::testing::TestWithParam<SliderKeyCase> {};
 
-// The same value dragged to in a second window gives the same view: the keys take the drag's way.
+// A drag of the slider's bar by the left button, from where it stands to the pixel of `value`, in a few
+// motions. The press is Qt Test's; the motions and the release are sent as the same mouse events, at
+// the fractional pixel where the value lies, which Qt Test's whole pixels would miss.
+void drag_slider(const OpenWindow& win, Slider* slider, double value)
+{
+    const QPointF from = slider->pixel_for(slider->value());
+    const QPointF to = slider->pixel_for(value);
+    QTest::mousePress(win.fig(), Qt::LeftButton, {}, from.toPoint());
+    auto send = [&win](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, win.fig()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(win.fig(), &e);
+    };
+    constexpr int motions = 4;
+    for (int i = 1; i <= motions; ++i)
+        send(QEvent::MouseMove, from + (to - from) * i / motions, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// The same value dragged to in a second window gives the same view and samples: the keys take the
+// drag's way.
 TEST_P(SliderKeys, MoveTheSliderAsADragDoes)
 {
     const SliderKeyCase& c = GetParam();
@@ -111,14 +130,18 @@ TEST_P(SliderKeys, MoveTheSliderAsADragDoes)
 
     OpenWindow dragged(worked_example());
     const auto d = dragged.probe();
-    (d.*c.slider)()->set_value(c.value);
+    drag_slider(dragged, (d.*c.slider)(), c.value);
+    ASSERT_EQ((d.*c.slider)()->value(), c.value);
+    EXPECT_EQ(d.trtr(), 1);
     EXPECT_EQ(p.xl(), d.xl());
     EXPECT_EQ(p.xr(), d.xr());
     EXPECT_EQ(keyed.ax()->view_bottom(), dragged.ax()->view_bottom());
     EXPECT_EQ(keyed.ax()->view_top(), dragged.ax()->view_top());
-    ASSERT_EQ(p.curves().size(), d.curves().size());
-    for (std::size_t i = 0; i < p.curves().size(); ++i)
-        EXPECT_EQ(p.curves()[i].xs, d.curves()[i].xs);
+    const auto keyed_curves = p.curves();
+    const auto dragged_curves = d.curves();
+    ASSERT_EQ(keyed_curves.size(), dragged_curves.size());
+    for (std::size_t i = 0; i < keyed_curves.size(); ++i)
+        EXPECT_EQ(keyed_curves[i].xs, dragged_curves[i].xs) << "samples of curve " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,6 +287,62 @@ TEST(KeyboardRing, AClickHidesTheRingAndTheArrowsThenMoveTheClickedControl)
     EXPECT_DOUBLE_EQ(p.x_slider()->value(), -4);
     EXPECT_EQ(win.fig()->focus_ring(), p.xce_slider()->area());
 }
+
+// A click away from every control, here on the plot, leaves the arrows nothing to move.
+TEST(KeyboardRing, AClickOnThePlotLeavesNoControlForTheArrows)
+{
+    KeyedWindow win;
+    const auto p = win.probe();
+    win.tab(3);
+    QTest::mouseClick(win.fig(), Qt::LeftButton, {}, win.ax()->pixel_at(1, 1).toPoint());
+    std::vector<double> values;
+    for (Slider* slider : p.sliders())
+        values.push_back(slider->value());
+    for (int key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_End, Qt::Key_Down})
+        win.press(key);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(p.sliders()[i]->value(), values[i]) << p.sliders()[i]->value_text().toStdString();
+    EXPECT_EQ(win.fig()->focus_ring(), nullptr);
+    win.press(Qt::Key_Tab);
+    EXPECT_EQ(win.fig()->focus_ring(), reading_order(p).front());
+}
+
+struct HeldKeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers held;
+};
+
+void PrintTo(const HeldKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HeldKeys : public ::testing::TestWithParam<HeldKeyCase> {};
+
+// With Ctrl, Alt or Meta a key is the window's or the desktop's: the ring and its slider stay.
+TEST_P(HeldKeys, LeaveTheRingAndItsControlAlone)
+{
+    const HeldKeyCase& c = GetParam();
+    KeyedWindow win;
+    const auto p = win.probe();
+    win.tab(3);
+    win.press(c.key, c.held);
+    EXPECT_DOUBLE_EQ(p.x_slider()->value(), -4);
+    EXPECT_EQ(win.fig()->focus_ring(), p.x_slider()->area());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldKeys,
+    ::testing::Values(HeldKeyCase{"ctrl_right", Qt::Key_Right, Qt::ControlModifier},
+                      HeldKeyCase{"alt_left", Qt::Key_Left, Qt::AltModifier},
+                      HeldKeyCase{"meta_page_up", Qt::Key_PageUp, Qt::MetaModifier},
+                      HeldKeyCase{"shift_right", Qt::Key_Right, Qt::ShiftModifier},
+                      HeldKeyCase{"ctrl_home", Qt::Key_Home, Qt::ControlModifier},
+                      HeldKeyCase{"ctrl_tab", Qt::Key_Tab, Qt::ControlModifier},
+                      HeldKeyCase{"alt_tab", Qt::Key_Tab, Qt::AltModifier},
+                      HeldKeyCase{"ctrl_shift_tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orvik

@@ -47,6 +47,18 @@ protected:
         QAccessibleInterface* last = chart()->child(chart()->childCount() - 1);
         return last->role() == QAccessible::Notification ? last : nullptr;
     }
+    // The window has the keyboard, as on a desktop, and Tab has gone `tabs` times; false when the
+    // window never became active.
+    bool tab_in_active_window(int tabs) const
+    {
+        win.w->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(win.w->window()))
+            return false;
+        win.fig()->setFocus();
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(win.fig(), Qt::Key_Tab);
+        return true;
+    }
     OpenWindow win{worked_example()};
     PlotWindowProbe p = win.probe();
 };
@@ -161,30 +173,59 @@ TEST_F(Reading, EachOptionIsARadioButtonPressedAsAClick)
     EXPECT_EQ(p.col(), "red");
 }
 
-TEST_F(Reading, TheLiveLineHoldsTheLatestMarkerOrCoordinates)
+// The pointer crossing the plot says nothing: the marker said last stays until a click says its place.
+TEST_F(Reading, TheLiveLineHoldsTheLatestMarkerOrClickNeverAMotion)
 {
     ASSERT_NE(live_line(), nullptr);
     EXPECT_EQ(live_line()->text(QAccessible::Name), "");
-    win.key_over_ax('a', 1, 2);
-    EXPECT_TRUE(QRegularExpression(R"(^Marker at \(1\.0\d ; 2\.0\d\)$)").match(live_line()->text(QAccessible::Name)).hasMatch())
-        << live_line()->text(QAccessible::Name).toStdString();
     win.move(win.ax()->pixel_at(2, 3));
-    EXPECT_EQ(live_line()->text(QAccessible::Name), p.labels().back()->text());
+    EXPECT_EQ(live_line()->text(QAccessible::Name), "");
+    win.key_over_ax('a', 1, 2);
+    const QString marker = live_line()->text(QAccessible::Name);
+    EXPECT_TRUE(QRegularExpression(R"(^Marker at \(1\.0\d ; 2\.0\d\)$)").match(marker).hasMatch())
+        << marker.toStdString();
+    for (double x : {-2.0, 0.5, 3.0})
+        win.move(win.ax()->pixel_at(x, 3));
+    EXPECT_EQ(live_line()->text(QAccessible::Name), marker);
     const QPoint click = win.ax()->pixel_at(-1, 1).toPoint();
     QTest::mouseClick(win.fig(), Qt::LeftButton, {}, click);
     EXPECT_EQ(live_line()->text(QAccessible::Name), p.labels().back()->text());
+    EXPECT_NE(live_line()->text(QAccessible::Name), marker);
+    win.move(win.ax()->pixel_at(2, -2));
+    EXPECT_NE(live_line()->text(QAccessible::Name), p.labels().back()->text());
 }
 
 TEST_F(Reading, TheRingsControlHasTheFocus)
 {
-    win.w->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(win.w->window()));
-    win.fig()->setFocus();
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(win.fig(), Qt::Key_Tab);
+    ASSERT_TRUE(tab_in_active_window(3));
     EXPECT_EQ(chart()->focusChild(), part("X Range"));
     EXPECT_TRUE(part("X Range")->state().focused);
     EXPECT_FALSE(part("Y Range")->state().focused);
+}
+
+// As in a desktop's radio group: Tab to a group puts the focus on its checked option, and an arrow
+// that checks another option moves the focus with it. That a screen reader hears the move is the
+// assistive-technology client's test: the offscreen platform passes no event on.
+TEST_F(Reading, AGroupsFocusIsOnItsCheckedOption)
+{
+    ASSERT_TRUE(tab_in_active_window(5));
+    QAccessibleInterface* white = option("Ambient", "White");
+    QAccessibleInterface* dark = option("Ambient", "Dark");
+    ASSERT_TRUE(white && dark);
+    EXPECT_EQ(chart()->focusChild(), white);
+    EXPECT_EQ(part("Ambient")->focusChild(), white);
+    EXPECT_TRUE(white->state().focused);
+    EXPECT_TRUE(white->state().focusable);
+    EXPECT_FALSE(part("Ambient")->state().focused);
+
+    QTest::keyClick(win.fig(), Qt::Key_Down);
+    EXPECT_EQ(chart()->focusChild(), dark);
+    EXPECT_TRUE(dark->state().focused);
+    EXPECT_FALSE(white->state().focused);
+
+    QTest::keyClick(win.fig(), Qt::Key_Tab);   // on to "Graph", its first option checked
+    EXPECT_EQ(chart()->focusChild(), option("Graph", "blue"));
+    EXPECT_FALSE(dark->state().focused);
 }
 
 TEST_F(Reading, CoordinateLabelsReadFourAndAHalfToOne)
@@ -200,17 +241,37 @@ TEST_F(Reading, CoordinateLabelsReadFourAndAHalfToOne)
     }
 }
 
-// The track is as light as the figure around it: its frame is what shows where it is.
-TEST_F(Reading, EverySlidersFrameStandsThreeToOneOnTheFigure)
+// The track is as light as the figure around it: its frame is what shows where it is, on every edge.
+// Each slider stands at its start, where its bar covers none of the frame.
+TEST_F(Reading, EverySlidersFrameStandsThreeToOneOnTheFigureAndTheTrack)
 {
+    for (Slider* slider : p.sliders())
+        slider->set_value(slider->minimum());
     const QImage image = figure_image(*win.fig());
+    struct Edge {
+        const char* name;
+        QPoint (*outer)(const QRect&);   // the track's outermost pixel at the edge's middle, give or take one
+        QPoint inward;
+    };
+    const Edge edges[] = {
+        {"left", [](const QRect& t) { return QPoint(t.left(), t.center().y()); }, {1, 0}},
+        {"right", [](const QRect& t) { return QPoint(t.right(), t.center().y()); }, {-1, 0}},
+        {"top", [](const QRect& t) { return QPoint(t.center().x(), t.top()); }, {0, 1}},
+        {"bottom", [](const QRect& t) { return QPoint(t.center().x(), t.bottom()); }, {0, -1}},
+    };
     for (Slider* slider : p.sliders()) {
         const QRect track = slider->area()->rect();
-        const QColor outside = image.pixelColor(track.left() - 3, track.center().y());
-        int framed = 0;
-        for (int x = track.left() - 1; x <= track.left() + 1; ++x)
-            framed += testing::contrast(image.pixelColor(x, track.center().y() - 1), outside) >= 3;
-        EXPECT_GE(framed, 1) << slider->value_text().toStdString();
+        for (const Edge& edge : edges) {
+            const QPoint at = edge.outer(track);
+            const QColor outside = image.pixelColor(at - 3 * edge.inward);
+            const QColor inside = image.pixelColor(at + 5 * edge.inward);
+            bool framed = false;
+            for (const QPoint pixel : {at - edge.inward, at, at + edge.inward}) {
+                const QColor frame = image.pixelColor(pixel);
+                framed = framed || (testing::contrast(frame, outside) >= 3 && testing::contrast(frame, inside) >= 3);
+            }
+            EXPECT_TRUE(framed) << slider->value_text().toStdString() << ", " << edge.name << " edge";
+        }
     }
 }
 

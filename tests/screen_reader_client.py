@@ -5,8 +5,9 @@
                                        alone; the title read, X Range moved through its value
                                        interface, "Dark" chosen through its action
     screen_reader_client.py keyboard   the same by X key events alone (xdotool); AT-SPI only reads
-                                       what the keys did, screenshots show the focus ring on the
-                                       window and not in the image the key "s" saves
+                                       what the keys did and where the focus went, screenshots show
+                                       the focus ring on the window and not in the image the key "s"
+                                       saves
 
 Every wait is bounded; a failure says what was missing and the exit status is 1.
 """
@@ -172,6 +173,15 @@ def values_heard():
     return heard
 
 
+def focus_heard():
+    """Names of what gains the focus, as the bridge tells a screen reader, which speaks it."""
+    heard = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: heard.append(event.source.name) if event.detail1 == 1 else None,
+        "object:state-changed:focused")
+    return heard
+
+
 def pump(until, seconds=3):
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
@@ -231,6 +241,7 @@ def keys(*names):
 
 
 def by_keyboard(folder):
+    focused = focus_heard()   # before the program starts, as for the values the reader hears
     ready()
     app = application()
     check_fields(window(app, ENTRY))
@@ -270,6 +281,11 @@ def by_keyboard(folder):
     keys("Tab", "Tab", "Down")   # past X Exp/Comp to Ambient, then its next option
     ambient = find(figure, "panel", "Ambient")
     wait_for('"Dark" chosen by the arrow key', lambda: checked(find(ambient, "radio button", "Dark")))
+    # The option the arrow checked has the focus, as in a desktop's radio group: a screen reader
+    # speaks what is focused.
+    pump(lambda: focused and focused[-1] == "Dark", seconds=WAIT)
+    if not focused or focused[-1] != "Dark":
+        fail(f'no focus on "Dark" after the arrow key; the focus went to {focused}')
     before = settled(folder, "dark")
     keys("q")   # a slider has moved: the derivative shows
     if differing_pixels(before, settled(folder, "derivative")) < 100:
