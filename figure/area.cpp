@@ -192,7 +192,6 @@ void Area::hide_axes()
         axis->setVisible(false);
         axis->setTicks(false);
         axis->setTickLabels(false);
-        axis->grid()->setVisible(false);
     }
     grid_->setVisible(false);
 }
