@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 #include "figure/figure.h"
+#include "figure/key_control.h"
 #include "figure/math_text.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
@@ -68,6 +69,14 @@ std::vector<QObject*> FigureReading::parts() const
         all.push_back(named.control);
     all.push_back(live_);
     return all;
+}
+
+std::vector<KeyControl*> FigureReading::controls() const
+{
+    std::vector<KeyControl*> in_order;
+    for (const Named& named : controls_)
+        in_order.push_back(dynamic_cast<KeyControl*>(named.control));
+    return in_order;
 }
 
 QString FigureReading::name_of(const QObject* control) const

@@ -7,6 +7,7 @@
 namespace orvik {
 
 class Figure;
+class KeyControl;
 class RadioGroup;
 class Slider;
 
@@ -50,6 +51,7 @@ public:
     QStringList title_lines() const;
     const QString& live_text() const { return live_->text; }
     std::vector<QObject*> parts() const;                    // in reading order
+    std::vector<KeyControl*> controls() const;              // the sliders and groups, as they were added
     QString name_of(const QObject* control) const;          // a slider's or a group's
     std::vector<ReadingOption*> options_of(const RadioGroup* group) const;
     // What has the focus as a screen reader sees it while the ring is on a control: a slider, or a

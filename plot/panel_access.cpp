@@ -18,11 +18,8 @@ void PlotWindow::build_panel_access()
     y_slider->set_steps(0.5, 5);
     xce_slider->set_steps(0.1, 1);
     yce_slider->set_steps(0.1, 1);
-    // The panel's reading order: the sliders left of the plot, those below it, the groups on the right
-    // from the top.
-    new ControlRing(fig, {yce_slider, y_slider, x_slider, xce_slider, bg_button, radio_button, t1_button, t2_button,
-                          tp1_button, tp2_button});
-
+    // The panel's reading order, which Tab follows too: the sliders left of the plot, those below it,
+    // the groups on the right from the top.
     reading = new FigureReading(fig);
     reading->describe("Figure of the parabola", window_keys_description());
     reading->set_title(ax->title());
@@ -36,6 +33,7 @@ void PlotWindow::build_panel_access()
     reading->add(t2_button, "To2");
     reading->add(tp1_button, "Tp1");
     reading->add(tp2_button, "Tp2");
+    new ControlRing(fig, reading->controls());
     save_notice.announce_with(reading);
 }
 
