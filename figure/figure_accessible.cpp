@@ -4,6 +4,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "figure/area.h"
 #include "figure/figure.h"
@@ -22,6 +23,22 @@ FigureReading* reading_of(const QObject* part)
             return FigureReading::of(fig);
     }
     return nullptr;
+}
+
+// A part's interface by its place among its siblings, and its place by its interface.
+template <typename Part>
+QAccessibleInterface* interface_at(const std::vector<Part*>& parts, int index)
+{
+    if (index < 0 || index >= static_cast<int>(parts.size()))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(parts[static_cast<size_t>(index)]);
+}
+
+template <typename Part>
+int place_of(const std::vector<Part*>& parts, const QAccessibleInterface* part)
+{
+    const auto at = std::find(parts.begin(), parts.end(), part ? part->object() : nullptr);
+    return at == parts.end() ? -1 : static_cast<int>(at - parts.begin());
 }
 
 QRect on_screen(const Figure* fig, const QRect& rect)
@@ -46,20 +63,8 @@ public:
 
     int childCount() const override { return static_cast<int>(parts().size()); }
 
-    QAccessibleInterface* child(int index) const override
-    {
-        const std::vector<QObject*> all = parts();
-        if (index < 0 || index >= static_cast<int>(all.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(all[static_cast<size_t>(index)]);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        const std::vector<QObject*> all = parts();
-        const auto at = std::find(all.begin(), all.end(), child ? child->object() : nullptr);
-        return at == all.end() ? -1 : static_cast<int>(at - all.begin());
-    }
+    QAccessibleInterface* child(int index) const override { return interface_at(parts(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return place_of(parts(), child); }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -191,22 +196,8 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     int childCount() const override { return static_cast<int>(options().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const auto all = options();
-        if (index < 0 || index >= static_cast<int>(all.size()))
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(all[static_cast<size_t>(index)]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        const auto all = options();
-        for (size_t i = 0; i < all.size(); ++i) {
-            if (child && child->object() == all[i])
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
+    QAccessibleInterface* child(int index) const override { return interface_at(options(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return place_of(options(), child); }
 
     // As in a desktop's radio group, the focus the keys give the group is on its checked option.
     QAccessibleInterface* focusChild() const override
