@@ -50,17 +50,23 @@ void close_window(PlotWindow* w)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void BM_key_h_to_playing(benchmark::State& state)
+// Whether "h" plays here: a window of its own is asked, so the timed one starts as every round does.
+bool plays_here()
 {
     PlotWindow* w = opened_window();
     QTest::keyClick(w->window()->findChild<Figure*>(), 'h');
-    const bool output = !says_it_cannot_play(w->window());
+    const bool plays = !says_it_cannot_play(w->window());
     close_window(w);
-    if (!output) {
+    return plays;
+}
+
+void BM_key_h_to_playing(benchmark::State& state)
+{
+    if (!plays_here()) {
         state.SkipWithError("no audio output to play on: run bench/sound_key.sh, which starts one");
         return;
     }
-    w = opened_window();
+    PlotWindow* w = opened_window();
     press_h(state, w, [](Figure* fig) { QTest::keyClick(fig, 'h'); });   // stops it, so the next press plays
     close_window(w);
 }
@@ -68,15 +74,11 @@ BENCHMARK(BM_key_h_to_playing)->Unit(benchmark::kMillisecond);
 
 void BM_key_h_to_notice(benchmark::State& state)
 {
-    PlotWindow* w = opened_window();
-    QTest::keyClick(w->window()->findChild<Figure*>(), 'h');
-    const bool output = !says_it_cannot_play(w->window());
-    close_window(w);
-    if (output) {
+    if (plays_here()) {
         state.SkipWithError("an audio output plays the sound: no notice to time");
         return;
     }
-    w = opened_window();
+    PlotWindow* w = opened_window();
     press_h(state, w, [](Figure*) {});
     close_window(w);
 }
