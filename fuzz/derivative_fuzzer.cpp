@@ -14,9 +14,18 @@
 namespace orvik::fuzz {
 namespace {
 
-// Above this length a derivative text may, when read back, meet the bound on the work of one
-// expression (every term is one more sum over all earlier ones), so it is not read back.
-constexpr std::size_t longest_text_read_back = 20'000;
+// A long derivative text may, when read back, meet the bound on the work of one expression (every
+// term is one more sum over all earlier ones, its coefficients of many digits): then only that bound
+// may stop it. How long a text must be for that is not a length but what its terms hold, so a length
+// cannot stand for it ("(x+2-1+-1*x**22+-3+x++102.)**35*x+05*x+0" gives one of 19,337 characters that
+// meets it); up to this length none can.
+constexpr std::size_t longest_text_within_the_work_bound = 4'000;
+
+bool meets_the_work_bound(const std::string& derivative, const std::invalid_argument& e)
+{
+    return derivative.size() > longest_text_within_the_work_bound &&
+           std::string(e.what()).find("expression too large to expand") != std::string::npos;
+}
 
 // "position N (counting from 1): ...", N within the text or just after its end.
 void check_failure_message(const std::string& expression, const std::string& message)
@@ -36,12 +45,12 @@ void check_result(const std::string& expression, const std::string& derivative)
     const std::string detail = "expression " + escaped(expression) + " derivative " + escaped(derivative);
     require(Orvik_der::dd_ == derivative, "deriv keeps its result as dd_", detail);
     require(derivative.find('*') == std::string::npos, "no \"*\" is left in a derivative text", detail);
-    if (derivative.size() > longest_text_read_back)
-        return;
     Polynomial read;
     try {
         read = read_back(derivative);
     } catch (const std::invalid_argument& e) {
+        if (meets_the_work_bound(derivative, e))
+            return;
         fail("a derivative text reads back", detail + ": " + e.what());
     }
     require(read == differentiate(parse_polynomial(expression)), "a derivative text reads back as the derivative", detail);

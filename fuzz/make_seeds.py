@@ -116,6 +116,8 @@ EXPRESSIONS = {
     # At the facility's bounds: the expression fits, its derivative does not.
     "coefficient_at_digit_bound": "9" * 1000 + "*x**2",
     "power_of_ten_at_bound": "1e10000*x**10",
+    # Its derivative, 19,337 characters long, is too much work to read back in one expression.
+    "read_back_meets_the_work_bound": "(x+2-1+-1*x**22+-3+x++102.)**35*x+05*x+0",
 }
 
 
