@@ -22,7 +22,7 @@ bool readable(const mpz_class& n)
 
 Formula stacked(const std::string& over, const std::string& under)
 {
-    return {MathPiece{MathPiece::Kind::fraction, {}, upright(over), upright(under)}};
+    return {MathPiece{MathPiece::Kind::fraction, {}, upright(over), upright(under), {}}};
 }
 
 // The value written whole as a decimal, when its expansion ends and is short enough to read.
@@ -102,7 +102,7 @@ Formula with_power_of_ten(const std::string& whole)
     const std::string mantissa =
         significant.size() > 1 ? significant.substr(0, 1) + "." + significant.substr(1) : significant;
     return joined({upright((negative ? "-" : "") + mantissa + "·10"),
-                   Formula{MathPiece{MathPiece::Kind::power, std::to_string(exponent), {}, {}}}});
+                   Formula{MathPiece{MathPiece::Kind::power, std::to_string(exponent), {}, {}, {}}}});
 }
 
 bool is_too_long_whole(const mpq_class& value)

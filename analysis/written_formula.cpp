@@ -25,13 +25,13 @@ void add_text(Formula& formula, const std::string& text)
     if (!formula.empty() && formula.back().kind == MathPiece::Kind::text)
         formula.back().text += text;
     else
-        formula.push_back(MathPiece{MathPiece::Kind::text, text, {}, {}});
+        formula.push_back(MathPiece{MathPiece::Kind::text, text, {}, {}, {}});
 }
 
 void add_character(Formula& formula, char c)
 {
     if (formula.empty() || formula.back().kind != MathPiece::Kind::text)
-        formula.push_back(MathPiece{MathPiece::Kind::text, {}, {}, {}});
+        formula.push_back(MathPiece{MathPiece::Kind::text, {}, {}, {}, {}});
     formula.back().text += c;
 }
 
@@ -75,7 +75,7 @@ public:
         while (pos < markup.size() && std::string(stops).find(markup[pos]) == std::string::npos) {
             const char c = markup[pos];
             if (is_latin_letter(c))
-                formula.push_back(MathPiece{MathPiece::Kind::variable, read_while(is_latin_letter), {}, {}});
+                formula.push_back(MathPiece{MathPiece::Kind::variable, read_while(is_latin_letter), {}, {}, {}});
             else if (c == '^')
                 formula.push_back(read_power());
             else if (c == '{')
@@ -113,13 +113,13 @@ private:
         std::string exponent = read_while(is_decimal_digit);
         if (exponent.empty() && pos < markup.size())
             exponent = markup.substr(pos++, 1);
-        return MathPiece{MathPiece::Kind::power, exponent, {}, {}};
+        return MathPiece{MathPiece::Kind::power, exponent, {}, {}, {}};
     }
 
     MathPiece read_fraction()
     {
         ++pos; // "{"
-        MathPiece fraction{MathPiece::Kind::fraction, {}, read_math("|}"), {}};
+        MathPiece fraction{MathPiece::Kind::fraction, {}, read_math("|}"), {}, {}};
         if (pos < markup.size() && markup[pos] == '|') {
             ++pos;
             fraction.under = read_math("}");
@@ -224,6 +224,15 @@ Formula joined(std::initializer_list<Formula> parts)
     return out;
 }
 
+// A system on one line: "{ 1 = a + b + c; 0 = 4a + 2b + c }".
+static std::string plain_rows(const std::vector<Formula>& rows)
+{
+    std::string text = "{ ";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        text += (i ? "; " : "") + plain_text(rows[i]);
+    return text + " }";
+}
+
 std::string plain_text(const Formula& formula)
 {
     std::string text;
@@ -238,6 +247,15 @@ std::string plain_text(const Formula& formula)
             break;
         case MathPiece::Kind::fraction:
             text += grouped(plain_text(piece.over)) + "/" + grouped(plain_text(piece.under));
+            break;
+        case MathPiece::Kind::subscript:
+            text += "_" + piece.text;
+            break;
+        case MathPiece::Kind::root:
+            text += "√" + grouped(plain_text(piece.over));
+            break;
+        case MathPiece::Kind::system:
+            text += plain_rows(piece.rows);
             break;
         }
     }

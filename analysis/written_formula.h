@@ -13,10 +13,14 @@ struct MathPiece {
         variable, // a letter or a run of letters, set in italics
         power,    // `text` raised as an exponent
         fraction, // `over` stacked on `under`
+        subscript, // `text` lowered as a subscript: x₀, x_P
+        root,      // √ with its bar over the radicand `over`
+        system,    // a brace on the left of `rows`, one equation a row
     };
     Kind kind = Kind::text;
     std::string text;
     std::vector<MathPiece> over, under;
+    std::vector<std::vector<MathPiece>> rows;
 };
 
 using Formula = std::vector<MathPiece>;

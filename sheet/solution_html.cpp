@@ -49,6 +49,9 @@ std::string block_html(Formula::const_iterator begin, Formula::const_iterator en
         case MathPiece::Kind::variable: block.add_variable(piece->text); break;
         case MathPiece::Kind::power: block.add_power(piece->text); break;
         case MathPiece::Kind::fraction: break;
+        case MathPiece::Kind::subscript:
+        case MathPiece::Kind::root:
+        case MathPiece::Kind::system: block.add_text(plain_text(Formula{*piece})); break;
         }
     }
     return block.html();

@@ -60,7 +60,7 @@ TEST(WrittenFormula, FractionsHoldFormulasAndTakeValuesInOrder)
 
 TEST(WrittenFormula, FormulaValuesKeepTheirFractionsAndPowers)
 {
-    const Formula third = {MathPiece{Kind::fraction, {}, math("1"), math("3")}};
+    const Formula third = {MathPiece{Kind::fraction, {}, math("1"), math("3"), {}}};
     const Formula f = math_with("{% + x^2|%}", {third, math("10^5")});
     ASSERT_EQ(kinds(f), (std::vector<Kind>{Kind::fraction}));
     EXPECT_EQ(kinds(f[0].over), (std::vector<Kind>{Kind::fraction, Kind::text, Kind::variable, Kind::power}));
