@@ -1,10 +1,12 @@
 #include "plot/image_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvik {
@@ -22,6 +24,25 @@ QString trouble_at(const QString& path)
     if (standing.exists())
         return path + " is a file, not a folder";
     return path + " is missing and could not be made";
+}
+
+constexpr int leftover_age_s = 60;   // no save of Orvik's takes this long
+
+// Removes the hidden half-made images of saves that a crash or a kill ended before their rename:
+// regular files of Orvik's own names alone (".Orvik_graph_….part", of "s" and of a save into the
+// folder), and only those older than any save still going on, in this or another Orvik.
+void remove_leftovers(const QString& folder)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-leftover_age_s);
+    const QStringList names = QDir(folder).entryList({".Orvik_graph_*.part"}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(folder + "/" + name);
+        struct stat standing {};
+        if (::lstat(path.constData(), &standing) != 0 || !S_ISREG(standing.st_mode))
+            continue;
+        if (QDateTime::fromSecsSinceEpoch(standing.st_mtime) < before)
+            ::unlink(path.constData());
+    }
 }
 
 } // namespace
@@ -54,8 +75,10 @@ bool make_image_folder_ready()
     std::error_code error;
     // Whatever stands at the path, a file or a link that leads nowhere too, is left as the user made
     // it: only a save into it will fail, and say why.
-    if (fs::exists(fs::symlink_status(folder, error)))
+    if (fs::exists(fs::symlink_status(folder, error))) {
+        remove_leftovers(path);
         return true;
+    }
     return fs::create_directories(folder, error) && !error;
 }
 

@@ -12,7 +12,9 @@ QString home_folder();
 QString img_folder();
 
 // Creates the folder with its missing parents when nothing at all stands at its path. False only
-// when it had to be made and could not be; anything already standing there counts as ready.
+// when it had to be made and could not be; anything already standing there counts as ready. In a
+// folder that is there, the hidden half-made images of saves a kill or a crash cut short, older than
+// a minute, are removed.
 bool make_image_folder_ready();
 
 // Why no image can be saved into the image folder, in a few words with the path at fault ("/home/u/Images
