@@ -122,7 +122,7 @@ int run_command_line(int argc, char** argv)
     if (!request.error.isEmpty())
         return usage(request.error);
     if (!given_unchanged(request.file, argc, argv))
-        return cannot_write(request.file, "the name is not valid UTF-8, and Orvik writes only the names it is given");
+        return cannot_write(request.file, "the name is not valid UTF-8, and read as text it would name another file");
     const QString no_room = no_room_to_draw(request.size, qApp->devicePixelRatio());
     if (!no_room.isEmpty())
         return cannot_write(request.file, no_room);

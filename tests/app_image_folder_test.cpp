@@ -2,6 +2,7 @@
 #include "app_support.h"
 #include "plot/image_folder.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -116,6 +117,48 @@ TEST(ImageFolder, SecondCallFindsTheFolderReady)
     ASSERT_TRUE(make_file(img_folder() + "/kept.png"));
     EXPECT_TRUE(make_image_folder_ready());
     EXPECT_TRUE(QFileInfo(img_folder() + "/kept.png").isFile());
+}
+
+bool set_age(const QString& path, int seconds)
+{
+    const QDateTime when = QDateTime::currentDateTime().addSecs(-seconds);
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+// The hidden half-made images that a kill or a crash left behind (Orvik's own names, older than any
+// save still going on) go when the folder is next made ready; whatever else is there stays.
+TEST(ImageFolder, LeftoversOfCutShortSavesAreRemoved)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(make_image_folder_ready());
+    const QString folder = img_folder();
+    struct Standing {
+        QString name;
+        int age_s;
+        bool stays;
+    };
+    const Standing files[] = {
+        {".Orvik_graph_2024_03_05_14_07_09_4242_1.part", 120, false},     // of "s"
+        {".Orvik_graph_2024_03_05_14_07_09.png.0a1b2c3d.part", 3600, false},   // of a save into the folder
+        {".Orvik_graph_2024_03_05_14_07_10_4242_2.part", 5, true},      // a save that may be going on
+        {".other_program.part", 3600, true},
+        {"Orvik_graph_2024_03_05_14_07_09.png", 3600, true},
+        {".Orvik_graph_notes.txt", 3600, true},
+    };
+    for (const Standing& file : files) {
+        ASSERT_TRUE(make_file(folder + "/" + file.name));
+        ASSERT_TRUE(set_age(folder + "/" + file.name, file.age_s));
+    }
+    // A link of such a name is no half-made image: neither it nor what it leads to goes.
+    ASSERT_TRUE(make_file(home.path() + "/kept"));
+    ASSERT_TRUE(QFile::link(home.path() + "/kept", folder + "/.Orvik_graph_link.part"));
+
+    EXPECT_TRUE(make_image_folder_ready());
+    for (const Standing& file : files)
+        EXPECT_EQ(QFileInfo::exists(folder + "/" + file.name), file.stays) << file.name.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + "/.Orvik_graph_link.part").isSymLink());
+    EXPECT_TRUE(QFileInfo(home.path() + "/kept").isFile());
 }
 
 } // namespace
