@@ -55,7 +55,7 @@ void PlotWindow::saveimg(const FigureEvent& event)
     const QString folder = img_folder();
     const QString base = folder + "/Orvik_graph_" + date_time;
     if (folder.isEmpty()) {
-        save_notice.report("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", "no home folder is known");
+        save_notice.report("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", image_folder_trouble());
         return;
     }
     // Whatever stands in the way shows as the write's own reason below.

@@ -45,18 +45,35 @@ void remove_leftovers(const QString& folder)
     }
 }
 
+// The home folder's name as the system gives it: HOME, or the user database's home.
+QByteArray home_bytes()
+{
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return qgetenv("HOME");
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
+}
+
+// Whether a name read as text gives the system the same bytes back; one that is not UTF-8 would not,
+// and would lead to another folder.
+bool reads_back(const QByteArray& name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
 } // namespace
 
 // HOME as the user set it; without it (a service, a stripped environment) the user database's home.
-// Never "/" by default: the images must not land outside the user's own folder.
+// Never "/" by default: the images must not land outside the user's own folder, nor in a folder of
+// another name than the home's.
 QString home_folder()
 {
+    const QByteArray home = home_bytes();
+    if (home.isEmpty() || !reads_back(home))
+        return {};
     if (!qEnvironmentVariableIsEmpty("HOME"))
         return QDir::homePath();
-    const passwd* user = getpwuid(getuid());
-    if (user && user->pw_dir && *user->pw_dir)
-        return QDir::cleanPath(QFile::decodeName(user->pw_dir));
-    return {};
+    return QDir::cleanPath(QFile::decodeName(home));
 }
 
 QString img_folder()
@@ -85,6 +102,8 @@ bool make_image_folder_ready()
 QString image_folder_trouble()
 {
     const QString home = home_folder();
+    if (home.isEmpty() && !home_bytes().isEmpty())
+        return "the home folder's name " + QFile::decodeName(home_bytes()) + " is not valid UTF-8";
     if (home.isEmpty())
         return "no home folder is known";
     for (const QString& step : {home + "/Images", img_folder()}) {

@@ -4,7 +4,8 @@
 namespace orvik {
 
 // The user's home folder: HOME, or the user database's home when HOME is unset or empty. Empty when
-// no home directory is known at all.
+// no home directory is known at all, or its name is not valid UTF-8 (read as text, it would name
+// another folder).
 QString home_folder();
 
 // The folder of saved images: Images/Orvik_graph in the home folder. Empty when no home directory is

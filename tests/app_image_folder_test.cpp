@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvik::testing {
@@ -117,6 +118,24 @@ TEST(ImageFolder, SecondCallFindsTheFolderReady)
     ASSERT_TRUE(make_file(img_folder() + "/kept.png"));
     EXPECT_TRUE(make_image_folder_ready());
     EXPECT_TRUE(QFileInfo(img_folder() + "/kept.png").isFile());
+}
+
+// A home whose name is not UTF-8 would be read as the name of another folder, and the images made
+// there: it is no home to save in, and the reason is said.
+TEST(ImageFolder, AHomeNotInUtf8IsNotTakenForAnother)
+{
+    TemporaryHome home;
+    const QByteArray raw = QFile::encodeName(home.path()) + "/\xff";
+    ASSERT_EQ(::mkdir(raw.constData(), 0700), 0);
+    qputenv("HOME", raw);
+    EXPECT_EQ(img_folder(), QString());
+    EXPECT_FALSE(make_image_folder_ready());
+    EXPECT_EQ(image_folder_trouble(), "the home folder's name " + home.path() + "/\ufffd is not valid UTF-8");
+    struct stat standing {};
+    EXPECT_NE(::stat(QFile::encodeName(home.path() + "/\ufffd").constData(), &standing), 0)
+        << "a folder of another name was made";
+    EXPECT_NE(::stat((raw + "/Images").constData(), &standing), 0);
+    ::rmdir(raw.constData());   // the toolkit cannot name it to remove it
 }
 
 bool set_age(const QString& path, int seconds)
