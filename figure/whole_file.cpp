@@ -141,12 +141,8 @@ QByteArray followed(const QByteArray& path, QString& refused)
 
 // Written whole beside the target under a name of its own, then renamed over it. A file that is
 // there keeps its permissions, and one without write permission is not replaced.
-WriteOutcome replace_file(const QString& path, const QByteArray& bytes)
+WriteOutcome replace_file(const QByteArray& target, const QByteArray& bytes)
 {
-    QString refused;
-    const QByteArray target = followed(native(path), refused);
-    if (target.isEmpty())
-        return WriteOutcome::failed(refused);
     struct stat existing {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (exists && ::access(target.constData(), W_OK) != 0)
@@ -229,10 +225,16 @@ WriteOutcome write_whole_file(const QString& path, const QByteArray& bytes, Exis
 {
     if (bytes.isEmpty())
         return WriteOutcome::failed("nothing was made to write");
-    const QString refused = not_a_regular_file(path);
+    // A planted link is refused before anything looks through it: where the system protects such
+    // links itself, looking through one fails as if it led nowhere.
+    QString refused;
+    const QByteArray target = existing == Existing::replace ? followed(native(path), refused) : native(path);
+    if (target.isEmpty())
+        return WriteOutcome::failed(refused);
+    refused = not_a_regular_file(path);
     if (!refused.isEmpty())
         return WriteOutcome::failed(refused);
-    return existing == Existing::replace ? replace_file(path, bytes) : new_file(path, bytes);
+    return existing == Existing::replace ? replace_file(target, bytes) : new_file(path, bytes);
 }
 
 WriteOutcome write_whole_file(const QString& path, const MadeFile& file, Existing existing)
