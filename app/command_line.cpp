@@ -3,6 +3,7 @@
 #include "analysis/wav_file.h"
 #include "app/command_values.h"
 #include "app/display_start.h"
+#include "app/drawing_room.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
 #include "plot/plot_window.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QWidget>
 #include <iostream>
 
@@ -62,6 +64,25 @@ int usage(const QString& message)
     return usage_error;
 }
 
+int cannot_write(const QString& file, const QString& reason)
+{
+    std::cerr << "orvik: cannot write " << file.toStdString() << ": " << reason.toStdString() << std::endl;
+    return write_failed;
+}
+
+// Whether the name read is the very bytes given: the toolkit reads the arguments as UTF-8, and a name
+// that is not would come back as another name, of another file.
+bool given_unchanged(const QString& file, int argc, char** argv)
+{
+    const QByteArray bytes = QFile::encodeName(file);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == bytes || argument.endsWith("=" + bytes))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool wants_command_line(int argc, char**)
@@ -100,6 +121,11 @@ int run_command_line(int argc, char** argv)
     const CommandRequest request = read_request(parser, o);
     if (!request.error.isEmpty())
         return usage(request.error);
+    if (!given_unchanged(request.file, argc, argv))
+        return cannot_write(request.file, "the name is not valid UTF-8, and read as text it would name another file");
+    const QString no_room = no_room_to_draw(request.size, qApp->devicePixelRatio());
+    if (!no_room.isEmpty())
+        return cannot_write(request.file, no_room);
 
     PlotWindow* window = PlotWindow::open(request.values);
     if (!window)
@@ -109,11 +135,8 @@ int run_command_line(int argc, char** argv)
     window->choose_view(request.view);
     const WriteOutcome outcome = write_output(*window, request);
     delete window->window();   // the window owns its plot window
-    if (!outcome.written) {
-        std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << outcome.reason.toStdString()
-                  << std::endl;
-        return write_failed;
-    }
+    if (!outcome.written)
+        return cannot_write(request.file, outcome.reason);
     return written;
 }
 

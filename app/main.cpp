@@ -4,6 +4,7 @@
 #include "app/display_start.h"
 #include "app/entry_window.h"
 #include "app/window_closing.h"
+#include "figure/interrupt_guard.h"
 
 #include <QApplication>
 #include <iostream>
@@ -21,6 +22,7 @@ bool display_available()
 
 int main(int argc, char** argv)
 {
+    orvik::guard_writes_against_signals();
     if (orvik::wants_command_line(argc, argv))
         return orvik::run_command_line(argc, argv);
     if (!display_available()) {

@@ -8,18 +8,30 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
+#include <new>
 
 namespace orvik {
 
 namespace {
 
-void paint_vector(Figure& fig, QPaintDevice& device, const QRectF& target)
+// False when the painter would not start or its device failed.
+bool paint_vector(Figure& fig, QPaintDevice& device, const QRectF& target)
 {
     VectorPainter painter(device);
+    if (!painter.active())
+        return false;
     painter.draw_figure(fig, target);
+    return painter.end();
 }
 
-QByteArray svg_file(Figure& fig)
+MadeFile drawn(const QByteArray& bytes, bool painted, const char* what)
+{
+    if (!painted || bytes.isEmpty())
+        return MadeFile::failed(QString("the %1 could not be drawn").arg(what));
+    return MadeFile::made(bytes);
+}
+
+MadeFile svg_file(Figure& fig)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -29,11 +41,11 @@ QByteArray svg_file(Figure& fig)
     svg.setViewBox(QRect(QPoint(0, 0), fig.size()));
     svg.setResolution(qRound(pt(72)));
     svg.setTitle("Orvik");
-    paint_vector(fig, svg, QRectF(QPointF(0, 0), fig.size()));
-    return bytes;
+    const bool painted = paint_vector(fig, svg, QRectF(QPointF(0, 0), fig.size()));
+    return drawn(bytes, painted, "SVG drawing");
 }
 
-QByteArray pdf_file(Figure& fig)
+MadeFile pdf_file(Figure& fig)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -44,9 +56,22 @@ QByteArray pdf_file(Figure& fig)
     const double points_per_pixel = 72 / pt(72);
     pdf.setPageSize(QPageSize(QSizeF(fig.width(), fig.height()) * points_per_pixel, QPageSize::Point));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    paint_vector(fig, pdf, QRectF(0, 0, pdf.width(), pdf.height()));
+    const bool painted = paint_vector(fig, pdf, QRectF(0, 0, pdf.width(), pdf.height()));
     buffer.close();
-    return bytes;
+    return drawn(bytes, painted, "PDF page");
+}
+
+MadeFile made_figure_file(Figure& fig, FigureFormat format)
+{
+    switch (format) {
+    case FigureFormat::png:
+        return figure_png(fig);
+    case FigureFormat::svg:
+        return svg_file(fig);
+    case FigureFormat::pdf:
+        return pdf_file(fig);
+    }
+    return MadeFile::failed("unknown format");
 }
 
 // The figure on a page, as large as its printable rectangle allows; false when the device failed.
@@ -86,17 +111,14 @@ QString extension_of(FigureFormat format)
     return {};
 }
 
-QByteArray figure_file(Figure& fig, FigureFormat format)
+// The toolkit's growing buffers say a want of memory by throwing.
+MadeFile figure_file(Figure& fig, FigureFormat format)
 {
-    switch (format) {
-    case FigureFormat::png:
-        return figure_png(fig);
-    case FigureFormat::svg:
-        return svg_file(fig);
-    case FigureFormat::pdf:
-        return pdf_file(fig);
+    try {
+        return made_figure_file(fig, format);
+    } catch (const std::bad_alloc&) {
+        return MadeFile::failed("not enough memory to make the " + extension_of(format).toUpper() + " file");
     }
-    return {};
 }
 
 bool print_figure(Figure& fig, QPrinter& printer)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "figure/whole_file.h"
+
 class QPrinter;
 
 namespace orvik {
@@ -16,8 +18,9 @@ std::optional<FigureFormat> format_of(const QString& path);
 QString extension_of(FigureFormat format);   // "png", "svg", "pdf"
 
 // The figure as a file of that format, made in memory: PNG at the window's device pixels; SVG and PDF
-// as vector drawings whose texts stay texts, a PDF page being as large as the figure at 80 dpi.
-QByteArray figure_file(Figure& fig, FigureFormat format);
+// as vector drawings whose texts stay texts, a PDF page being as large as the figure at 80 dpi. Or why
+// it could not be made: no painter would start on it, or there was not memory enough.
+MadeFile figure_file(Figure& fig, FigureFormat format);
 
 // The figure on the printer's page, as large as the page allows with its aspect kept, vector.
 bool print_figure(Figure& fig, QPrinter& printer);

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace orvik {
 
@@ -69,31 +70,54 @@ bool VectorPainter::end()
     return painter_->end();
 }
 
+QSize figure_image_size(const Figure& fig)
+{
+    const double ratio = fig.devicePixelRatioF();
+    return {static_cast<int>(std::lround(fig.width() * ratio)), static_cast<int>(std::lround(fig.height() * ratio))};
+}
+
+QString no_memory_for_image(const QSize& pixels)
+{
+    return QString("not enough memory for an image of %1 \u00d7 %2").arg(pixels.width()).arg(pixels.height());
+}
+
 QImage figure_image(Figure& fig)
 {
     const double ratio = fig.devicePixelRatioF();
-    const QSize pixels(static_cast<int>(std::lround(fig.width() * ratio)),
-                       static_cast<int>(std::lround(fig.height() * ratio)));
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image(figure_image_size(fig), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
     image.setDevicePixelRatio(ratio);
     const int dots_per_meter = static_cast<int>(std::lround(pt(72) * ratio * inches_per_meter));
     image.setDotsPerMeterX(dots_per_meter);
     image.setDotsPerMeterY(dots_per_meter);
     image.fill(Qt::white);   // the figure paints its own background over it
-    QCPPainter painter(&image);
+    QCPPainter painter;
+    if (!painter.begin(&image))
+        return {};
     draw_hairlines_one_figure_pixel(painter, ratio);
     paint_figure(fig, painter, QRectF(0, 0, fig.width(), fig.height()));
-    painter.end();
-    return image;
+    return painter.end() ? image : QImage();
 }
 
-QByteArray figure_png(Figure& fig)
+// Made in memory, a PNG fails only for want of memory: for the image, or for the encoder's buffers,
+// which the toolkit's growing buffers say by throwing.
+MadeFile figure_png(Figure& fig)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    figure_image(fig).save(&buffer, "PNG");
-    return bytes;
+    const QSize pixels = figure_image_size(fig);
+    try {
+        const QImage image = figure_image(fig);
+        if (image.isNull())
+            return MadeFile::failed(no_memory_for_image(pixels));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG") || bytes.isEmpty())
+            return MadeFile::failed(no_memory_for_image(pixels) + " to be encoded as PNG");
+        return MadeFile::made(bytes);
+    } catch (const std::bad_alloc&) {
+        return MadeFile::failed(no_memory_for_image(pixels));
+    }
 }
 
 } // namespace orvik

@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <memory>
 
+#include "figure/whole_file.h"
+
 class QCPPainter;
 class QPainter;
 class QPaintDevice;
@@ -33,9 +35,17 @@ private:
 
 // The figure as the screen shows it: at the window's device pixels, with a resolution of 80 dots per
 // inch times the device pixel ratio, so the image is as sharp as the screen and as large on paper.
+// A null image when there is no memory for it, or it could not be drawn.
 QImage figure_image(Figure& fig);
 
-// The PNG file's bytes of figure_image, made in memory so that writing them is a step of its own.
-QByteArray figure_png(Figure& fig);
+// The device pixels of figure_image.
+QSize figure_image_size(const Figure& fig);
+
+// Why no image of `pixels` could be made: "not enough memory for an image of 10000 × 10000".
+QString no_memory_for_image(const QSize& pixels);
+
+// The PNG file's bytes of figure_image, made in memory so that writing them is a step of its own; or
+// why they could not be made.
+MadeFile figure_png(Figure& fig);
 
 } // namespace orvik

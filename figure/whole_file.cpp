@@ -1,10 +1,13 @@
 #include "figure/whole_file.h"
 
+#include "figure/interrupt_guard.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,14 +46,51 @@ QString finish(int fd, const QByteArray& bytes)
     return reason;
 }
 
+// The folder part of a path, "." for a bare name.
+QByteArray folder_of(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// The longest file name the folder takes; NAME_MAX where the system does not say.
+qsizetype longest_name(const QByteArray& folder)
+{
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : NAME_MAX;
+}
+
+// The start of a file name cut to at most `bytes`, never inside a UTF-8 character.
+QByteArray cut_name(const QByteArray& name, qsizetype bytes)
+{
+    if (name.size() <= bytes)
+        return name;
+    qsizetype end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    return name.left(end);
+}
+
+// ".<name>.<8 hex digits>.part": the target's name, cut short when the whole would be longer than the
+// folder takes, so that a name as long as the system allows still has a temporary name beside it.
+QByteArray temporary_name(const QByteArray& folder, const QByteArray& name)
+{
+    const QByteArray suffix =
+        "." + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') + ".part";
+    const qsizetype room = longest_name(folder) - 1 - suffix.size();
+    return "." + cut_name(name, room) + suffix;
+}
+
 // A hidden name of its own beside the target, taken by creating the file there; -1 (errno set) when
 // no file can be made in that folder.
-int create_beside(const QString& target, QByteArray& temporary)
+int create_beside(const QByteArray& target, QByteArray& temporary)
 {
-    const QFileInfo info(target);
+    const QByteArray folder = folder_of(target);
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
-        temporary = native(info.path() + "/." + info.fileName() + "." + suffix + ".part");
+        temporary = folder + "/" + temporary_name(folder, name);
         const int fd = create_new(temporary);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -58,23 +98,57 @@ int create_beside(const QString& target, QByteArray& temporary)
     return -1;
 }
 
-// A link to a file stays a link: the file it leads to is the one replaced.
-QString followed(const QString& path)
+// The rule of the system's protected links, for the links Orvik follows itself: in a folder anyone may
+// write to that keeps its files to their owners (sticky, as /tmp is), a link is followed only when the
+// user or the folder's owner made it. Anyone else's may have been planted there to have the user
+// replace a file of the planter's choosing.
+bool planted(const QByteArray& link, const struct stat& standing)
 {
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return real.isEmpty() ? path : real;
+    struct stat folder {};
+    if (::stat(folder_of(link).constData(), &folder) != 0)
+        return false;
+    const bool open_to_all = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return open_to_all && standing.st_uid != folder.st_uid && standing.st_uid != ::geteuid();
+}
+
+constexpr int most_links = 40;   // as many links in a row as the system follows itself
+
+// A link to a file stays a link: the file it leads to is the one replaced. Only the links at the end
+// of the path are followed here; those among its folders the system follows as it opens them, by its
+// own rules. Empty, with the reason, when a link may not be followed.
+QByteArray followed(const QByteArray& path, QString& refused)
+{
+    QByteArray at = path;
+    for (int step = 0; step < most_links; ++step) {
+        struct stat standing {};
+        if (::lstat(at.constData(), &standing) != 0 || !S_ISLNK(standing.st_mode))
+            return at;
+        if (planted(at, standing)) {
+            refused = "Is a link another user made in " + QFile::decodeName(folder_of(at)) +
+                      ", a folder open to all users: not followed";
+            return {};
+        }
+        char leads_to[PATH_MAX];
+        const ssize_t length = ::readlink(at.constData(), leads_to, sizeof leads_to);
+        if (length <= 0 || length == static_cast<ssize_t>(sizeof leads_to))
+            return at;   // the write then says why
+        const QByteArray next(leads_to, length);
+        at = next.startsWith('/') ? next : folder_of(at) + "/" + next;
+    }
+    refused = qt_error_string(ELOOP);
+    return {};
 }
 
 // Written whole beside the target under a name of its own, then renamed over it. A file that is
 // there keeps its permissions, and one without write permission is not replaced.
-WriteOutcome replace_file(const QString& path, const QByteArray& bytes)
+WriteOutcome replace_file(const QByteArray& target, const QByteArray& bytes)
 {
-    const QString target = followed(path);
     struct stat existing {};
-    const bool exists = ::stat(native(target).constData(), &existing) == 0;
-    if (exists && ::access(native(target).constData(), W_OK) != 0)
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && ::access(target.constData(), W_OK) != 0)
         return WriteOutcome::failed(system_reason());
 
+    const WriteInProgress writing;
     QByteArray temporary;
     const int fd = create_beside(target, temporary);
     if (fd < 0)
@@ -82,7 +156,7 @@ WriteOutcome replace_file(const QString& path, const QByteArray& bytes)
     if (exists)
         ::fchmod(fd, existing.st_mode & 07777);
     QString reason = finish(fd, bytes);
-    if (reason.isEmpty() && ::rename(temporary.constData(), native(target).constData()) != 0)
+    if (reason.isEmpty() && ::rename(temporary.constData(), target.constData()) != 0)
         reason = system_reason();
     if (reason.isEmpty())
         return WriteOutcome::done();
@@ -94,6 +168,7 @@ WriteOutcome replace_file(const QString& path, const QByteArray& bytes)
 // is removed again.
 WriteOutcome new_file(const QString& path, const QByteArray& bytes)
 {
+    const WriteInProgress writing;
     const int fd = create_new(native(path));
     if (fd < 0)
         return WriteOutcome::failed(system_reason());
@@ -148,10 +223,25 @@ QString write_all(int fd, const QByteArray& bytes)
 
 WriteOutcome write_whole_file(const QString& path, const QByteArray& bytes, Existing existing)
 {
-    const QString refused = not_a_regular_file(path);
+    if (bytes.isEmpty())
+        return WriteOutcome::failed("nothing was made to write");
+    // A planted link is refused before anything looks through it: where the system protects such
+    // links itself, looking through one fails as if it led nowhere.
+    QString refused;
+    const QByteArray target = existing == Existing::replace ? followed(native(path), refused) : native(path);
+    if (target.isEmpty())
+        return WriteOutcome::failed(refused);
+    refused = not_a_regular_file(path);
     if (!refused.isEmpty())
         return WriteOutcome::failed(refused);
-    return existing == Existing::replace ? replace_file(path, bytes) : new_file(path, bytes);
+    return existing == Existing::replace ? replace_file(target, bytes) : new_file(path, bytes);
+}
+
+WriteOutcome write_whole_file(const QString& path, const MadeFile& file, Existing existing)
+{
+    if (!file.trouble.isEmpty())
+        return WriteOutcome::failed(file.trouble);
+    return write_whole_file(path, file.bytes, existing);
 }
 
 } // namespace orvik

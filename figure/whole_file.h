@@ -14,6 +14,16 @@ struct WriteOutcome {
     static WriteOutcome failed(const QString& why) { return {false, why}; }
 };
 
+// A file's bytes, made in memory before anything is written, or why they could not be made ("not
+// enough memory for an image of 10000 × 10000").
+struct MadeFile {
+    QByteArray bytes;
+    QString trouble;   // empty when made
+
+    static MadeFile made(const QByteArray& bytes) { return {bytes, {}}; }
+    static MadeFile failed(const QString& why) { return {{}, why}; }
+};
+
 // What to do when something already stands at the path.
 enum class Existing {
     replace,   // replaced, but only once the new file is complete
@@ -26,8 +36,14 @@ enum class Existing {
 QString write_all(int fd, const QByteArray& bytes);
 
 // The one way Orvik writes a file: the bytes, made in memory beforehand, go to `path` whole or not
-// at all. A failed write never leaves a partial file, nor spoils a file that was there. Only a regular
-// file, or one a link leads to, is ever written over: never a named pipe, a device or a folder.
+// at all. A failed write never leaves a partial file, nor spoils a file that was there, and no bytes
+// at all are nothing to write. Only a regular file, or one a link leads to, is ever written over:
+// never a named pipe, a device or a folder, nor the target of a link that another user planted in a
+// folder open to all (such as /tmp), which the system's own rule for such links would not follow.
+// SIGTERM and SIGINT wait for the write to end (figure/interrupt_guard.h).
 WriteOutcome write_whole_file(const QString& path, const QByteArray& bytes, Existing existing = Existing::replace);
+
+// The same for bytes that may not have been made: what could not be made is not written, and says why.
+WriteOutcome write_whole_file(const QString& path, const MadeFile& file, Existing existing = Existing::replace);
 
 } // namespace orvik

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "figure/figure_media.h"
+#include "figure/interrupt_guard.h"
 #include "figure/whole_file.h"
 #include "plot/image_folder.h"
 #include "figure/area.h"
@@ -54,13 +55,16 @@ void PlotWindow::saveimg(const FigureEvent& event)
     const QString folder = img_folder();
     const QString base = folder + "/Orvik_graph_" + date_time;
     if (folder.isEmpty()) {
-        save_notice.report("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", "no home folder is known");
+        save_notice.report("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", image_folder_trouble());
         return;
     }
     // Whatever stands in the way shows as the write's own reason below.
     make_image_folder_ready();
+    const MadeFile image = figure_png(*fig);
+    // Until the image has its name, a signal to end waits, so no finished image is left hidden.
+    const WriteInProgress saving;
     const QString partial = partial_name(folder, date_time);
-    const WriteOutcome written = write_whole_file(partial, figure_png(*fig), Existing::keep);
+    const WriteOutcome written = write_whole_file(partial, image, Existing::keep);
     if (!written.written) {
         save_notice.report(base + ".png", written.reason);
         return;

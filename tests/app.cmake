@@ -62,6 +62,7 @@ add_dependencies(app_real_display_test orvik)
 orvik_add_test(app_figure_output_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_command_line_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_command_line_limits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_output_keys_test.cpp
   LIBS orvik_app orvik_test_support)
 add_dependencies(app_figure_output_test orvik)

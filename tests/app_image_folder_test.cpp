@@ -2,10 +2,12 @@
 #include "app_support.h"
 #include "plot/image_folder.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvik::testing {
@@ -116,6 +118,66 @@ TEST(ImageFolder, SecondCallFindsTheFolderReady)
     ASSERT_TRUE(make_file(img_folder() + "/kept.png"));
     EXPECT_TRUE(make_image_folder_ready());
     EXPECT_TRUE(QFileInfo(img_folder() + "/kept.png").isFile());
+}
+
+// A home whose name is not UTF-8 would be read as the name of another folder, and the images made
+// there: it is no home to save in, and the reason is said.
+TEST(ImageFolder, AHomeNotInUtf8IsNotTakenForAnother)
+{
+    TemporaryHome home;
+    const QByteArray raw = QFile::encodeName(home.path()) + "/\xff";
+    ASSERT_EQ(::mkdir(raw.constData(), 0700), 0);
+    qputenv("HOME", raw);
+    EXPECT_EQ(img_folder(), QString());
+    EXPECT_FALSE(make_image_folder_ready());
+    EXPECT_EQ(image_folder_trouble(), "the home folder's name " + home.path() + "/\ufffd is not valid UTF-8");
+    struct stat standing {};
+    EXPECT_NE(::stat(QFile::encodeName(home.path() + "/\ufffd").constData(), &standing), 0)
+        << "a folder of another name was made";
+    EXPECT_NE(::stat((raw + "/Images").constData(), &standing), 0);
+    ::rmdir(raw.constData());   // the toolkit cannot name it to remove it
+}
+
+bool set_age(const QString& path, int seconds)
+{
+    const QDateTime when = QDateTime::currentDateTime().addSecs(-seconds);
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+// The hidden half-made images that a kill or a crash left behind (Orvik's own names, older than any
+// save still going on) go when the folder is next made ready; whatever else is there stays.
+TEST(ImageFolder, LeftoversOfCutShortSavesAreRemoved)
+{
+    TemporaryHome home;
+    ASSERT_TRUE(make_image_folder_ready());
+    const QString folder = img_folder();
+    struct Standing {
+        QString name;
+        int age_s;
+        bool stays;
+    };
+    const Standing files[] = {
+        {".Orvik_graph_2024_03_05_14_07_09_4242_1.part", 120, false},     // of "s"
+        {".Orvik_graph_2024_03_05_14_07_09.png.0a1b2c3d.part", 3600, false},   // of a save into the folder
+        {".Orvik_graph_2024_03_05_14_07_10_4242_2.part", 5, true},      // a save that may be going on
+        {".other_program.part", 3600, true},
+        {"Orvik_graph_2024_03_05_14_07_09.png", 3600, true},
+        {".Orvik_graph_notes.txt", 3600, true},
+    };
+    for (const Standing& file : files) {
+        ASSERT_TRUE(make_file(folder + "/" + file.name));
+        ASSERT_TRUE(set_age(folder + "/" + file.name, file.age_s));
+    }
+    // A link of such a name is no half-made image: neither it nor what it leads to goes.
+    ASSERT_TRUE(make_file(home.path() + "/kept"));
+    ASSERT_TRUE(QFile::link(home.path() + "/kept", folder + "/.Orvik_graph_link.part"));
+
+    EXPECT_TRUE(make_image_folder_ready());
+    for (const Standing& file : files)
+        EXPECT_EQ(QFileInfo::exists(folder + "/" + file.name), file.stays) << file.name.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + "/.Orvik_graph_link.part").isSymLink());
+    EXPECT_TRUE(QFileInfo(home.path() + "/kept").isFile());
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST(FigurePng, AtRatioOneIsTheLibrarysImageOfTheFigure)
     ax->plot({-4, 0, 6}, {5, -3, 4}, {"#0000ff", 1.5, true});
     ax->arrowhead_up("black");
     Slider slider(w.fig, {0.12, 0.05, 0.6, 0.05}, Qt::Horizontal, 0, 5, 3, "#00a");
-    const QImage saved = QImage::fromData(figure_png(*w.fig), "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage saved = QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved, w.fig->toPixmap().toImage().convertToFormat(QImage::Format_RGB32));
 }
 

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <sstream>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "captured_stream.h"
@@ -214,6 +216,50 @@ TEST_F(SaveFixture, AWriteCutShortSaysTheSystemsReasonAndLeavesNoImage)
     EXPECT_TRUE(error.endsWith(".png: File too large")) << error.toStdString();
     EXPECT_EQ(win.probe().labels_with(error).size(), 1u);
     EXPECT_TRUE(images().isEmpty()) << images().join(", ").toStdString();
+}
+
+// The size of this process's address space, in bytes, as the system counts it against its limit.
+rlim_t address_space_in_use()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpressionMatch size = QRegularExpression(R"(VmSize:\s+(\d+) kB)").match(status.readAll());
+    return size.hasMatch() ? size.captured(1).toULongLong() * 1024 : 0;
+}
+
+// An image there is no memory for is no empty image: nothing is written, and the error line and the
+// red notice say why. The limit is set in a child process of its own, which tells by its status.
+TEST_F(SaveFixture, AnImageWithoutMemoryIsNotWrittenAndSaysWhy)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs far more address space than any such limit";
+#endif
+    win.w->window()->resize(5000, 5000);
+    QCoreApplication::processEvents();
+    const QSize pixels = win.fig()->size();
+    ASSERT_GT(address_space_in_use(), 0u);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlim_t room = address_space_in_use() + 16 * 1024 * 1024;   // far less than the image's 100 MB
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_AS, &limit);
+        save();
+        const QString error = QString::fromStdString(err.str()).trimmed();
+        const bool said = error.endsWith(QString(".png: not enough memory for an image of %1 \u00d7 %2")
+                                             .arg(pixels.width()).arg(pixels.height())) &&
+                          error.startsWith("Orvik: cannot save ") && !error.contains('\n');
+        const bool shown = win.probe().labels_with(error).size() == 1;
+        ::_exit(images().isEmpty() ? (said ? (shown ? 0 : 3) : 2) : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_NE(WEXITSTATUS(status), 1) << "a file was written: " << images().join(", ").toStdString();
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the error line does not say the reason";
+    EXPECT_NE(WEXITSTATUS(status), 3) << "no red notice says it";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(SaveFixture, AFolderWithoutWritePermissionCostsOneErrorLine)

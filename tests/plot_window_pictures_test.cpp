@@ -67,7 +67,7 @@ void check_shown(const QImage& picture, const QString& name)
 
 void check_saved(const OpenWindow& w, const QString& name)
 {
-    const QByteArray png = figure_png(*w.fig());
+    const QByteArray png = figure_png(*w.fig()).bytes;
     if (writing_references()) {
         const WriteOutcome written = write_whole_file(reference_path(name), png);
         ASSERT_TRUE(written.written) << name.toStdString() << ": " << written.reason.toStdString();

@@ -120,7 +120,7 @@ TEST_F(PageTest, DrawsTheFigureAsThePdfOfTheFigureAloneDoes)
 {
     OpenWindow plot{worked_example()};
     Figure& figure = *plot.w->figure();
-    std::vector<QString> alone = drawing_operations(figure_file(figure, FigureFormat::pdf));
+    std::vector<QString> alone = drawing_operations(figure_file(figure, FigureFormat::pdf).bytes);
     const std::vector<QString> page = drawing_operations(solution_pdf(figure, plot_solution(*plot.w)));
     // The figure's own page ends restoring the states it saved, where the solution page goes on.
     while (!alone.empty() && alone.back() == "Q")
