@@ -1,0 +1,53 @@
+// The web-view helper's window as the tests see it, built only for them:
+//   orvik-webview-probe REPORT [ADDRESS]
+// shows ADDRESS (empty: the bundled page) as the helper shows the configured site's page, waits until
+// the window has shown a page and nothing followed for a second, writes to REPORT its title, the
+// address asked for, the address shown and the page's text, one a line, and closes.
+#include "webview/browser_setup.h"
+#include "webview/web_page_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void report(orvik::WebPageWindow& window, const QString& path)
+{
+    QWebEngineView& view = window.view_widget();
+    view.page()->toPlainText([&window, &view, path](const QString& text) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const QString lines = view.windowTitle() + '\n' + window.asked_address() + '\n'
+                                + view.url().toString() + '\n' + text;
+            file.write(lines.toUtf8());
+        }
+        view.close();
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    orvik::prepare_browser_engine();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: orvik-webview-probe REPORT [ADDRESS]\n");
+        return 2;
+    }
+    const QString report_path = arguments.at(1);
+    orvik::WebPageWindow window(arguments.value(2));
+
+    // A page that goes on by itself (a refresh, a redirect) does so within the second.
+    QTimer settled;
+    settled.setSingleShot(true);
+    settled.setInterval(1000);
+    QObject::connect(&settled, &QTimer::timeout, &app, [&] { report(window, report_path); });
+    window.when_shown([&] { settled.start(); });
+    window.show();
+    return app.exec();
+}
