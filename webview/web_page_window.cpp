@@ -76,11 +76,16 @@ void WebPageWindow::close_on_keys()
 
 void WebPageWindow::on_loading(const QWebEngineLoadingInfo& info)
 {
-    if (!bundled && load_failed(info)) {
+    // Once the site's page shows, it stays: a refresh or a redirect the page refused ends in a stop
+    // that takes nothing from what is shown.
+    if (!bundled && !site_shown && load_failed(info)) {
         show_bundled_page();
         return;
     }
-    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && shown)
+    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus)
+        return;
+    site_shown = !bundled;
+    if (shown)
         shown();
 }
 

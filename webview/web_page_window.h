@@ -36,6 +36,7 @@ private:
     GuardedPage* page;
     QString address;
     bool bundled = false;
+    bool site_shown = false;
     std::function<void()> shown;
 };
 
