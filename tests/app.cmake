@@ -10,6 +10,12 @@ orvik_add_test(app_info_address_test
     ${CMAKE_CURRENT_LIST_DIR}/app_info_address_test.cpp
     ${CMAKE_SOURCE_DIR}/webview/info_address.cpp)
 orvik_layer(app_info_address_test webview)
+# The bundled information page against the plot window's table of keys.
+orvik_add_test(app_info_page_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_info_page_test.cpp
+  LIBS Qt6::Core)
+orvik_layer(app_info_page_test plot)
+target_compile_definitions(app_info_page_test PRIVATE ORVIK_INFO_PAGE="${CMAKE_SOURCE_DIR}/webview/info/index.html")
 orvik_add_test(app_browser_setup_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_browser_setup_test.cpp
