@@ -55,7 +55,9 @@ WebPageWindow::WebPageWindow(const QString& address)
 void WebPageWindow::show()
 {
     view.show();
-    // A screen reader starts in the document, where the arrows read the page.
+    // Esc and the reading keys go to the page at once, also on a display without a window manager to
+    // hand the focus to a new window; a screen reader starts in the document, where the arrows read it.
+    view.activateWindow();
     view.setFocus();
 }
 
