@@ -163,13 +163,14 @@ void ServerSound::on_drained(pa_stream*, int success, void* self)
     static_cast<ServerSound*>(self)->tell(success ? End::played : End::failed);
 }
 
-// Called on the server's thread; the end is told on the thread that started the sound.
+// Called on the server's thread; the end is told on the thread that started the sound. The call is
+// copied: what it calls may end this sound, and this object with it.
 void ServerSound::tell(End end)
 {
     if (told)
         return;
     told = true;
-    QMetaObject::invokeMethod(&events, [this, end] { ended(end); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&events, [call = ended, end] { call(end); }, Qt::QueuedConnection);
 }
 
 } // namespace orvik
