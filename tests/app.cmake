@@ -49,7 +49,8 @@ target_link_libraries(app_openweb_alone PRIVATE orvik_app Qt6::Test)
 # The helper's window built for the tests alone: it reports what it shows and closes.
 add_executable(orvik-webview-probe ${CMAKE_CURRENT_LIST_DIR}/webview_probe.cpp)
 orvik_layer(orvik-webview-probe webview)
-target_link_libraries(orvik-webview-probe PRIVATE orvik_webview_parts)
+target_link_libraries(orvik-webview-probe PRIVATE orvik_webview_parts Qt6::Test)
+set_target_properties(orvik-webview-probe PROPERTIES AUTOMOC ON)
 orvik_add_test(app_openweb_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_openweb_test.cpp

@@ -27,11 +27,13 @@ namespace {
 const QString bundled_page = "qrc:/info/index.html";
 
 // What the tests' build of the helper's window reports (tests/webview_probe.cpp): its window title,
-// the address it was asked to show, the address it shows, and the text of the page.
+// the address it was asked to show, the address it shows, what it handed to the system's browser,
+// and the text of the page.
 struct Probe {
     QString title;
     QString address;
     QString shown;
+    QString opened;
     QString text;
 };
 
@@ -41,9 +43,9 @@ std::optional<Probe> read_probe(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    if (lines.size() < 4)
+    if (lines.size() < 5)
         return std::nullopt;
-    return Probe{lines[0], lines[1], lines[2], lines.mid(3).join('\n')};
+    return Probe{lines[0], lines[1], lines[2], lines[3], lines.mid(4).join('\n')};
 }
 
 struct ProcessEntry {
@@ -208,11 +210,11 @@ TEST_F(OpenWeb, HelperRunsCleanWhileEveryOtherWindowIsHeldAndGivesTheFocusBack)
 }
 
 // Runs the tests' build of the helper's window on an address and waits for its report.
-std::optional<Probe> run_helper_on(const QString& address, const QString& probe_path)
+std::optional<Probe> run_helper_on(const QString& address, const QString& probe_path, bool click = false)
 {
     QProcess helper;
     helper.setProgram(QCoreApplication::applicationDirPath() + "/orvik-webview-probe");
-    helper.setArguments({probe_path, address});
+    helper.setArguments({probe_path, address, click ? "click" : ""});
     helper.setStandardOutputFile(QProcess::nullDevice());
     helper.setStandardErrorFile(QProcess::nullDevice());
     QEventLoop loop;
@@ -316,6 +318,8 @@ struct StrayCase {
     const char* headers;   // OTHER: the other origin
     const char* body;
     bool site_shown;       // the site's page stays; else the bundled page stands in for it
+    bool click = false;    // the middle of the page is clicked
+    const char* opened = "";   // what the system's browser was given
 };
 
 class StrayPage : public OpenWeb, public ::testing::WithParamInterface<StrayCase> {};
@@ -326,10 +330,13 @@ TEST_P(StrayPage, GoesNowhereElseAndRunsNoScript)
     const auto with_other = [&](const char* text) { return QString(text).replace("OTHER", other.origin()).toUtf8(); };
     OnePageServer site(GetParam().status, with_other(GetParam().body), with_other(GetParam().headers));
     const QString address = site.address("http");
-    const std::optional<Probe> probe = run_helper_on(address, probe_path);
+    const std::optional<Probe> probe = run_helper_on(address, probe_path, GetParam().click);
     ASSERT_TRUE(probe.has_value());
-    EXPECT_EQ(probe->shown, GetParam().site_shown ? address : bundled_page);
+    // A part of the same page ("#end") is the same page.
+    const QString shown_page = QUrl(probe->shown).adjusted(QUrl::RemoveFragment).toString();
+    EXPECT_EQ(shown_page, GetParam().site_shown ? address : bundled_page);
     EXPECT_EQ(other.requests, 0) << "the window reached another origin";
+    EXPECT_EQ(probe->opened, with_other(GetParam().opened));
     EXPECT_FALSE(probe->text.contains("script ran"));
     if (GetParam().site_shown) {
         EXPECT_TRUE(probe->text.contains("site page")) << probe->text.toStdString();
@@ -344,7 +351,15 @@ INSTANTIATE_TEST_SUITE_P(Strays, StrayPage, ::testing::Values(
     StrayCase{"script", 200, "",
               "<html><body>site page<script>document.body.textContent = 'script ran';"
               " window.location = 'OTHER/';</script></body></html>", true},
-    StrayCase{"redirect", 302, "Location: OTHER/\r\n", "<html><body>moved</body></html>", false}),
+    StrayCase{"redirect", 302, "Location: OTHER/\r\n", "<html><body>moved</body></html>", false},
+    StrayCase{"link_clicked", 200, "", "<html><body><a href='OTHER/x' style='display:block; height:100vh'>site page</a></body></html>",
+              true, true, "OTHER/x"},
+    StrayCase{"new_window_link_clicked", 200, "",
+              "<html><body><a href='OTHER/x' target='_blank' style='display:block; height:100vh'>site page</a></body></html>",
+              true, true, ""},
+    StrayCase{"link_to_a_part_of_the_page", 200, "",
+              "<html><body><a href='#end' style='display:block; height:100vh'>site page</a><p id='end'>end</p></body></html>",
+              true, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OpenWeb, UnknownHostShowsTheBundledPage)
