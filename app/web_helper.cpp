@@ -73,7 +73,8 @@ QString tell_end(const QProcess& helper)
 }
 
 // What the display, the desktop session, the language and assistive technology need: the helper
-// shows a window in the user's session, in the user's language, readable by a screen reader.
+// shows a window in the user's session, in the user's language, readable by a screen reader, and
+// hands a clicked link to the system's browser (found on PATH).
 bool needed_by_the_helper(const QString& name)
 {
     static const QStringList names = {
