@@ -137,7 +137,13 @@ void EntryWindow::Close()
 
 void EntryWindow::openweb()
 {
-    run_web_helper(web_helper_path());
+    notice->hide();
+    const QString failure = run_web_helper(web_helper_path());
+    // The windows were held while the page was open; the user goes on where the page was opened.
+    root->activateWindow();
+    btn_browser_on->setFocus(Qt::OtherFocusReason);
+    if (!failure.isEmpty())
+        refuse(failure);
 }
 
 } // namespace orvik

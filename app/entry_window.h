@@ -21,7 +21,8 @@ public:
     void sel_0();
     // "Esci": ends the program with all its windows.
     void Close();
-    // "Apri Browser": the information page in a web-view window; returns when it is closed.
+    // "Apri Browser": the information page in a web-view window; returns when it is closed, with the
+    // focus back on the button, or at once with a notice saying why no page opened.
     void openweb();
 
     QWidget* root;
@@ -30,7 +31,7 @@ public:
     QPushButton* button = nullptr;
     QPushButton* button1 = nullptr;
     QPushButton* btn_browser_on = nullptr;
-    QLabel* notice = nullptr;   // why the last "OK" opened no plot window; hidden while there is no such reason
+    QLabel* notice = nullptr;   // why the last "OK" or "Apri Browser" opened nothing; hidden while there is no such reason
 
 private:
     EntryWindow();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QWidget>
 #include <iostream>
 #include <vector>
@@ -39,30 +40,56 @@ void release_windows(const HeldWindows& held)
     }
 }
 
-// A user who pressed the button and saw nothing learns why from the terminal.
-void tell(const QString& line)
+// The terminal gets the whole story with the paths; the window's notice, the short of it.
+QString tell(const QString& line, const QString& notice)
 {
     std::cerr << "Orvik: " << line.toStdString() << std::endl;
+    return "Impossibile aprire la pagina informativa: " + notice;
 }
 
-void tell_missing()
+QString tell_missing()
 {
-    tell("cannot open the information page: " + helper_name + " is missing (looked for " +
-         web_helper_places().join(" and ") + ")");
+    return tell("cannot open the information page: " + helper_name + " is missing (looked for " +
+                    web_helper_places().join(" and ") + ")",
+                helper_name + " non \u00e8 installato");
 }
 
-void tell_failed_start(const QProcess& helper)
+QString tell_failed_start(const QProcess& helper)
 {
-    tell("cannot open the information page: cannot start " + helper.program() + ": " + helper.errorString());
+    return tell("cannot open the information page: cannot start " + helper.program() + ": " + helper.errorString(),
+                helper_name + " non si avvia");
 }
 
-void tell_end(const QProcess& helper)
+QString tell_end(const QProcess& helper)
 {
     if (helper.exitStatus() == QProcess::CrashExit)
-        tell("the information page's helper " + helper.program() + " crashed or was killed");
-    else if (helper.exitCode() != 0)
-        tell("the information page's helper " + helper.program() + " ended with status " +
-             QString::number(helper.exitCode()));
+        return tell("the information page's helper " + helper.program() + " crashed or was killed",
+                    helper_name + " si \u00e8 interrotto");
+    if (helper.exitCode() != 0)
+        return tell("the information page's helper " + helper.program() + " ended with status " +
+                        QString::number(helper.exitCode()),
+                    helper_name + " \u00e8 terminato con lo stato " + QString::number(helper.exitCode()));
+    return {};
+}
+
+// What the display, the desktop session, the language and assistive technology need: the helper
+// shows a window in the user's session, in the user's language, readable by a screen reader, and
+// hands a clicked link to the system's browser (found on PATH).
+bool needed_by_the_helper(const QString& name)
+{
+    static const QStringList names = {
+        "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE",
+        "XDG_CURRENT_DESKTOP", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+        "XDG_CACHE_HOME", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "HOME", "USER", "LOGNAME",
+        "PATH", "TZ", "LANG", "LANGUAGE", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR",
+        "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_ACCESSIBILITY",
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_IM_MODULE", "XMODIFIERS",
+#ifdef __SANITIZE_ADDRESS__
+        // A sanitizer build of the helper reads its settings, and its suppressions, from these.
+        "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS",
+#endif
+    };
+    return names.contains(name) || name.startsWith("LC_");
 }
 
 bool can_run(const QString& path)
@@ -71,7 +98,28 @@ bool can_run(const QString& path)
     return file.isFile() && file.isExecutable();
 }
 
+// The kind of display the user's session has, and nothing more: a platform's options may name a
+// port to listen on ("vnc:port=5900") or a plugin of another place.
+void keep_platform(const QProcessEnvironment& given, QProcessEnvironment& kept)
+{
+    static const QStringList displays = {"xcb", "wayland", "wayland-egl", "offscreen"};
+    const QString platform = given.value("QT_QPA_PLATFORM").section(':', 0, 0);
+    if (displays.contains(platform))
+        kept.insert("QT_QPA_PLATFORM", platform);
+}
+
 } // namespace
+
+QProcessEnvironment web_helper_environment(const QProcessEnvironment& given)
+{
+    QProcessEnvironment kept;
+    for (const QString& name : given.keys()) {
+        if (needed_by_the_helper(name))
+            kept.insert(name, given.value(name));
+    }
+    keep_platform(given, kept);
+    return kept;
+}
 
 QStringList web_helper_places()
 {
@@ -94,24 +142,23 @@ QString web_helper_path()
     return {};
 }
 
-void run_web_helper(const QString& program)
+QString run_web_helper(const QString& program)
 {
-    if (program.isEmpty()) {
-        tell_missing();
-        return;
-    }
+    if (program.isEmpty())
+        return tell_missing();
     QProcess helper;
     helper.setProgram(program);
+    // The engine reads dozens of settings, and flags for Chromium, from its environment; the helper
+    // gets only what it needs to show its window, nothing the user's session happens to carry.
+    helper.setProcessEnvironment(web_helper_environment(QProcessEnvironment::systemEnvironment()));
     // The browser engine reports on its output channels; this program stays quiet.
     helper.setStandardOutputFile(QProcess::nullDevice());
     helper.setStandardErrorFile(QProcess::nullDevice());
     QEventLoop loop;
     QObject::connect(&helper, &QProcess::finished, &loop, &QEventLoop::quit);
     helper.start();
-    if (!helper.waitForStarted()) {
-        tell_failed_start(helper);
-        return;
-    }
+    if (!helper.waitForStarted())
+        return tell_failed_start(helper);
 
     const HeldWindows held = hold_windows();
     if (helper.state() != QProcess::NotRunning)
@@ -122,9 +169,9 @@ void run_web_helper(const QString& program)
     if (helper.state() != QProcess::NotRunning) {
         helper.kill();
         helper.waitForFinished();
-        return;
+        return {};
     }
-    tell_end(helper);
+    return tell_end(helper);
 }
 
 } // namespace orvik

@@ -1,10 +1,9 @@
 #pragma once
-#include <QPointer>
 #include <QString>
+#include <memory>
 
 #include "analysis/stereo_sound.h"
-
-class QAudioSink;
+#include "plot/server_sound.h"
 
 namespace orvik {
 
@@ -16,7 +15,7 @@ class SaveNotice;
 // window's notice says so, as for a failed save.
 class SoundPlayer {
 public:
-    explicit SoundPlayer(SaveNotice& notice_) : notice(notice_) {}
+    explicit SoundPlayer(SaveNotice& notice_);
     ~SoundPlayer();   // stops the sound still playing
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -27,13 +26,10 @@ public:
 
 private:
     void cannot_play(const QString& reason);
-    void follow_state();
-    void let_go();
+    void on_end(ServerSound::End end);
 
     SaveNotice& notice;
-    // The output of the latest sound, with the buffer of samples it reads as its child, until the next
-    // sound or the window's end.
-    QPointer<QAudioSink> sink;
+    std::unique_ptr<ServerSound> playing_now;   // the latest sound, until it ends, stops or the next starts
     static inline SoundPlayer* sounding = nullptr;   // the player whose sound was started last
 };
 

@@ -10,6 +10,12 @@ orvik_add_test(app_info_address_test
     ${CMAKE_CURRENT_LIST_DIR}/app_info_address_test.cpp
     ${CMAKE_SOURCE_DIR}/webview/info_address.cpp)
 orvik_layer(app_info_address_test webview)
+# The bundled information page against the plot window's table of keys.
+orvik_add_test(app_info_page_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_info_page_test.cpp
+  LIBS Qt6::Core)
+orvik_layer(app_info_page_test plot)
+target_compile_definitions(app_info_page_test PRIVATE ORVIK_INFO_PAGE="${CMAKE_SOURCE_DIR}/webview/info/index.html")
 orvik_add_test(app_browser_setup_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_browser_setup_test.cpp
@@ -40,6 +46,11 @@ orvik_add_test(app_lifecycle_test GUI
 find_package(Qt6 REQUIRED COMPONENTS Network)
 add_executable(app_openweb_alone ${CMAKE_CURRENT_LIST_DIR}/app_openweb_alone.cpp)
 target_link_libraries(app_openweb_alone PRIVATE orvik_app Qt6::Test)
+# The helper's window built for the tests alone: it reports what it shows and closes.
+add_executable(orvik-webview-probe ${CMAKE_CURRENT_LIST_DIR}/webview_probe.cpp)
+orvik_layer(orvik-webview-probe webview)
+target_link_libraries(orvik-webview-probe PRIVATE orvik_webview_parts Qt6::Test)
+set_target_properties(orvik-webview-probe PROPERTIES AUTOMOC ON)
 orvik_add_test(app_openweb_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_openweb_test.cpp
@@ -47,7 +58,7 @@ orvik_add_test(app_openweb_test GUI
   LIBS orvik_app Qt6::Network orvik_test_support)
 target_compile_definitions(app_openweb_test PRIVATE ORVIK_INFO_HOST="${ORVIK_INFO_HOST}")
 orvik_layer(app_openweb_test webview)
-add_dependencies(app_openweb_test orvik-webview app_openweb_alone)
+add_dependencies(app_openweb_test orvik-webview orvik-webview-probe app_openweb_alone)
 
 # The real program on a virtual display with real X input; starts its own Xvfb.
 orvik_add_test(app_real_display_test GUI

@@ -1,10 +1,12 @@
 // Run by app_openweb_test from a folder of its own, holding whatever web-view helper the test put
 // there (a fake one that succeeds or fails, a broken one, none): "Apri Browser" must end and leave
-// every window usable. Prints what went wrong; exit status 0 when all is well.
+// every window usable, the focus back on the button. Prints the entry window's notice and what went
+// wrong; exit status 0 when all is well.
 #include "app/entry_window.h"
 #include "app/window_closing.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -40,7 +42,11 @@ int main(int argc, char** argv)
     QTest::mouseClick(window->button, Qt::LeftButton);
     check(plot_window_count() == 1, "first plot window opens");
 
+    window->e1.entry2->setFocus();
     QTest::mouseClick(window->btn_browser_on, Qt::LeftButton);
+    const bool told = window->notice->isVisible();
+    std::printf("notice: %s\n", told ? window->notice->text().toUtf8().constData() : "none");
+    check(window->root->focusWidget() == window->btn_browser_on, "the focus back on the button after the press");
     check(window->root->isEnabled(), "entry window enabled after the press");
     for (QWidget* other : QApplication::topLevelWidgets())
         check(other->isEnabled(), "every window enabled after the press");

@@ -22,7 +22,7 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 
 # Control fields: name, version, the maintainer set at configure time, and the runtime packages of
-# Qt 6, QCustomPlot, WebEngine, Multimedia and the fonts.
+# Qt 6, QCustomPlot, WebEngine, the sound server's client library and the fonts.
 version=1.8-1
 [ "$(dpkg-deb -f "$deb" Package)" = orvik ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = $version ] || fail "version $(dpkg-deb -f "$deb" Version)"
@@ -30,7 +30,7 @@ maintainer=$(sed -n 's/^ORVIK_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
 [ -n "$maintainer" ] && [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] \
   || fail "Maintainer '$(dpkg-deb -f "$deb" Maintainer)', set to '$maintainer'"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqcustomplot2.1-qt6 libqt6webenginewidgets6 libqt6multimedia6 fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqcustomplot2.1-qt6 libqt6webenginewidgets6 libpulse0 fonts-liberation; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

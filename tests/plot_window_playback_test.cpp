@@ -28,7 +28,10 @@ using testing_values::worked_example;
 // program alone: the window finds it as its default audio output.
 class SoundServer {
 public:
-    SoundServer()
+    SoundServer() { start(); }
+    ~SoundServer() { stop(); }
+
+    void start()
     {
         const QString server = QStandardPaths::findExecutable("pulseaudio");
         if (server.isEmpty() || !folder.isValid())
@@ -46,11 +49,17 @@ public:
         for (int waited = 0; waited < 100 && !answers(); ++waited)
             QTest::qWait(50);
     }
-    ~SoundServer()
+    void stop()
     {
         process.terminate();
         if (!process.waitForFinished(5000))
             process.kill();
+        process.waitForFinished();
+    }
+    // As a crash or an out-of-memory kill ends it: no goodbye to its clients.
+    void kill()
+    {
+        process.kill();
         process.waitForFinished();
     }
     SoundServer(const SoundServer&) = delete;
@@ -96,12 +105,13 @@ struct WithAudioOutput : ::testing::Test {
         ASSERT_TRUE(server->answers()) << "the test's sound server did not start";
     }
 
-    bool notice_shown() const
+    bool notice_shown() const { return !notice().isEmpty(); }
+    QString notice() const
     {
         for (QLabel* label : win->probe().labels())
-            if (label->text().startsWith("Orvik: cannot play"))
-                return true;
-        return false;
+            if (label->text().startsWith("Orvik: cannot play") && label->isVisible())
+                return label->text();
+        return {};
     }
 
     std::unique_ptr<OpenWindow> win = std::make_unique<OpenWindow>(worked_example());
@@ -181,6 +191,49 @@ TEST_F(WithAudioOutput, ClosingTheWindowStopsTheSound)
     win->w = nullptr;
     QTRY_VERIFY(window.isNull());
     QTRY_COMPARE(server->sound_streams(), 0);
+    EXPECT_TRUE(ToolkitMessages::kept().isEmpty()) << ToolkitMessages::text();
+}
+
+// The server goes and comes back while the program runs, as when a desktop restarts its sound: each
+// "h" looks for the output anew, in the windows open already and in new ones.
+TEST_F(WithAudioOutput, KeyHFindsTheServerThatCameBackAfterNone)
+{
+    testing::CapturedStream err{std::cerr};
+    ToolkitMessages messages;
+    server->stop();
+    win->key_over_ax('h');
+    EXPECT_FALSE(win->probe().sound_playing());
+    EXPECT_EQ(notice(), "Orvik: cannot play the sound: no audio output is available");
+
+    server->start();
+    ASSERT_TRUE(server->answers());
+    win->key_over_ax('h');
+    EXPECT_TRUE(win->probe().sound_playing());
+    QTRY_COMPARE(server->sound_streams(), 1);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(ToolkitMessages::kept().isEmpty()) << ToolkitMessages::text();
+}
+
+TEST_F(WithAudioOutput, KeyHFindsTheServerThatCameBackAfterItWasKilledMidSound)
+{
+    testing::CapturedStream err{std::cerr};
+    ToolkitMessages messages;
+    win->key_over_ax('h');
+    QTRY_COMPARE(server->sound_streams(), 1);
+    server->kill();
+    QTRY_VERIFY(!win->probe().sound_playing());
+    EXPECT_EQ(notice(), "Orvik: cannot play the sound: the audio output failed");
+
+    server->start();
+    ASSERT_TRUE(server->answers());
+    win->key_over_ax('h');
+    EXPECT_TRUE(win->probe().sound_playing());
+    QTRY_COMPARE(server->sound_streams(), 1);
+    OpenWindow other{worked_example()};
+    other.key_over_ax('h');
+    EXPECT_TRUE(other.probe().sound_playing());
+    QTRY_COMPARE(server->sound_streams(), 1);
+    EXPECT_EQ(err.str(), "");
     EXPECT_TRUE(ToolkitMessages::kept().isEmpty()) << ToolkitMessages::text();
 }
 

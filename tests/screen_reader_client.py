@@ -8,6 +8,10 @@
                                        what the keys did and where the focus went, screenshots show
                                        the focus ring on the window and not in the image the key "s"
                                        saves
+    screen_reader_client.py page       "Apri Browser" clicked: the information page is a document
+                                       whose headings and text a screen reader reaches; Esc closes
+                                       it, and after a second click Ctrl+W, each time with the focus
+                                       back on "Apri Browser"
 
 Every wait is bounded; a failure says what was missing and the exit status is 1.
 """
@@ -292,12 +296,93 @@ def by_keyboard(folder):
         fail('"q" drew no derivative after a keyed slider step')
 
 
+PAGE = "Orvik WebPage"
+
+
+def helper_application():
+    def find():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "orvik-webview":
+                for j in range(app.childCount):
+                    frame = app.getChildAtIndex(j)
+                    if frame is not None and frame.name == PAGE:
+                        return frame
+        return None
+    return wait_for(f'the window "{PAGE}" on the accessibility bus', find, seconds=30)
+
+
+def text_of(accessible):
+    try:
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return ""
+
+
+def page_document(frame):
+    """The page's document once the engine has filled it: its headings and all its text."""
+    def find():
+        for accessible in walk(frame):
+            if accessible.getRoleName() in ("document web", "document frame"):
+                found = [a for a in walk(accessible, depth=-20) if a.getRoleName() == "heading"]
+                if found:
+                    return accessible, found
+        return None
+    return wait_for("the page as a document with headings", find, seconds=30)
+
+
+def check_page_read(frame):
+    document, headings = page_document(frame)
+    names = [text_of(h) or h.name for h in headings]
+    for heading in ("I nove campi", "I tasti della finestra del grafico"):
+        if not any(heading in name for name in names):
+            fail(f'no heading "{heading}" in the page; its headings are {names}')
+    texts = " ".join(text_of(a).strip() or a.name for a in walk(document, depth=-20))
+    for words in ("la virgola vale come punto decimale", "Ctrl+S", "~/Images/Orvik_graph"):
+        if words not in texts:
+            fail(f'the page\'s text lacks "{words}": {texts[:1500]!r}')
+
+
+def open_and_close_page(entry, browser_button, focused, close_keys):
+    x, y, w, h = screen_extents(browser_button)
+    run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+    frame = helper_application()
+    page_id = run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{PAGE}$").split()[0]
+    wait_for("the page with the keyboard focus", lambda: run("xdotool", "getwindowfocus").strip() == page_id)
+    check_page_read(frame)
+    del focused[:]
+    keys(close_keys)
+    wait_for(f"the page closed by {close_keys}",
+             lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{PAGE}$"],
+                                    capture_output=True, timeout=WAIT).returncode != 0)
+    pump(lambda: focused and focused[-1] == "Apri Browser", seconds=WAIT)
+    if not focused or focused[-1] != "Apri Browser":
+        fail(f'after {close_keys} the focus went to {focused}, not back to "Apri Browser"')
+    if not browser_button.getState().contains(pyatspi.STATE_FOCUSED):
+        fail(f'"Apri Browser" is not focused after {close_keys}')
+
+
+def by_page(folder):
+    focused = focus_heard()
+    ready()
+    app = application()
+    entry = window(app, ENTRY)
+    browser_button = find(entry, "push button", "Apri Browser")
+    entry_id = run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{ENTRY}$").split()[0]
+    run("xdotool", "windowfocus", "--sync", entry_id)
+    for close_keys in ("Escape", "ctrl+w"):
+        open_and_close_page(entry, browser_button, focused, close_keys)
+
+
 def main():
+    modes = {"reader": by_reader, "keyboard": by_keyboard, "page": by_page}
     mode = sys.argv[1] if len(sys.argv) > 1 else ""
-    if mode not in ("reader", "keyboard"):
-        fail("usage: screen_reader_client.py reader|keyboard")
+    if mode not in modes:
+        fail("usage: screen_reader_client.py reader|keyboard|page")
     with tempfile.TemporaryDirectory() as folder:
-        (by_reader if mode == "reader" else by_keyboard)(folder)
+        modes[mode](folder)
     print(f"screen reader client: {mode} passed")
 
 

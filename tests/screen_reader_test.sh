@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program with a real assistive-technology client: on a virtual X display of its own, in a
 # D-Bus session of its own with the accessibility bus, tests/screen_reader_client.py drives it once
-# through AT-SPI alone and once by the keyboard alone, each time in a new program.
+# through AT-SPI alone, once by the keyboard alone and once through its information page, each time in
+# a new program.
 #   tests/screen_reader_test.sh PATH_TO_ORVIK
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +28,7 @@ stop() {
 trap stop EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-for mode in reader keyboard; do
+for mode in reader keyboard page; do
   export HOME=$work/home-$mode
   mkdir -p "$HOME"
   # The pointer waits in a corner, away from every window: no coordinate label, no hover cursor.

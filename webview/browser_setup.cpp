@@ -19,14 +19,6 @@ namespace orvik {
 
 namespace {
 
-void add_chromium_flags(const QByteArray& flags)
-{
-    QByteArray all = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!all.isEmpty())
-        all += ' ';
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", all + flags);
-}
-
 void set_unless_set(const char* name, const QByteArray& value)
 {
     if (!qEnvironmentVariableIsSet(name))
@@ -41,8 +33,11 @@ void prepare_browser_engine()
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
     // The page is a short text: software drawing is enough, and it works where no GPU
-    // or GL driver is usable (virtual displays, remote sessions).
-    add_chromium_flags("--disable-gpu --log-level=3");
+    // or GL driver is usable (virtual displays, remote sessions). These flags are the only ones: a
+    // flag or a debugging port from the environment would open the engine to other programs, and as
+    // root that engine runs without its sandbox.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --log-level=3");
+    qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
 
     // On Linux the engine shows assistive technology an empty document unless this is set; with it,
     // the engine builds the page's accessible content once a screen reader is active, and not
@@ -50,10 +45,12 @@ void prepare_browser_engine()
     set_unless_set("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
 
     // Chromium refuses to start as root with its sandbox on. Only then is the sandbox
-    // switched off: the helper shows one page of ours, and as root nothing would be
-    // gained by refusing to show it.
+    // switched off: the helper shows one page of ours or of the configured site, with no scripts
+    // and no way to any other page, and as root nothing would be gained by refusing to show it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    else
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
 }
 
 } // namespace orvik
