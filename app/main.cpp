@@ -4,6 +4,7 @@
 #include "app/display_start.h"
 #include "app/entry_window.h"
 #include "app/window_closing.h"
+#include "desktop/pinned_fonts.h"
 
 #include <QApplication>
 #include <iostream>
@@ -21,6 +22,7 @@ bool display_available()
 
 int main(int argc, char** argv)
 {
+    orvik::pin_fonts();
     if (orvik::wants_command_line(argc, argv))
         return orvik::run_command_line(argc, argv);
     if (!display_available()) {
