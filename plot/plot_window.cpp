@@ -108,9 +108,15 @@ std::vector<double> PlotWindow::line_values(const std::vector<double>& xs, LineF
     return values_at(xs, [&](double v) { return (analysis.*line)(v); });
 }
 
+// A copy of the values: a curve may outlive the window's state while the window goes.
+std::function<double(double)> PlotWindow::line_function(LineFunction line) const
+{
+    return [values = analysis, line](double x) { return (values.*line)(x); };
+}
+
 void PlotWindow::draw_line(const std::vector<double>& xs, LineFunction line, const QString& colour)
 {
-    ax->plot(xs, line_values(xs, line), CurveStyle{colour, tangent_width});
+    ax->plot(xs, line_values(xs, line), CurveStyle{colour, tangent_width})->set_function(line_function(line));
 }
 
 } // namespace orvik
