@@ -4,6 +4,7 @@
 #include "app/display_start.h"
 #include "app/entry_window.h"
 #include "app/window_closing.h"
+#include "desktop/italian_toolkit.h"
 #include "desktop/pinned_fonts.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     orvik::watch_display_start("to write a figure without a display, use orvik --export FILE (see orvik --help)");
     QApplication app(argc, argv);
     orvik::display_started();
+    orvik::speak_italian();
     // Lets desktops match the windows with the menu entry, and so with its name and icon.
     QGuiApplication::setDesktopFileName("orvik");
 

@@ -64,12 +64,12 @@ void SoundPlayer::play(const StereoSound& sound)
     sounding = this;
     const QAudioDevice output = default_output();
     if (output.isNull()) {
-        cannot_play("no audio output is available");
+        cannot_play("nessuna uscita audio");
         return;
     }
     const QAudioFormat format = format_of(sound);
     if (!output.isFormatSupported(format)) {
-        cannot_play("the audio output plays no 16-bit stereo at " + QString::number(sound.sample_rate) + " Hz");
+        cannot_play("l'uscita audio non riproduce lo stereo a 16 bit a " + QString::number(sound.sample_rate) + " Hz");
         return;
     }
     sink = new QAudioSink(output, format);
@@ -79,7 +79,7 @@ void SoundPlayer::play(const StereoSound& sound)
     sink->start(pcm);
     if (sink->state() == QAudio::StoppedState || sink->error() == QAudio::OpenError) {
         let_go();
-        cannot_play("the audio output could not be opened");
+        cannot_play("l'uscita audio non si apre");
         return;
     }
     follow_state();
@@ -110,7 +110,7 @@ void SoundPlayer::let_go()
 
 void SoundPlayer::cannot_play(const QString& reason)
 {
-    notice.say("Orvik: cannot play the sound: " + reason);
+    notice.say("Impossibile riprodurre il suono: " + reason);
 }
 
 // At the sound's end the output runs out of samples and goes idle; stopping it then frees the device.
@@ -121,7 +121,7 @@ void SoundPlayer::follow_state()
         if (state == QAudio::IdleState)
             sink->stop();
         else if (state == QAudio::StoppedState && (sink->error() == QAudio::IOError || sink->error() == QAudio::FatalError))
-            cannot_play("the audio output failed");
+            cannot_play("l'uscita audio si è interrotta");
     });
 }
 

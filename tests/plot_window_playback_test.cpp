@@ -99,7 +99,7 @@ struct WithAudioOutput : ::testing::Test {
     bool notice_shown() const
     {
         for (QLabel* label : win->probe().labels())
-            if (label->text().startsWith("Orvik: cannot play"))
+            if (label->text().startsWith("Impossibile riprodurre il suono"))
                 return true;
         return false;
     }
