@@ -1,6 +1,7 @@
 #include "webview/web_page_window.h"
 
 #include "desktop/application_icon.h"
+#include "desktop/screen_fit.h"
 
 #include <QFile>
 #include <QWebEngineLoadingInfo>
@@ -31,7 +32,7 @@ WebPageWindow::WebPageWindow(const QString& address)
 {
     view.setWindowTitle("Orvik WebPage");
     view.setWindowIcon(application_icon());
-    view.resize(900, 700);
+    open_inside_screen(&view, QSize(900, 700), Shrink::each_side);
     QObject::connect(view.page(), &QWebEnginePage::loadingChanged, &view,
                      [this](const QWebEngineLoadingInfo& info) { on_loading(info); });
     if (address.isEmpty())
