@@ -3,6 +3,7 @@
 // the files it writes.
 #include <QFontInfo>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +11,10 @@
 
 #include "app/grid_cells.h"
 #include "support/qstring_printing.h"
+#include "figure/area.h"
 #include "figure/figure.h"
+#include "figure/figure_files.h"
+#include "figure_fixture.h"
 
 namespace orvik {
 namespace {
@@ -57,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Face{"figure_italic", font_from_points(10, true), "DejaVu Sans"},
                       Face{"sheet", QFont("DejaVu Sans"), "DejaVu Sans"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A figure written as SVG names its face for every text, so a viewer draws it with the same font
+// rather than its own choice for a generic name.
+TEST(PinnedFonts, AnSvgFigureNamesTheFiguresFace)
+{
+    testing::MainArea w;
+    w.ax->set_title("$y=x^2$   V(0.00;0.00)\nTo1:\nTp1(1):");
+    w.ax->add_text(1, 1, "o", TextStyle{"red", 10, true});
+    const QString svg = QString::fromUtf8(figure_file(*w.fig, FigureFormat::svg));
+    QStringList families;
+    for (const auto& match : QRegularExpression(R"re(<text[^>]*font-family="([^"]*)")re").globalMatch(svg))
+        families << match.captured(1);
+    EXPECT_GT(families.size(), 5);
+    families.removeDuplicates();
+    EXPECT_EQ(families, QStringList{"DejaVu Sans"});
+}
 
 // The program names its own fontconfig file, which the build puts beside the programs as the package
 // installs it beside the program.
