@@ -4,6 +4,7 @@
 #include "app/grid_cells.h"
 #include "app/web_helper.h"
 #include "desktop/application_icon.h"
+#include "desktop/screen_fit.h"
 #include "plot/image_folder.h"
 #include "plot/plot_window.h"
 
@@ -36,7 +37,7 @@ EntryWindow::EntryWindow()
     root->setAttribute(Qt::WA_DeleteOnClose);
 
     root->setFixedSize(250, 500);
-    root->move(20, 30);
+    move_inside_screen(root, QPoint(20, 30));
     root->setWindowTitle("Orvik V 1.8 - win A");
     root->setWindowIcon(application_icon());
 

@@ -5,6 +5,8 @@
 #include "app/entry_window.h"
 #include "app/window_closing.h"
 #include "figure/interrupt_guard.h"
+#include "desktop/italian_toolkit.h"
+#include "desktop/pinned_fonts.h"
 
 #include <QApplication>
 #include <iostream>
@@ -23,6 +25,7 @@ bool display_available()
 int main(int argc, char** argv)
 {
     orvik::guard_writes_against_signals();
+    orvik::pin_fonts();
     if (orvik::wants_command_line(argc, argv))
         return orvik::run_command_line(argc, argv);
     if (!display_available()) {
@@ -35,6 +38,7 @@ int main(int argc, char** argv)
     orvik::watch_display_start("to write a figure without a display, use orvik --export FILE (see orvik --help)");
     QApplication app(argc, argv);
     orvik::display_started();
+    orvik::speak_italian();
     // Lets desktops match the windows with the menu entry, and so with its name and icon.
     QGuiApplication::setDesktopFileName("orvik");
 

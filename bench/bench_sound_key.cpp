@@ -18,7 +18,7 @@ namespace {
 bool says_it_cannot_play(QWidget* window)
 {
     for (const QLabel* label : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label->text().startsWith("Orvik: cannot play"))
+        if (label->text().startsWith("Impossibile riprodurre il suono"))
             return true;
     return false;
 }

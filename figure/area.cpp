@@ -317,6 +317,12 @@ QRect Area::rect() const
     return rect_->rect();
 }
 
+TickBoxes Area::tick_label_boxes() const
+{
+    fig_->ensure_layout();
+    return tick_labels_->boxes();
+}
+
 // The pixels that the view's ends map to bound the data rectangle.
 bool Area::contains(QPointF pixel) const
 {

@@ -19,6 +19,11 @@ struct TextStyle {
     double size_pt = 10;
     bool italic = false;
 };
+// The pixel boxes of the tick numbers an area draws, for each of its two axes.
+struct TickBoxes {
+    std::vector<QRect> x, y;
+};
+
 // A text of an area, placed at data coordinates.
 class Text : public QCPItemText {
 public:
@@ -68,6 +73,7 @@ public:
     QPointF pixel_at(double x, double y) const;    // widget pixel of a data point
     QPointF data_at(QPointF pixel) const;          // data point of a widget pixel
     QRect rect() const;                            // pixel rectangle of the data area
+    TickBoxes tick_label_boxes() const;            // where the last drawing put the tick numbers
     bool contains(QPointF pixel) const;            // inside the data rectangle, edges included
     Figure* figure() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <qcustomplot.h>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     const CurveStyle& style() const { return style_; }
     const std::vector<double>& xs() const { return xs_; }
     const std::vector<double>& ys() const { return ys_; }
+    // The equation the samples were taken from, where the curve has one: what the curve is at any x,
+    // not only at its samples (a note on the curve reads it there).
+    using Function = std::function<double(double)>;
+    void set_function(Function f) { function_ = std::move(f); }
+    const Function& function() const { return function_; }
     Mark mark() const { return mark_; }
     QPointF mark_pixel() const;   // where an arrowhead's centre lies
     // The rectangle the library clips the curve's drawing to (and moves up by one pixel first).
@@ -43,6 +49,7 @@ private:
     CurveStyle style_;
     std::vector<double> xs_, ys_;
     Mark mark_ = Mark::none;
+    Function function_;
 };
 
 // What tests and the plot window read back from a curve.

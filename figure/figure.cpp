@@ -16,7 +16,7 @@ double pt(double points)
 
 QFont font_from_points(double points, bool italic)
 {
-    QFont font;
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(1, qRound(pt(points))));
     font.setItalic(italic);
     return font;

@@ -16,7 +16,7 @@ namespace orvik {
 
 // The figure works at 80 dots per inch: sizes in points become pixels at 80/72.
 double pt(double points);
-// The default family at a size in points, set in whole pixels as every text of the figure is.
+// The figure's family, DejaVu Sans, at a size in points, set in whole pixels as every text of the figure is.
 QFont font_from_points(double points, bool italic = false);
 
 // A region of the figure in fractions of its width and height, measured from its bottom-left corner.

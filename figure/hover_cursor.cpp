@@ -1,13 +1,28 @@
 #include "figure/hover_cursor.h"
 #include "figure/in_area.h"
 #include "figure/nearest_point.h"
+#include <cmath>
 
 namespace orvik {
 namespace {
 
+constexpr int note_digits = 4;
+
 QString coordinates_text(QPointF p)
 {
-    return QString("x=%1\ny=%2").arg(p.x(), 0, 'g', 4).arg(p.y(), 0, 'g', 4);
+    return QString("x=%1\ny=%2").arg(p.x(), 0, 'g', note_digits).arg(p.y(), 0, 'g', note_digits);
+}
+
+// The point of the curve the note shows for a point near the pointer on the drawn line. A curve with
+// an equation is read at the x the note writes: the note then states a point of the curve itself, to
+// its digits, not of the straight segment between two samples.
+QPointF note_point(const Curve& curve, QPointF on_line)
+{
+    if (!curve.function())
+        return on_line;
+    const double x = QString::number(on_line.x(), 'g', note_digits).toDouble();
+    const double y = curve.function()(x);
+    return std::isfinite(y) ? QPointF(x, y) : on_line;
 }
 
 QCPItemText* make_note(Figure* fig, Area* area)
@@ -86,8 +101,9 @@ void HoverCursor::follow(const FigureEvent& event)
     }
     on_curve_ = near && near->distance_px <= reach_px;
     if (on_curve_ && enabled_) {
-        note_->position->setCoords(near->data);
-        note_->setText(coordinates_text(near->data));
+        const QPointF point = note_point(*curve_, near->data);
+        note_->position->setCoords(point);
+        note_->setText(coordinates_text(point));
         fig_->redraw();
     }
     show_note();

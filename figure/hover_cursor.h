@@ -7,7 +7,8 @@
 namespace orvik {
 
 // A data cursor on one curve, destroyed with it. While the pointer is within a few pixels of the curve,
-// a note shows the coordinates of the curve point nearest to it; the note goes when the pointer leaves.
+// a note shows the coordinates of the curve point nearest to it (on a curve with an equation, the
+// equation's value at the x the note writes); the note goes when the pointer leaves.
 // Key "v" shows or hides its notes, "e" makes it follow the pointer or stop. A cursor whose curve has
 // left its area does nothing.
 class HoverCursor : public QObject {

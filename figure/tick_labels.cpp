@@ -49,15 +49,32 @@ const QStaticText& TickLabels::text_for(double tick, const QFont& font)
 
 void TickLabels::draw(QCPPainter* painter)
 {
-    QCPAxis* x_axis = rect_->axis(QCPAxis::atBottom);
-    QCPAxis* y_axis = rect_->axis(QCPAxis::atLeft);
+    const Labels shown = labels();
+    draw_backings(painter, shown.x, QMargins(1, 0, 1, 0));
+    draw_backings(painter, shown.y, QMargins(0, 1, 0, 1));
+    draw_texts(painter, rect_->axis(QCPAxis::atBottom), shown.x);
+    draw_texts(painter, rect_->axis(QCPAxis::atLeft), shown.y);
+}
+
+// Where the axes cross, or where the x axis runs along the area's bottom, a number of one axis may
+// fall on a number of the other: the y axis keeps its numbers, which stand in their regular column.
+TickLabels::Labels TickLabels::labels()
+{
     const std::vector<QRect> taken = ground_of_others();
-    const std::vector<Place> x_labels = places(x_axis, taken);
-    const std::vector<Place> y_labels = places(y_axis, taken);
-    draw_backings(painter, x_labels, QMargins(1, 0, 1, 0));
-    draw_backings(painter, y_labels, QMargins(0, 1, 0, 1));
-    draw_texts(painter, x_axis, x_labels);
-    draw_texts(painter, y_axis, y_labels);
+    Labels out{places(rect_->axis(QCPAxis::atBottom), taken), places(rect_->axis(QCPAxis::atLeft), taken)};
+    clear_of(out.x, out.y);
+    return out;
+}
+
+TickBoxes TickLabels::boxes()
+{
+    TickBoxes out;
+    const Labels shown = labels();
+    for (const Place& p : shown.x)
+        out.x.push_back(box_of(p));
+    for (const Place& p : shown.y)
+        out.y.push_back(box_of(p));
+    return out;
 }
 
 // The labels at the ends of an axis reach past the area's edge; there the area's background goes on
@@ -94,10 +111,11 @@ QRect TickLabels::box_of(const Place& label)
 QRect TickLabels::extent()
 {
     QRect box;
-    const std::vector<QRect> taken = ground_of_others();
-    for (QCPAxis* axis : {rect_->axis(QCPAxis::atBottom), rect_->axis(QCPAxis::atLeft)}) {
+    const Labels shown = labels();
+    for (const auto& [axis, placed] : {std::pair{rect_->axis(QCPAxis::atBottom), &shown.x},
+                                      std::pair{rect_->axis(QCPAxis::atLeft), &shown.y}}) {
         const int reach = axis->tickLabelFont().pixelSize() / 4 + 2;
-        for (const Place& p : places(axis, taken))
+        for (const Place& p : *placed)
             box |= box_of(p).adjusted(-reach, -reach, reach, reach);
     }
     return box;
@@ -119,11 +137,13 @@ std::vector<TickLabels::Place> TickLabels::places(QCPAxis* axis, const std::vect
         const QStaticText text = text_for(tick, font);
         const QSizeF size = text.size();
         const double at = axis->coordToPixel(tick);
-        out.push_back({horizontal ? QPointF(along_x_axis(at, size.width()), 0) : QPointF(0, qRound(at - size.height() / 2)),
+        out.push_back({tick,
+                       horizontal ? QPointF(along_x_axis(at, size.width()), 0) : QPointF(0, qRound(at - size.height() / 2)),
                        text});
     }
     if (horizontal)
         clear_the_ends(out, space);
+    thin_out(out, horizontal, space);
     set_across(axis, out);
     std::erase_if(out, [&](const Place& p) {
         const QRect near = box_of(p).adjusted(-space, -space, space, space);
@@ -149,6 +169,76 @@ void TickLabels::clear_the_ends(std::vector<Place>& labels, int space)
         labels.erase(labels.end() - 2);
     while (labels.size() >= 3 && crowded(labels[0], labels[1]))
         labels.erase(labels.begin() + 1);
+}
+
+namespace {
+
+// The steps at which labels are kept when every unit's label would crowd its neighbours: every 2nd,
+// 5th, 10th, 20th unit and so on, so that the numbers still read as a plain count.
+double next_step(double step)
+{
+    const double decade = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double first = step / decade;
+    return (first < 1.5 ? 2 : first < 3.5 ? 5 : 10) * decade;
+}
+
+// The pixels between two spans of one line, negative where they overlap.
+int gap_between(int first_begin, int first_end, int second_begin, int second_end)
+{
+    return std::max(first_begin, second_begin) - std::min(first_end, second_end) - 1;
+}
+
+bool multiple_of(double tick, double step)
+{
+    const double q = tick / step;
+    return std::isfinite(q) && q == std::floor(q);
+}
+
+} // namespace
+
+// Labels so near that they would touch or cover each other leave room: only those at multiples of
+// the smallest step that keeps a space between every two stay. Labels in order of their ticks.
+void TickLabels::thin_out(std::vector<Place>& labels, bool horizontal, int space)
+{
+    auto crowded = [&](const Place& a, const Place& b) {
+        const QRect first = box_of(a), second = box_of(b);
+        const int gap = horizontal ? gap_between(first.left(), first.right(), second.left(), second.right())
+                                   : gap_between(first.top(), first.bottom(), second.top(), second.bottom());
+        return gap < space;
+    };
+    auto any_crowded = [&](const std::vector<Place>& kept) {
+        for (std::size_t i = 1; i < kept.size(); ++i)
+            if (crowded(kept[i - 1], kept[i]))
+                return true;
+        return false;
+    };
+    if (!any_crowded(labels))
+        return;
+    const double span = labels.empty() ? 0 : std::abs(labels.back().tick - labels.front().tick);
+    for (double step = 2; step <= span; step = next_step(step)) {
+        std::vector<Place> kept;
+        std::copy_if(labels.begin(), labels.end(), std::back_inserter(kept),
+                     [&](const Place& p) { return multiple_of(p.tick, step); });
+        if (!any_crowded(kept)) {
+            labels = std::move(kept);
+            return;
+        }
+    }
+    // Not even two labels fit apart: the one nearest zero stays.
+    if (labels.size() > 1) {
+        auto nearest = std::min_element(labels.begin(), labels.end(),
+                                        [](const Place& a, const Place& b) { return std::abs(a.tick) < std::abs(b.tick); });
+        labels = {*nearest};
+    }
+}
+
+// Numbers of the other axis take the room first: a label that would touch one of them goes.
+void TickLabels::clear_of(std::vector<Place>& labels, const std::vector<Place>& others)
+{
+    std::erase_if(labels, [&](const Place& p) {
+        const QRect near = box_of(p).adjusted(-1, -1, 1, 1);
+        return std::any_of(others.begin(), others.end(), [&](const Place& o) { return box_of(o).intersects(near); });
+    });
 }
 
 // Below the x axis line and left of the y axis line while the labels stay inside the area there; else,

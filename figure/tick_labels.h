@@ -4,6 +4,8 @@
 #include <qcustomplot.h>
 #include <vector>
 
+#include "figure/area.h"
+
 namespace orvik {
 
 // The tick labels of an area's bottom and left axes, beside their axis lines wherever those lie, kept
@@ -16,6 +18,7 @@ public:
     explicit TickLabels(QCPAxisRect* rect);
 
     QRect extent();   // every pixel the labels of the current ticks may touch
+    TickBoxes boxes();   // the box of every label drawn
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
@@ -23,11 +26,19 @@ protected:
 
 private:
     struct Place {
+        double tick;
         QPointF top_left;
         QStaticText text;   // shared with the store, which may grow or start afresh meanwhile
     };
+    struct Labels {
+        std::vector<Place> x, y;
+    };
+    // The labels of both axes, none over another.
+    Labels labels();
     // Where the axis' labels go, clear of `taken`; none while the axis is hidden.
     std::vector<Place> places(QCPAxis* axis, const std::vector<QRect>& taken);
+    static void thin_out(std::vector<Place>& labels, bool horizontal, int space);
+    static void clear_of(std::vector<Place>& labels, const std::vector<Place>& others);
     double along_x_axis(double at, double width) const;
     static void clear_the_ends(std::vector<Place>& labels, int space);
     void set_across(QCPAxis* axis, std::vector<Place>& labels) const;

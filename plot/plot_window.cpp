@@ -7,6 +7,7 @@
 #include "analysis/derivative.h"
 #include "analysis/title.h"
 #include "desktop/application_icon.h"
+#include "desktop/screen_fit.h"
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/sampling.h"
@@ -64,7 +65,8 @@ void PlotWindow::build_window()
     root->setAttribute(Qt::WA_DeleteOnClose);
     root->setWindowTitle("Orvik V 1.8 - win B");
     root->setWindowIcon(application_icon());
-    root->setGeometry(280, 30, 700, 700);
+    // Where the screen is smaller, as a resize to fit would make it: the figure keeps its proportions.
+    open_inside_screen(root, QRect(280, 30, 700, 700), Shrink::keep_proportions);
     // Root's first child, so it goes before the figure and the controls whose signals it answers.
     setParent(root);
 
@@ -108,9 +110,15 @@ std::vector<double> PlotWindow::line_values(const std::vector<double>& xs, LineF
     return values_at(xs, [&](double v) { return (analysis.*line)(v); });
 }
 
+// A copy of the values: a curve may outlive the window's state while the window goes.
+std::function<double(double)> PlotWindow::line_function(LineFunction line) const
+{
+    return [values = analysis, line](double x) { return (values.*line)(x); };
+}
+
 void PlotWindow::draw_line(const std::vector<double>& xs, LineFunction line, const QString& colour)
 {
-    ax->plot(xs, line_values(xs, line), CurveStyle{colour, tangent_width});
+    ax->plot(xs, line_values(xs, line), CurveStyle{colour, tangent_width})->set_function(line_function(line));
 }
 
 } // namespace orvik

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -87,6 +88,8 @@ private:
     // drawing helpers
     using LineFunction = double (ParabolaAnalysis::*)(double) const;
     std::vector<double> line_values(const std::vector<double>& xs, LineFunction line) const;
+    // The line as a function of x alone, for a curve to be read between its samples.
+    std::function<double(double)> line_function(LineFunction line) const;
     void draw_line(const std::vector<double>& xs, LineFunction line, const QString& colour);
     void draw_tangents(const std::vector<double>& xs);
     void draw_white_then(std::initializer_list<LineFunction> lines, const QString& colour);

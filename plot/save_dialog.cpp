@@ -44,7 +44,7 @@ bool has_extension(const QString& name)
 
 } // namespace
 
-SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent, "Save figure")
+SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent, "Salva figura")
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);

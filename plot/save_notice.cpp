@@ -34,7 +34,7 @@ void SaveNotice::say(const QString& line)
 
 void SaveNotice::saved(const QString& path)
 {
-    show_in_middle(replace_label("Saved: " + QFileInfo(path).fileName(), "#070", note_ms));
+    show_in_middle(replace_label("Salvato: " + QFileInfo(path).fileName(), "#070", note_ms));
 }
 
 // One label at a time: a new one takes the place of whatever still shows, and goes by itself.

@@ -45,7 +45,7 @@ void SoundPlayer::on_end(ServerSound::End end)
 
 void SoundPlayer::cannot_play(const QString& reason)
 {
-    notice.say("Orvik: cannot play the sound: " + reason);
+    notice.say("Impossibile riprodurre il suono: " + reason);
 }
 
 } // namespace orvik

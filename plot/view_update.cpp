@@ -25,6 +25,7 @@ void PlotWindow::update(double)
 
     ax->set_view(view.xl, view.xr, view.yb, view.yt);
     Curve* parabola = ax->plot(samples, values, CurveStyle{col, curve_width});
+    parabola->set_function(line_function(&ParabolaAnalysis::parabola_at));
     attach_hover_cursor(fig, ax, parabola);
     draw_tangents(samples);
     trtr = 1;

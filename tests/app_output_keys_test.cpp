@@ -326,7 +326,7 @@ TEST_F(OutputFixture, AFailedWriteIsReportedAsForTheKeyS)
     press<QFileDialog>(QKeySequence::Save, [&](QFileDialog* d) { type_name(d, "", home.path() + "/kept.png"); });
     EXPECT_TRUE(QFileInfo(home.path() + "/kept.png").size() > 0);
     EXPECT_TRUE(win.probe().labels_with(line).empty());
-    EXPECT_EQ(win.probe().labels_with("Saved: kept.png").size(), 1u);
+    EXPECT_EQ(win.probe().labels_with("Salvato: kept.png").size(), 1u);
     EXPECT_EQ(QString::fromStdString(err.str()).trimmed(), line);
 }
 
@@ -350,7 +350,7 @@ TEST_F(OutputFixture, PrintingToAPdfFileGivesOnePageWithTheFigure)
 {
     const QString pdf = home.path() + "/printed.pdf";
     press<QPrintDialog>(QKeySequence::Print, [&](QPrintDialog* dialog) { print_to_file(dialog, pdf); });
-    EXPECT_EQ(win.probe().labels_with("Saved: printed.pdf").size(), 1u);
+    EXPECT_EQ(win.probe().labels_with("Salvato: printed.pdf").size(), 1u);
     ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "nothing was printed";
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is needed (scripts/install-deps installs poppler-utils)";

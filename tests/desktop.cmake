@@ -4,3 +4,11 @@ add_test(NAME desktop_package_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_tes
 add_test(NAME desktop_install_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/install_test.sh ${CMAKE_BINARY_DIR})
 add_test(NAME desktop_screenshots_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/screenshots_test.sh $<TARGET_FILE:orvik>)
 set_tests_properties(desktop_package_test desktop_install_test desktop_screenshots_test PROPERTIES TIMEOUT 300)
+
+# The faces the windows and files are drawn with, Qt's own texts in Italian, windows inside the screen.
+orvik_add_test(desktop_toolkit_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/desktop_fonts_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop_italian_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop_screen_fit_test.cpp
+  LIBS orvik_app orvik_italian orvik_screen_fit)

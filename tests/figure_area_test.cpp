@@ -260,10 +260,12 @@ TEST(Area, TickLabelsStandBesideTheAxisLinesInTheTickColour)
         QRect box(qRound(p.x()) + dx, qRound(p.y()) + dy, 12, 12);
         return testing::count_near(image, box, QColor("#ff0000"), 90);
     };
-    for (double left : {-4.0, -30.0}) {   // a view of eleven labels a side, and one of fifty-one
+    // A view of eleven labels a side, and one of fifty-one units across, too many for a label at each:
+    // there the labels at multiples of 10 stay.
+    for (double left : {-4.0, -30.0}) {
         w.ax->set_view(left, left + 10 * (left == -4 ? 1 : 5), -4, 6);
         QImage image = w.image();
-        QPointF x_tick = w.ax->pixel_at(3, 0);
+        QPointF x_tick = w.ax->pixel_at(left == -4 ? 3 : 10, 0);
         QPointF y_tick = w.ax->pixel_at(0, 3);
         EXPECT_GT(red_near(image, x_tick, -6, 3), 3) << left;    // below the x axis line
         EXPECT_GT(red_near(image, y_tick, -15, -6), 3) << left;  // left of the y axis line

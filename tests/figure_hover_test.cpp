@@ -57,6 +57,26 @@ TEST(HoverCursor, NoteShowsTheCurvePointWhileThePointerIsOnTheCurve)
     EXPECT_FALSE(w.cursor->note_visible());
 }
 
+// Between two samples the drawn line is a chord; the note reads the curve's equation at the x it
+// writes, and stands at that point of the curve.
+TEST(HoverCursor, NoteReadsTheCurvesEquationBetweenSamples)
+{
+    HoverWindow w;
+    Curve* parabola = w.ax->plot({-2, 0, 2}, {4, 0, 4}, {"red"});   // y = x², coarsely sampled
+    parabola->set_function([](double x) { return x * x; });
+    HoverCursor* cursor = attach_hover_cursor(w.fig, w.ax, parabola);
+    for (const QPointF on_chord : {QPointF(1, 2), QPointF(-1.5, 3), QPointF(0.5, 1), QPointF(1.7, 3.4)}) {
+        w.move_to(on_chord.x(), on_chord.y());
+        ASSERT_TRUE(cursor->note_visible()) << on_chord.x();
+        const QStringList lines = cursor->note_text().split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        ASSERT_TRUE(lines[0].startsWith("x=")) << lines[0].toStdString();
+        const double x = lines[0].mid(2).toDouble();
+        EXPECT_NEAR(x, on_chord.x(), 0.03);
+        EXPECT_EQ(lines[1], "y=" + QString::number(x * x, 'g', 4)) << lines[0].toStdString();
+    }
+}
+
 TEST(HoverCursor, NoteIsDrawnOnTheFigure)
 {
     HoverWindow w;

@@ -98,8 +98,24 @@ check_documentation() {
   gzip -t "$doc/changelog.Debian.gz" 2>/dev/null || fail "usr/share/doc/orvik/changelog.Debian.gz missing or not gzip"
 }
 
+# The fonts: the program reads its own fontconfig file, installed in its prefix, whatever the system prefers.
+check_pinned_fonts() {
+  local usr=$1/usr
+  local conf=$usr/share/orvik/fonts.conf
+  [ -f "$conf" ] || { fail "usr/share/orvik/fonts.conf missing"; return; }
+  local out=$1/fonts-check
+  mkdir -p "$out"
+  # fontconfig names every configuration file it loads when asked to (FC_DEBUG's CONFIG bit).
+  local loaded
+  loaded=$(HOME=$out FC_DEBUG=1024 QT_QPA_PLATFORM=offscreen timeout 60 "$usr/bin/orvik" --export "$out/f.png" a=1 2>&1 \
+    | grep -F "Loading config file from $conf" || true)
+  [ -n "$loaded" ] || fail "the installed orvik does not read $conf"
+  rm -rf "$out"
+}
+
 check_installed_tree() {
   check_programs "$1"
+  check_pinned_fonts "$1"
   check_menu_entry "$1"
   check_icons "$1"
   check_metainfo "$1"

@@ -30,7 +30,7 @@ maintainer=$(sed -n 's/^ORVIK_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
 [ -n "$maintainer" ] && [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] \
   || fail "Maintainer '$(dpkg-deb -f "$deb" Maintainer)', set to '$maintainer'"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqcustomplot2.1-qt6 libqt6webenginewidgets6 libpulse0 fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libqcustomplot2.1-qt6 libqt6webenginewidgets6 libpulse0 fonts-liberation fonts-dejavu-core; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

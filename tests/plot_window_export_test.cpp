@@ -172,7 +172,7 @@ TEST_F(SaveFixture, ASaveThatWorksTakesTheFailuresNoticeAwayAndSaysSoForAMoment)
     ASSERT_EQ(images().size(), 1);
     EXPECT_TRUE(win.probe().labels_with(failure).empty()) << "the failure's notice stayed";
     EXPECT_EQ(QString::fromStdString(err.str()).trimmed(), failure) << "a save that worked wrote an error line";
-    const auto notes = win.probe().labels_with("Saved: " + images()[0]);
+    const auto notes = win.probe().labels_with("Salvato: " + images()[0]);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_TRUE(notes[0]->isVisible());
     EXPECT_TRUE(win.w->window()->rect().contains(notes[0]->geometry()));
@@ -182,7 +182,7 @@ TEST_F(SaveFixture, ASaveThatWorksTakesTheFailuresNoticeAwayAndSaysSoForAMoment)
     save();
     ASSERT_EQ(images().size(), 1);
     const QImage with_note(folder() + "/" + images()[0]);
-    const auto newest = win.probe().labels_with("Saved: " + images()[0]);
+    const auto newest = win.probe().labels_with("Salvato: " + images()[0]);
     ASSERT_EQ(newest.size(), 1u) << "notes pile up";
     const QPointer<QLabel> shown = newest[0];
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 6000)) << "the note never went";

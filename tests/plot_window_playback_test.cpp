@@ -109,7 +109,7 @@ struct WithAudioOutput : ::testing::Test {
     QString notice() const
     {
         for (QLabel* label : win->probe().labels())
-            if (label->text().startsWith("Orvik: cannot play") && label->isVisible())
+            if (label->text().startsWith("Impossibile riprodurre il suono") && label->isVisible())
                 return label->text();
         return {};
     }

@@ -29,7 +29,7 @@ struct NoAudioOutput : ::testing::Test {
     {
         std::vector<QLabel*> found;
         for (QLabel* label : win.probe().labels())
-            if (label->text().startsWith("Orvik: cannot play the sound"))
+            if (label->text().startsWith("Impossibile riprodurre il suono"))
                 found.push_back(label);
         return found;
     }
@@ -42,7 +42,7 @@ TEST_F(NoAudioOutput, KeyHSaysSoOverTheWindowAndPrintsNothing)
     win.key_over_ax('h');
     const std::vector<QLabel*> shown = notices();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->text(), "Orvik: cannot play the sound: no audio output is available");
+    EXPECT_EQ(shown[0]->text(), "Impossibile riprodurre il suono: nessuna uscita audio");
     EXPECT_TRUE(shown[0]->isVisible());
     // Over the middle of the window, as the notice of a failed save.
     EXPECT_NEAR(shown[0]->geometry().center().x(), win.probe().root()->width() / 2, 2);

@@ -1,6 +1,7 @@
 // The tick labels of the plot window: whole and readable in both ambients, and never over a control.
 #include <QLabel>
 #include <functional>
+#include <random>
 #include <gtest/gtest.h>
 
 #include "figure/figure_media.h"
@@ -166,6 +167,80 @@ TEST_P(LabelsBesideControls, NeverCoverOne)
     ASSERT_GT(taken.count(), size.width() * size.height() / 10);
     const auto labels = testing::labels_outside(shown, bare, win.ax()->rect(), taken, 3);
     EXPECT_TRUE(testing::stay_clear(labels));
+}
+
+// No two tick numbers touch, whatever the view and the window's size: those that would are left out.
+// Every box a pixel apart from every other, of its own axis or of the other.
+::testing::AssertionResult apart(const TickBoxes& boxes)
+{
+    std::vector<QRect> all = boxes.x;
+    all.insert(all.end(), boxes.y.begin(), boxes.y.end());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            if (all[i].adjusted(-1, -1, 1, 1).intersects(all[j]))
+                return ::testing::AssertionFailure()
+                       << "boxes " << i << " and " << j << " of " << boxes.x.size() << " x and " << boxes.y.size()
+                       << " y labels meet at (" << all[j].x() << ", " << all[j].y() << ")";
+    return ::testing::AssertionSuccess();
+}
+
+struct Crowd {
+    const char* name;
+    QSize size;
+    double x_range, x_scale, y_range, y_scale;
+};
+
+void PrintTo(const Crowd& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CrowdedLabels : public ::testing::TestWithParam<Crowd> {};
+
+// Views where every unit's number would touch the next, and the x axis' numbers fall on the y axis'.
+TEST_P(CrowdedLabels, LeaveOutWhatWouldOverlap)
+{
+    const Crowd& c = GetParam();
+    OpenWindow win(parabola);
+    const auto p = win.probe();
+    win.w->window()->resize(c.size);
+    QTest::qWait(20);
+    p.xce_slider()->set_value(c.x_scale);
+    p.yce_slider()->set_value(c.y_scale);
+    p.x_slider()->set_value(c.x_range);
+    p.y_slider()->set_value(c.y_range);
+    win.fig()->show_now();
+    const TickBoxes boxes = win.ax()->tick_label_boxes();
+    EXPECT_GE(boxes.x.size(), 3u);
+    EXPECT_GE(boxes.y.size(), 3u);
+    EXPECT_TRUE(apart(boxes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, CrowdedLabels,
+    ::testing::Values(Crowd{"x_axis_along_the_bottom_over_the_y_numbers", {700, 700}, 1, 2.6, 30, 5},
+                      Crowd{"small_window_tall_y_range", {420, 360}, -4, 1, -4, 3.13},
+                      Crowd{"widest_view", {700, 700}, -30, 5, -30, 5},
+                      Crowd{"widest_view_small_window", {300, 250}, -30, 5, -30, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Random views and window sizes, from tiny windows to large ones.
+TEST(TickNumbers, NeverTouchAtAnyViewAndSize)
+{
+    OpenWindow win(parabola);
+    const auto p = win.probe();
+    std::mt19937 random(29);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    for (int round = 0; round < 150; ++round) {
+        const QSize size(qRound(uniform(120, 1400)), qRound(uniform(120, 1200)));
+        win.w->window()->resize(size);
+        for (Slider* s : p.sliders())
+            s->set_value(uniform(s->minimum(), s->maximum()));
+        win.fig()->show_now();
+        EXPECT_TRUE(apart(win.ax()->tick_label_boxes()))
+            << size.width() << "x" << size.height() << " x " << p.x_slider()->value() << " + "
+            << p.xce_slider()->value() << ", y " << p.y_slider()->value() << " + " << p.yce_slider()->value();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -174,6 +174,30 @@ QPointF note_point(const HoverCursor* cursor)
     return {lines[0].mid(2).toDouble(), lines[1].mid(2).toDouble()};
 }
 
+// Over the vertex of the worked example the note states the vertex, as the title does: the parabola's
+// own value at the x it writes, not a point of the chord between two samples, whichever step the
+// slider took.
+TEST(ViewUpdate, NoteOverTheVertexStatesTheVertex)
+{
+    for (const char* slider : {"x", "xce", "y", "yce"}) {
+        OpenWindow win(worked_example());
+        const auto p = win.probe();
+        Slider* s = slider == std::string("x") ? p.x_slider()
+                    : slider == std::string("xce") ? p.xce_slider()
+                    : slider == std::string("y") ? p.y_slider()
+                                                 : p.yce_slider();
+        s->set_value(s->value() - s->step());   // the view still holds the vertex
+        HoverCursor* cursor = win.ax()->curves()[0]->findChildren<HoverCursor*>().value(0);
+        ASSERT_NE(cursor, nullptr);
+        win.move(win.ax()->pixel_at(1, -4));
+        ASSERT_TRUE(cursor->note_visible()) << slider;
+        const QStringList lines = cursor->note_text().split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_NEAR(lines[0].mid(2).toDouble(), 1, 0.02) << slider;
+        EXPECT_EQ(lines[1], "y=-4") << slider;
+    }
+}
+
 // Hidden with "v" while the pointer moved on, the note comes back for where the pointer is now:
 // at the curve point under it, or not at all while the pointer is off the curve.
 TEST(ViewUpdate, NoteSwitchedBackOnShowsThePointUnderThePointerNow)

@@ -2,6 +2,7 @@
 
 #include "desktop/application_icon.h"
 #include "webview/guarded_page.h"
+#include "desktop/screen_fit.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -42,7 +43,7 @@ WebPageWindow::WebPageWindow(const QString& address)
     view.setPage(page);
     view.setWindowTitle("Orvik WebPage");
     view.setWindowIcon(application_icon());
-    view.resize(900, 700);
+    open_inside_screen(&view, QSize(900, 700), Shrink::each_side);
     close_on_keys();
     QObject::connect(page, &QWebEnginePage::loadingChanged, &view,
                      [this](const QWebEngineLoadingInfo& info) { on_loading(info); });

@@ -1,0 +1,94 @@
+// The faces Orvik asks for resolve to the fonts its package depends on, whatever else is installed
+// (Ghostscript's URW fonts claim "Courier" and "Helvetica" on most desktops), in the windows and in
+// the files it writes.
+#include <QFontInfo>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "app/grid_cells.h"
+#include "support/qstring_printing.h"
+#include "figure/area.h"
+#include "figure/figure.h"
+#include "figure/figure_files.h"
+#include "figure_fixture.h"
+
+namespace orvik {
+namespace {
+
+struct Face {
+    const char* name;
+    QFont font;
+    QString family;   // the font file's family that draws it
+};
+
+void PrintTo(const Face& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The font that actually draws a text, as the painter gets it: the one a window, an image or a PDF
+// shows.
+QString drawing_family(const QFont& font)
+{
+    QTextLayout layout(QStringLiteral("OK 1.5"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+}
+
+class PinnedFaces : public ::testing::TestWithParam<Face> {};
+
+TEST_P(PinnedFaces, ResolveToTheFontsThePackageDependsOn)
+{
+    const Face& c = GetParam();
+    EXPECT_EQ(QFontInfo(c.font).family(), c.family);
+    EXPECT_EQ(drawing_family(c.font), c.family);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, PinnedFaces,
+    ::testing::Values(Face{"entry_window_arial", arial(16), "Liberation Sans"},
+                      Face{"entry_window_courier_bold", courier_bold(16), "DejaVu Sans Mono"},
+                      Face{"plain_courier", QFont("Courier"), "DejaVu Sans Mono"},
+                      Face{"plain_arial", QFont("Arial"), "Liberation Sans"},
+                      Face{"figure", font_from_points(10), "DejaVu Sans"},
+                      Face{"figure_italic", font_from_points(10, true), "DejaVu Sans"},
+                      Face{"sheet", QFont("DejaVu Sans"), "DejaVu Sans"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A figure written as SVG names its face for every text, so a viewer draws it with the same font
+// rather than its own choice for a generic name.
+TEST(PinnedFonts, AnSvgFigureNamesTheFiguresFace)
+{
+    testing::MainArea w;
+    w.ax->set_title("$y=x^2$   V(0.00;0.00)\nTo1:\nTp1(1):");
+    w.ax->add_text(1, 1, "o", TextStyle{"red", 10, true});
+    const QString svg = QString::fromUtf8(figure_file(*w.fig, FigureFormat::svg));
+    QStringList families;
+    for (const auto& match : QRegularExpression(R"re(<text[^>]*font-family="([^"]*)")re").globalMatch(svg))
+        families << match.captured(1);
+    EXPECT_GT(families.size(), 5);
+    families.removeDuplicates();
+    EXPECT_EQ(families, QStringList{"DejaVu Sans"});
+}
+
+// The program names its own fontconfig file, which the build puts beside the programs as the package
+// installs it beside the program.
+TEST(PinnedFonts, TheProgramsFontconfigFileIsInForce)
+{
+    const char* file = std::getenv("FONTCONFIG_FILE");
+    ASSERT_NE(file, nullptr);
+    const std::filesystem::path path(file);
+    EXPECT_EQ(path.filename(), "fonts.conf");
+    EXPECT_EQ(path.parent_path().filename(), "orvik");
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+}
+
+} // namespace
+} // namespace orvik
