@@ -67,13 +67,13 @@ QString ServerSound::connect_and_play()
 {
     loop = pa_threaded_mainloop_new();
     if (!loop)
-        return "no audio output is available";
+        return "nessuna uscita audio";
     pa_threaded_mainloop_lock(loop);
     QString why;
     if (pa_threaded_mainloop_start(loop) < 0 || !connect_to_server())
-        why = "no audio output is available";
+        why = "nessuna uscita audio";
     else if (!open_stream())
-        why = "the audio output could not be opened";
+        why = "l'uscita audio non si apre";
     pa_threaded_mainloop_unlock(loop);
     return why;
 }

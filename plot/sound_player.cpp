@@ -40,7 +40,7 @@ void SoundPlayer::on_end(ServerSound::End end)
 {
     playing_now.reset();
     if (end == ServerSound::End::failed)
-        cannot_play("the audio output failed");
+        cannot_play("l'uscita audio si è interrotta");
 }
 
 void SoundPlayer::cannot_play(const QString& reason)

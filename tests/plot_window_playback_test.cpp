@@ -203,7 +203,7 @@ TEST_F(WithAudioOutput, KeyHFindsTheServerThatCameBackAfterNone)
     server->stop();
     win->key_over_ax('h');
     EXPECT_FALSE(win->probe().sound_playing());
-    EXPECT_EQ(notice(), "Orvik: cannot play the sound: no audio output is available");
+    EXPECT_EQ(notice(), "Impossibile riprodurre il suono: nessuna uscita audio");
 
     server->start();
     ASSERT_TRUE(server->answers());
@@ -222,7 +222,7 @@ TEST_F(WithAudioOutput, KeyHFindsTheServerThatCameBackAfterItWasKilledMidSound)
     QTRY_COMPARE(server->sound_streams(), 1);
     server->kill();
     QTRY_VERIFY(!win->probe().sound_playing());
-    EXPECT_EQ(notice(), "Orvik: cannot play the sound: the audio output failed");
+    EXPECT_EQ(notice(), "Impossibile riprodurre il suono: l'uscita audio si è interrotta");
 
     server->start();
     ASSERT_TRUE(server->answers());

@@ -50,7 +50,7 @@ TEST(SmallScreen, ThePlotWindowIsAsAResizeWouldMakeIt)
     resized.w->window()->resize(700, 700);
     resized.fig()->replot();
     resized.w->window()->resize(size);
-    EXPECT_TRUE(figure_png(*resized.fig()) == figure_png(*fitted.fig()));
+    EXPECT_TRUE(figure_png(*resized.fig()).bytes == figure_png(*fitted.fig()).bytes);
     const auto labels = resized.probe().labels();
     const auto fitted_labels = fitted.probe().labels();
     ASSERT_EQ(labels.size(), fitted_labels.size());
