@@ -5,6 +5,7 @@ set(orvik_analysis_sources
   exact_number.cpp
   surd.cpp
   exact_analysis.cpp
+  parabola_problems.cpp
   parabola_analysis.cpp
   equation_texts.cpp
   formula_texts.cpp
