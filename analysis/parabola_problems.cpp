@@ -204,6 +204,16 @@ std::optional<ProblemGivens> givens_of_texts(ProblemKind kind, const std::vector
     return givens;
 }
 
+CoefficientSet found_coefficients(const ProblemSolution& solution, CoefficientSet others)
+{
+    others.a = nearest_double(solution.a);
+    others.b = nearest_double(solution.b);
+    others.c = nearest_double(solution.c);
+    others.typed.a = others.typed.b = others.typed.c = "";
+    others.exact = ExactCoefficients{solution.a, solution.b, solution.c};
+    return others;
+}
+
 ProblemSolution solve_problem(const ProblemGivens& g)
 {
     if (g.values.size() != description_of(g.kind).fields.size())

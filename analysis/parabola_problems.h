@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/coefficient_set.h"
+
 namespace orvik {
 
 enum class ProblemKind {
@@ -56,6 +58,10 @@ struct ProblemSolution {
 };
 
 ProblemSolution solve_problem(const ProblemGivens& givens);
+
+// The values of a plot window for the parabola found: its exact a, b and c with their nearest doubles,
+// and the other values (Xo1 … Yp2) as `others` gives them.
+CoefficientSet found_coefficients(const ProblemSolution& solution, CoefficientSet others = {});
 
 // The refusal of a solution whose a came out 0.
 inline constexpr const char* straight_line_refusal = "la curva trovata \u00e8 una retta, non una parabola";

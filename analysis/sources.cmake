@@ -9,6 +9,7 @@ set(orvik_analysis_sources
   parabola_analysis.cpp
   equation_texts.cpp
   formula_texts.cpp
+  coefficient_texts.cpp
   title.cpp
   polynomial.cpp
   polynomial_parser.cpp

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <exception>
 
-#include "analysis/derivative.h"
+#include "analysis/coefficient_texts.h"
 #include "analysis/title.h"
 #include "desktop/application_icon.h"
 #include "figure/area.h"
@@ -21,7 +21,7 @@ PlotWindow* PlotWindow::open(const CoefficientSet& values)
     const FormulaTexts texts = make_texts(analysis->coef, *analysis);
     std::string derivative;
     try {
-        derivative = Orvik_der::deriv(expression_text(texts));
+        derivative = title_derivative(analysis->coef, texts);
     } catch (const std::exception&) {
         return nullptr;   // cannot happen for texts we wrote ourselves; never open half a window
     }
