@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "analysis/wav_file.h"
+#include "app/command_problem.h"
 #include "app/command_values.h"
 #include "app/display_start.h"
 #include "figure/figure_files.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int written = 0;
 constexpr int write_failed = 1;
 constexpr int usage_error = 2;
+constexpr int no_parabola_found = 1;
 
 // The file asked for.
 WriteOutcome write_output(PlotWindow& window, const CommandRequest& request)
@@ -101,7 +103,13 @@ int run_command_line(int argc, char** argv)
     if (!request.error.isEmpty())
         return usage(request.error);
 
-    PlotWindow* window = PlotWindow::open(request.values);
+    QString refusal;
+    PlotWindow* window = request.problem ? open_problem_window(*request.problem, request.values, refusal)
+                                         : PlotWindow::open(request.values);
+    if (!window && request.problem) {
+        std::cerr << "orvik: " << refusal.toStdString() << std::endl;
+        return no_parabola_found;
+    }
     if (!window)
         return usage(no_parabola_reason(request.values));
     window->window()->resize(request.size);

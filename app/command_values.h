@@ -1,5 +1,6 @@
 #pragma once
 #include "analysis/coefficient_set.h"
+#include "analysis/parabola_problems.h"
 #include "figure/figure_files.h"
 #include "plot/view_choice.h"
 
@@ -41,7 +42,8 @@ struct CommandRequest {
     Output output = Output::figure;
     FigureFormat format = FigureFormat::png;   // of the figure alone
     QSize size{700, 700};
-    CoefficientSet values;
+    CoefficientSet values;   // with a problem, only Xo1 … Yp2
+    std::optional<ProblemGivens> problem;   // when the values named are a problem's
     ViewChoice view;
     QString error;   // empty when everything could be read
 };

@@ -15,6 +15,18 @@ namespace orvik {
 
 PlotWindow* PlotWindow::open(const CoefficientSet& values)
 {
+    return open_for(values, std::nullopt);
+}
+
+PlotWindow* PlotWindow::open(const ProblemSolution& found, const CoefficientSet& others)
+{
+    if (!found.found())
+        return nullptr;
+    return open_for(found_coefficients(found, others), found);
+}
+
+PlotWindow* PlotWindow::open_for(const CoefficientSet& values, std::optional<ProblemSolution> found_by)
+{
     const auto analysis = analyse(values);
     if (!analysis)
         return nullptr;
@@ -25,11 +37,12 @@ PlotWindow* PlotWindow::open(const CoefficientSet& values)
     } catch (const std::exception&) {
         return nullptr;   // cannot happen for texts we wrote ourselves; never open half a window
     }
-    return new PlotWindow(*analysis, texts, derivative);
+    return new PlotWindow(*analysis, texts, derivative, std::move(found_by));
 }
 
-PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& texts_, const std::string& derivative_)
-    : analysis(analysis_), texts(texts_), derivative(derivative_)
+PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& texts_, const std::string& derivative_,
+                       std::optional<ProblemSolution> found_by_)
+    : analysis(analysis_), texts(texts_), derivative(derivative_), found_by(std::move(found_by_))
 {
     build_window();
 

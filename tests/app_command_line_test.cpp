@@ -198,6 +198,33 @@ INSTANTIATE_TEST_SUITE_P(RefusedValues, CommandLine, ::testing::Values(
                 "--y-range 1e309 is too large: the largest number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A problem instead of a, b and c: chosen by the names given, its refusals status 1 with the reason.
+INSTANTIATE_TEST_SUITE_P(Problems, CommandLine, ::testing::Values(
+    CommandCase{"three_points", {"--export", "FILE.png", "Ax=0", "Ay=1", "Bx=3", "By=2", "Cx=-3", "Cy=6"}, 0, ""},
+    CommandCase{"vertex_point_with_tangent", {"--export", "FILE.svg", "Vx=1", "Vy=-4", "Px=3", "Py=0", "Xo1=3"}, 0, ""},
+    CommandCase{"focus_directrix_page", {"--export", "FILE.pdf", "--solution", "Fx=0", "Fy=0.75", "k=-0.75"}, 0, ""},
+    CommandCase{"vertex_focus_sheet", {"--export", "FILE.html", "--solution", "Vx=1", "Vy=-4", "Fx=1", "Fy=-3,75"}, 0, ""},
+    CommandCase{"vertex_directrix_sound", {"--export", "FILE.wav", "--x-range", "-6", "Vx=0", "Vy=1", "k=1.75"}, 0, ""},
+    CommandCase{"axis_two_points_dark", {"--export", "FILE.png", "--dark", "h=1", "Ax=3", "Ay=0", "Bx=0", "By=-3"}, 0, ""},
+    CommandCase{"aligned_points", {"--export", "FILE.png", "Ax=0", "Ay=0", "Bx=1", "By=1", "Cx=2", "Cy=2"}, 1,
+                "orvik: A, B e C sono allineati: nessuna parabola con asse verticale passa per i tre punti"},
+    CommandCase{"a_straight_line", {"--export", "FILE.png", "Vx=1", "Vy=2", "Px=4", "Py=2"}, 1,
+                "la curva trovata \u00e8 una retta, non una parabola"},
+    CommandCase{"focus_on_directrix", {"--export", "FILE.pdf", "--solution", "Fx=1", "Fy=2", "k=2"}, 1,
+                "F sta sulla direttrice"},
+    CommandCase{"beyond_the_numbers", {"--export", "FILE.png", "Vx=0", "Vy=1e-309", "k=0"}, 1,
+                "Numeri troppo grandi o troppo piccoli per il programma"},
+    CommandCase{"with_a", {"--export", "FILE.png", "a=1", "Vx=1", "Vy=2", "k=0"}, 2,
+                "a, b, c are not given with a problem's values"},
+    CommandCase{"two_problems_mixed", {"--export", "FILE.png", "Vx=1", "Vy=2", "k=0", "Px=1", "Py=3"}, 2,
+                "Vx, Vy, k, Px, Py are not the values of one problem"},
+    CommandCase{"a_value_missing", {"--export", "FILE.png", "Fx=1", "Fy=2"}, 2,
+                "Fx, Fy are not the values of one problem: give all of one of Ax Ay Bx By Cx Cy | Vx Vy Px Py"},
+    CommandCase{"a_value_empty", {"--export", "FILE.png", "Vx=1", "Vy=", "k=0"}, 2, "Vy= is empty"},
+    CommandCase{"a_value_no_number", {"--export", "FILE.png", "Vx=1", "Vy=2x", "k=0"}, 2, "Vy=2x is not a number"},
+    CommandCase{"a_value_twice", {"--export", "FILE.png", "Vx=1", "Vy=2", "k=0", "k=1"}, 2, "k is given twice"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The command line as the program reads it, before any window is made.
 CommandRequest request_for(const QStringList& arguments)
 {
@@ -268,6 +295,32 @@ TEST(CommandLineValues, EmptyOrLeftOutValuesAreWhatEmptyFieldsGive)
     const TypedTexts& t = request.values.typed;
     EXPECT_EQ((std::vector<std::string>{t.a, t.b, t.c, t.Xo1, t.Xo2, t.Xp1, t.Yp1, t.Xp2, t.Yp2}),
               (std::vector<std::string>{"0.7", "0", "0", "", "", "", "", "", ""}));
+}
+
+TEST(CommandLineValues, TheNamesGivenChooseTheProblem)
+{
+    const struct {
+        QStringList arguments;
+        ProblemKind kind;
+    } cases[] = {
+        {{"Ax=0", "Ay=1", "Bx=3", "By=2", "Cx=-3", "Cy=6"}, ProblemKind::three_points},
+        {{"Py=0", "Px=3", "Vy=-4", "Vx=1"}, ProblemKind::vertex_point},
+        {{"Fx=0", "Fy=0.75", "k=-0.75"}, ProblemKind::focus_directrix},
+        {{"Vx=1", "Vy=-4", "Fx=1", "Fy=-3,75"}, ProblemKind::vertex_focus},
+        {{"Vx=0", "Vy=1", "k=1.75", "Xp1=2", "Yp1=5"}, ProblemKind::vertex_directrix},
+        {{"h=1", "Ax=3", "Ay=0", "Bx=0", "By=\u22123"}, ProblemKind::axis_two_points},
+    };
+    for (const auto& c : cases) {
+        const CommandRequest request = request_for(c.arguments);
+        ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+        ASSERT_TRUE(request.problem.has_value());
+        EXPECT_EQ(request.problem->kind, c.kind);
+    }
+    const CommandRequest focus = request_for({"Vx=1", "Vy=-4", "Fx=1", "Fy=-3,75", "Xo1=3"});
+    EXPECT_EQ((*focus.problem)["Fy"], mpq_class(-15, 4));
+    EXPECT_EQ(focus.values.Xo1, 3.0);
+    EXPECT_EQ(focus.values.typed.Xo1, "3");
+    EXPECT_FALSE(request_for({"a=1"}).problem.has_value());
 }
 
 TEST(CommandLineValues, SlidersTakeTheSameNumbers)
