@@ -10,6 +10,7 @@
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/sampling.h"
+#include "plot/problem_drawing.h"
 
 namespace orvik {
 
@@ -89,6 +90,10 @@ void PlotWindow::build_window()
 
 void PlotWindow::draw_initial_curves()
 {
+    if (found_by) {
+        problem_drawing = std::make_unique<ProblemDrawing>(ax, found_by->givens);
+        problem_drawing->draw();
+    }
     draw_tangents(x);
     ax->plot(x, y2, CurveStyle{col, curve_width});
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class Area;
 class Curve;
 class Figure;
 class FigureReading;
+class ProblemDrawing;
 class RadioGroup;
 class Slider;
 class Text;
@@ -116,6 +118,7 @@ private:
     FormulaTexts texts;
     std::string derivative;    // the derivative's text, as the title shows it after "Dy="
     std::optional<ProblemSolution> found_by;
+    std::unique_ptr<ProblemDrawing> problem_drawing;   // for a parabola found by a problem: what it was given
 
     // Colours of the curve families: the parabola and the derivative (col), the tangents at Xo1 and
     // Xo2 (col_t1, col_t2), the two tangents through P1 and through P2 (col_p, col_p2). Set by the
