@@ -4,6 +4,7 @@
 #include "app/command_problem.h"
 #include "app/command_values.h"
 #include "app/display_start.h"
+#include "app/problems_window.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
 #include "plot/plot_window.h"
@@ -66,9 +67,9 @@ int usage(const QString& message)
 
 } // namespace
 
-bool wants_command_line(int argc, char**)
+bool wants_command_line(int argc, char** argv)
 {
-    return argc > 1;
+    return argc > 1 && !wants_problems_window(argc, argv);
 }
 
 int run_command_line(int argc, char** argv)

@@ -25,6 +25,8 @@ struct CommandOptions {
                             "WxH"};
     QCommandLineOption solution{"solution", "With a .pdf FILE: one A4 page, the figure above and its worked solution "
                                             "below. With an .html FILE: the worked solution alone, a self-contained page."};
+    QCommandLineOption problems{"problems", "Open the window \"Orvik - problemi\", where the problems are chosen from a "
+                                            "list; given alone, with no other argument."};
     QCommandLineOption dark{"dark", "The \"Dark\" ambient: black plotting area, red axes."};
     QCommandLineOption x_range{"x-range", "Left end of the x range, -30 to 30 (the \"X Range\" slider; default -4).",
                                "V"};

@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Problems, CommandLine, ::testing::Values(
                 "Fx, Fy are not the values of one problem: give all of one of Ax Ay Bx By Cx Cy | Vx Vy Px Py"},
     CommandCase{"a_value_empty", {"--export", "FILE.png", "Vx=1", "Vy=", "k=0"}, 2, "Vy= is empty"},
     CommandCase{"a_value_no_number", {"--export", "FILE.png", "Vx=1", "Vy=2x", "k=0"}, 2, "Vy=2x is not a number"},
-    CommandCase{"a_value_twice", {"--export", "FILE.png", "Vx=1", "Vy=2", "k=0", "k=1"}, 2, "k is given twice"}),
+    CommandCase{"a_value_twice", {"--export", "FILE.png", "Vx=1", "Vy=2", "k=0", "k=1"}, 2, "k is given twice"},
+    CommandCase{"problems_window_with_more", {"--problems", "--export", "FILE.png", "Vx=1", "Vy=2", "k=0"}, 2,
+                "--problems opens the problems window and takes no other argument"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The command line as the program reads it, before any window is made.
