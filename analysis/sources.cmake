@@ -24,6 +24,7 @@ set(orvik_analysis_sources
   solution_curve_steps.cpp
   solution_tangent_steps.cpp
   solution_point_steps.cpp
+  problem_steps.cpp
   audio_trace.cpp
   wav_file.cpp
 )

@@ -432,6 +432,24 @@ TEST(CommandLineFiles, TheSolutionPageAndSheetHoldTheWorkingAsText)
     EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/key.pdf"}).contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
+// A found parabola's sheet begins with its problem, then works out the parabola as any other.
+TEST(CommandLineFiles, AProblemsSheetBeginsWithTheProblemSolved)
+{
+    QTemporaryDir scratch;
+    ASSERT_EQ(orvik({"--export", scratch.path() + "/found.html", "--solution", "Vx=1", "Vy=-4", "Px=3", "Py=0"}).exit_code,
+              0);
+    QFile html(scratch.path() + "/found.html");
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(html.readAll()).remove(QRegularExpression("<[^>]*>"));
+    const qsizetype problem = sheet.indexOf("Problema"), solving = sheet.indexOf("Risoluzione per sostituzione");
+    const qsizetype found = sheet.indexOf("Parabola trovata"), equation = sheet.indexOf("Equazione");
+    EXPECT_GE(problem, 0);
+    EXPECT_LT(problem, solving);
+    EXPECT_LT(solving, found);
+    EXPECT_LT(found, equation);
+    EXPECT_TRUE(sheet.contains("Discriminante"));
+}
+
 TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)
 {
     TemporaryHome home;
