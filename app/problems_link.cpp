@@ -41,9 +41,9 @@ QPushButton* add_problems_link(QWidget* window)
     link->setAccessibleDescription("apre la finestra dei problemi sulla parabola");
     link->adjustSize();
     link->move((window->width() - link->width()) / 2, window->height() - link->height() - foot_margin);
-    QObject::connect(link, &QPushButton::clicked, link, [] { ProblemsWindow::open(); });
+    QObject::connect(link, &QPushButton::clicked, link, [] { ProblemsWindow::show(); });
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), window);
-    QObject::connect(f2, &QShortcut::activated, link, [] { ProblemsWindow::open(); });
+    QObject::connect(f2, &QShortcut::activated, link, [] { ProblemsWindow::show(); });
     return link;
 }
 

@@ -9,6 +9,7 @@
 #include "plot/image_folder.h"
 #include "plot/plot_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
@@ -52,6 +53,33 @@ ProblemsWindow* ProblemsWindow::open()
     window->root->activateWindow();
     window->list->setFocus();
     return window;
+}
+
+namespace {
+
+// The problems window a top-level window holds, if it is one. The class has no meta-object of its
+// own, so it is told apart by its C++ type.
+ProblemsWindow* problems_in(const QWidget* window)
+{
+    for (QObject* child : window->children())
+        if (auto* problems = dynamic_cast<ProblemsWindow*>(child))
+            return problems;
+    return nullptr;
+}
+
+} // namespace
+
+ProblemsWindow* ProblemsWindow::show()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        ProblemsWindow* open_one = problems_in(window);
+        if (open_one && window->isVisible()) {
+            window->raise();
+            window->activateWindow();
+            return open_one;
+        }
+    }
+    return open();
 }
 
 ProblemsWindow::ProblemsWindow()

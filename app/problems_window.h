@@ -28,6 +28,8 @@ class ProblemsWindow : public QObject {
 public:
     // Builds the window and shows it.
     static ProblemsWindow* open();
+    // The window already open brought to the front with what it holds, or a new one.
+    static ProblemsWindow* show();
 
     // "OK": the plot window of the parabola the chosen problem finds, or the notice of why none
     // opened (nullptr).

@@ -22,7 +22,12 @@ QWidget* problems_window()
 
 ProblemsWindow* problems_of(QWidget* window)
 {
-    return window ? window->findChild<ProblemsWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window)
+        return nullptr;
+    for (QObject* child : window->children())
+        if (auto* problems = dynamic_cast<ProblemsWindow*>(child))
+            return problems;
+    return nullptr;
 }
 
 QString plot_title(const QWidget* plot)
@@ -91,7 +96,16 @@ TEST_F(EntryWindowTest, TheLinkAtTheFootOpensItBelowEveryRow)
     EXPECT_LE(link->geometry().bottom(), root->height());
     link->setFocus();
     QTest::keyClick(link, Qt::Key_Space);
-    EXPECT_NE(problems_window(), nullptr);
+    QWidget* shown = problems_window();
+    ASSERT_NE(shown, nullptr);
+    // Asked for again, the window open comes to the front with what was typed in it; no second one.
+    problems_of(shown)->fields_of(ProblemKind::three_points).front()->setText("5");
+    QTest::keyClick(window->e1.entry1, Qt::Key_F2);
+    int open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        open += top->isVisible() && top->windowTitle() == "Orvik - problemi";
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(problems_of(problems_window())->fields_of(ProblemKind::three_points).front()->text(), "5");
 }
 
 TEST_F(EntryWindowTest, ChooseTypeAndOkOpensThePlotWindowOfTheParabolaFound)
