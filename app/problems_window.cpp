@@ -31,14 +31,6 @@ constexpr int window_height = 520;
 // The room below "OK" that the notice of a refusal takes.
 constexpr int notice_room = 90;
 
-// The same border as the entry window's fields: 4:1 against the grey, thicker and blue with the focus.
-void draw_clear_border(QLineEdit* field)
-{
-    field->setStyleSheet("QLineEdit { border: 1px solid #767676; border-radius: 2px; padding: 1px 2px;"
-                         " background: palette(base); }"
-                         " QLineEdit:focus { border: 2px solid #1a5fb4; padding: 0px 1px; }");
-}
-
 QString caption_text(const ProblemField& field)
 {
     return QString::fromStdString(field.name) + ":";
@@ -213,7 +205,7 @@ PlotWindow* ProblemsWindow::solve()
         return nullptr;
     const std::optional<ProblemGivens> givens = givens_of_texts(chosen(), *texts);
     if (!givens) {
-        refuse("Numeri troppo grandi o troppo piccoli per il programma");
+        refuse(beyond_the_numbers);
         return nullptr;
     }
     QString refusal;
