@@ -378,7 +378,11 @@ TEST_P(CommandLineHelp, GoesToTheConsoleWithStatusZero)
 }
 
 const QStringList help_pieces{"--export", ".wav FILE", "--solution", "--size", "--dark", "--x-range", "--x-scale", "--y-range",
-                              "--y-scale", "2.5e+3", "W and H each from 1 to 10000", "--help-all"};
+                              "--y-scale", "2.5e+3", "W and H each from 1 to 10000", "--help-all", "--problems",
+                              "Ax= Ay= Bx= By= Cx= Cy= through three points", "Vx= Vy= Px= Py= vertex V and a point P",
+                              "Fx= Fy= k= focus F and directrix y = k", "Vx= Vy= Fx= Fy= vertex V and focus F",
+                              "Vx= Vy= k= vertex V and directrix y = k", "h= Ax= Ay= Bx= By= axis x = h",
+                              "exits with status 1"};
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp, ::testing::Values(
     HelpCase{"help", {"--help"}, help_pieces},
