@@ -1,5 +1,6 @@
 #include "plot/problem_drawing.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "analysis/exact_number.h"
@@ -48,10 +49,33 @@ double nearest(const ProblemGivens& givens, const std::string& name)
     return nearest_double(givens[name]);
 }
 
+// A value as it was typed: a decimal, written out whole.
+QString written(const ProblemGivens& givens, const std::string& name)
+{
+    const mpq_class& value = givens[name];
+    return QString::fromStdString(exact_decimal_text(value).value_or(rounded_text(value)));
+}
+
+QString reading_of(const ProblemGivens& givens, const std::vector<const char*>& names)
+{
+    QStringList points;
+    for (const char* name : names) {
+        const std::string n(name);
+        points << QString(name) + "(" + written(givens, n + "x") + " ; " + written(givens, n + "y") + ")";
+    }
+    QString text = "Given: " + points.join(", ") + (points.size() == 1 ? ", drawn as a ring" : ", drawn as rings");
+    if (givens.kind == ProblemKind::focus_directrix || givens.kind == ProblemKind::vertex_directrix)
+        text += "; the directrix y = " + written(givens, "k") + ", dashed";
+    if (givens.kind == ProblemKind::axis_two_points)
+        text += "; the axis x = " + written(givens, "h") + ", dashed";
+    return text + ".";
+}
+
 } // namespace
 
 ProblemDrawing::ProblemDrawing(Area* area_, const ProblemGivens& givens)
     : area(area_)
+    , said(reading_of(givens, point_names(givens.kind)))
 {
     for (const char* name : point_names(givens.kind)) {
         const std::string n(name);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <vector>
 
 #include "analysis/parabola_problems.h"
@@ -26,6 +27,8 @@ public:
     void show_labels();
 
     const std::vector<Text*>& labels() const { return texts; }
+    // What is drawn, for a screen reader: "Given: A(0 ; 1), B(3 ; 2), C(-3 ; 6), drawn as rings."
+    const QString& reading() const { return said; }
 
 private:
     struct Point {
@@ -42,6 +45,7 @@ private:
     std::vector<Point> points;
     std::vector<Line> lines;
     std::vector<Text*> texts;
+    QString said;
 };
 
 } // namespace orvik

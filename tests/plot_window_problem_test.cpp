@@ -2,6 +2,7 @@
 // problem gave drawn and labelled in a style of its own; an ordinary window has none of it.
 #include <gtest/gtest.h>
 
+#include "figure/figure_reading.h"
 #include "plot/problem_drawing.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
@@ -108,6 +109,16 @@ TEST(ProblemWindow, AViewChangeDrawsThemAgainAndRKeepsTheirLabels)
     win.key('a', win.ax()->pixel_at(2, 2));
     win.key('r', win.ax()->pixel_at(2, 2));
     EXPECT_EQ(label_texts(win), (std::vector<QString>{"A", "B", "asse"}));
+}
+
+TEST(ProblemWindow, AScreenReaderHearsWhatWasGiven)
+{
+    OpenWindow win(PlotWindow::open(solved(ProblemKind::focus_directrix, {"1", "-3.75", "-4.25"})));
+    const QString description = FigureReading::of(win.fig())->description();
+    EXPECT_TRUE(description.startsWith("Given: F(1 ; -3.75), drawn as a ring; the directrix y = -4.25, dashed. "))
+        << description.toStdString();
+    OpenWindow ordinary(testing_values::worked_example());
+    EXPECT_FALSE(FigureReading::of(ordinary.fig())->description().contains("Given"));
 }
 
 TEST(ProblemWindow, AnOrdinaryWindowHasNoneOfIt)
