@@ -1,4 +1,6 @@
 #pragma once
+#include <gmpxx.h>
+
 #include <optional>
 #include <string>
 
@@ -12,11 +14,20 @@ struct TypedTexts {
     std::string a{}, b{}, c{}, Xo1{}, Xo2{}, Xp1{}, Yp1{}, Xp2{}, Yp2{};
 };
 
+// Coefficients known exactly that no decimal states: a parabola found from its points or its focus
+// has a = 1/3 as readily as a = 2.
+struct ExactCoefficients {
+    mpq_class a, b, c;
+};
+
 // The nine values read from the entry form. Absent differs from zero, and the sign of zero is kept.
 struct CoefficientSet {
     double a = 0, b = 0, c = 0;
     std::optional<double> Xo1, Xo2, Xp1, Yp1, Xp2, Yp2;
     TypedTexts typed;
+    // When present, a, b and c are these exactly, and a, b, c above are their nearest doubles; the
+    // typed texts of a, b and c are then not read.
+    std::optional<ExactCoefficients> exact{};
 };
 
 } // namespace orvik

@@ -79,9 +79,15 @@ std::optional<ExactPointTangents> tangents_through(const ExactValues& k, const s
 ExactValues exact_values(const CoefficientSet& set)
 {
     const TypedTexts& t = set.typed;
-    return {exact_of(t.a, set.a),     exact_of(t.b, set.b),     exact_of(t.c, set.c),
-            exact_of(t.Xo1, set.Xo1), exact_of(t.Xo2, set.Xo2), exact_of(t.Xp1, set.Xp1),
-            exact_of(t.Yp1, set.Yp1), exact_of(t.Xp2, set.Xp2), exact_of(t.Yp2, set.Yp2)};
+    ExactValues values{exact_of(t.a, set.a),     exact_of(t.b, set.b),     exact_of(t.c, set.c),
+                       exact_of(t.Xo1, set.Xo1), exact_of(t.Xo2, set.Xo2), exact_of(t.Xp1, set.Xp1),
+                       exact_of(t.Yp1, set.Yp1), exact_of(t.Xp2, set.Xp2), exact_of(t.Yp2, set.Yp2)};
+    if (set.exact) {
+        values.a = set.exact->a;
+        values.b = set.exact->b;
+        values.c = set.exact->c;
+    }
+    return values;
 }
 
 ExactAnalysis exact_analysis(const ExactValues& k)

@@ -1,5 +1,6 @@
 #include "analysis/formula_texts.h"
 
+#include "analysis/coefficient_texts.h"
 #include "analysis/equation_texts.h"
 #include "analysis/number_text.h"
 
@@ -51,6 +52,8 @@ FormulaTexts make_texts(const CoefficientSet& values, const ParabolaAnalysis& an
     t.a2 = t.a1 + "$x^2$";
     t.b2 = x_term_text(b, t.b1);
     t.c2 = c == 0 ? "" : t.c1;
+    if (values.exact)
+        write_exact_coefficients(t, *values.exact);
 
     // Presence is read from the analysis, where an unusable value is already absent and a line a
     // figure cannot draw has no text either.

@@ -74,10 +74,10 @@ std::vector<SolutionStep> solution_steps(const ParabolaAnalysis& p, const Formul
     const ExactValues& k = p.exact.k;
     const CoefficientSet& coef = p.coef;
     std::vector<SolutionStep> steps{
-        equation_step(k, t, title_rounds({{coef.a, &k.a}, {coef.b, &k.b}, {coef.c, &k.c}}))};
+        equation_step(k, t, !coef.exact && title_rounds({{coef.a, &k.a}, {coef.b, &k.b}, {coef.c, &k.c}}))};
     add_curve_steps(steps, p.exact, t);
     // The derivative 2ax + b has no c.
-    steps.push_back(derivative_step(k, derivative, title_rounds({{coef.a, &k.a}, {coef.b, &k.b}})));
+    steps.push_back(derivative_step(k, derivative, !coef.exact && title_rounds({{coef.a, &k.a}, {coef.b, &k.b}})));
     add_tangent_steps(steps, p, t);
     return steps;
 }

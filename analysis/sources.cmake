@@ -5,9 +5,11 @@ set(orvik_analysis_sources
   exact_number.cpp
   surd.cpp
   exact_analysis.cpp
+  parabola_problems.cpp
   parabola_analysis.cpp
   equation_texts.cpp
   formula_texts.cpp
+  coefficient_texts.cpp
   title.cpp
   polynomial.cpp
   polynomial_parser.cpp
@@ -22,6 +24,7 @@ set(orvik_analysis_sources
   solution_curve_steps.cpp
   solution_tangent_steps.cpp
   solution_point_steps.cpp
+  problem_steps.cpp
   audio_trace.cpp
   wav_file.cpp
 )

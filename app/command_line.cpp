@@ -1,9 +1,11 @@
 #include "app/command_line.h"
 
 #include "analysis/wav_file.h"
+#include "app/command_problem.h"
 #include "app/command_values.h"
 #include "app/display_start.h"
 #include "app/drawing_room.h"
+#include "app/problems_window.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
 #include "plot/plot_window.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr int written = 0;
 constexpr int write_failed = 1;
 constexpr int usage_error = 2;
+constexpr int no_parabola_found = 1;
 
 // The file asked for.
 WriteOutcome write_output(PlotWindow& window, const CommandRequest& request)
@@ -85,9 +88,9 @@ bool given_unchanged(const QString& file, int argc, char** argv)
 
 } // namespace
 
-bool wants_command_line(int argc, char**)
+bool wants_command_line(int argc, char** argv)
 {
-    return argc > 1;
+    return argc > 1 && !wants_problems_window(argc, argv);
 }
 
 int run_command_line(int argc, char** argv)
@@ -127,7 +130,13 @@ int run_command_line(int argc, char** argv)
     if (!no_room.isEmpty())
         return cannot_write(request.file, no_room);
 
-    PlotWindow* window = PlotWindow::open(request.values);
+    QString refusal;
+    PlotWindow* window = request.problem ? open_problem_window(*request.problem, request.values, refusal)
+                                         : PlotWindow::open(request.values);
+    if (!window && request.problem) {
+        std::cerr << "orvik: " << refusal.toStdString() << std::endl;
+        return no_parabola_found;
+    }
     if (!window)
         return usage(no_parabola_reason(request.values));
     window->window()->resize(request.size);

@@ -1,6 +1,7 @@
 #include "app/command_values.h"
 
 #include "analysis/exact_number.h"
+#include "app/command_problem.h"
 #include "app/printed_number.h"
 
 #include <QCommandLineParser>
@@ -15,7 +16,7 @@ namespace orvik {
 
 namespace {
 
-constexpr char value_names[] = "a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2";
+constexpr char value_names[] = "a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2, or a problem's";
 
 // Why a value's text gives no number, after the value itself ("a=2x", "--x-range 1e999").
 QString refusal(PrintedNumber::Reading reading)
@@ -73,10 +74,12 @@ std::optional<ValueSlot> slot_named(const QString& name, CoefficientSet& values)
 
 // Each name=value argument. An empty value is a field left empty: a, b and c stay 0, as the entry
 // window writes them, and the others stay not given.
-QString read_values(const QStringList& arguments, CoefficientSet& values)
+QString read_values(const QStringList& arguments, CoefficientSet& values, std::optional<ProblemGivens>& problem)
 {
     values.typed.a = values.typed.b = values.typed.c = "0";
     QStringList seen;
+    std::vector<NamedText> problem_values;
+    bool coefficients_given = false;
     for (const QString& argument : arguments) {
         const qsizetype equals = argument.indexOf('=');
         if (equals < 0)
@@ -89,15 +92,19 @@ QString read_values(const QStringList& arguments, CoefficientSet& values)
             return name + " is given twice";
         seen.append(name);
         const std::optional<ValueSlot> slot = slot_named(name, values);
-        if (!slot)
-            return "unknown value " + name + " (the names are " + value_names + ")";
-        if (text.isEmpty())
-            continue;
+        if (!slot && !is_problem_value_name(name))
+            return "unknown value " + name + " (the names are " + value_names + " " + problem_names() + ")";
+        coefficients_given = coefficients_given || name == "a" || name == "b" || name == "c";
         const PrintedNumber number = read_printed_number(text.toStdString());
-        if (number.reading != PrintedNumber::Reading::read)
+        if (!text.isEmpty() && number.reading != PrintedNumber::Reading::read)
             return argument + " " + refusal(number.reading);
-        slot->set(number);
+        if (!slot)
+            problem_values.push_back({name, text.isEmpty() ? std::string() : number.text});
+        else if (!text.isEmpty())
+            slot->set(number);
     }
+    if (!problem_values.empty())
+        return read_problem(problem_values, coefficients_given, problem);
     if (values.a == 0)
         return "a must not be 0: y = bx + c is no parabola";
     return {};
@@ -192,14 +199,26 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
         "for the values given as name=value (a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2) and exits.\n"
         "With a .wav FILE it writes the figure's sound instead: the parabola heard from left to right across the "
         "view, as key h plays it in a plot window.\n"
+        "Instead of a, b and c, the values of one problem find the parabola, exactly (a found coefficient that "
+        "is no short decimal is written as a fraction):\n"
+        "  Ax= Ay= Bx= By= Cx= Cy=   through three points A, B, C\n"
+        "  Vx= Vy= Px= Py=           vertex V and a point P\n"
+        "  Fx= Fy= k=                focus F and directrix y = k\n"
+        "  Vx= Vy= Fx= Fy=           vertex V and focus F\n"
+        "  Vx= Vy= k=                vertex V and directrix y = k\n"
+        "  h= Ax= Ay= Bx= By=        axis x = h and two points A, B\n"
+        "Xo1 ... Yp2 may be added. A problem with no parabola exits with status 1 and its reason, in Italian.\n"
         "Examples: orvik --export fig.svg a=1 b=-2 c=-3 Xo1=3\n"
         "          orvik --export key.pdf --solution a=1 b=-2 c=-3 Xp1=1 Yp1=-5\n"
-        "          orvik --export curve.wav --x-range -6 a=1 b=-2 c=-3");
+        "          orvik --export curve.wav --x-range -6 a=1 b=-2 c=-3\n"
+        "          orvik --export found.pdf --solution Ax=0 Ay=1 Bx=3 By=2 Cx=-3 Cy=6");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({o.export_file, o.solution, o.size, o.dark, o.x_range, o.x_scale, o.y_range, o.y_scale});
+    parser.addOption(o.problems);
     parser.addPositionalArgument("name=value", "The entry window's fields: a, b, c (default 0) and Xo1, Xo2, Xp1, "
-                                               "Yp1, Xp2, Yp2 (default not given). A value is a decimal number with "
+                                               "Yp1, Xp2, Yp2 (default not given), or a problem's values instead of "
+                                               "a, b, c. A value is a decimal number with "
                                                "an optional exponent: 2, -0.49, 1,5, 2.5e+3, 1e-05.",
                                  "[name=value ...]");
 }
@@ -207,6 +226,10 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
 CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& o)
 {
     CommandRequest request;
+    if (parser.isSet(o.problems)) {
+        request.error = "--problems opens the problems window and takes no other argument";
+        return request;
+    }
     request.view.dark = parser.isSet(o.dark);
     for (const QString& error : {given_twice(parser, o), read_file(parser, o, request),
                                  read_size(parser, o.size, request.size),
@@ -214,7 +237,7 @@ CommandRequest read_request(const QCommandLineParser& parser, const CommandOptio
                                  read_slider(parser, o.x_scale, 0, 5, request.view.x_scale),
                                  read_slider(parser, o.y_range, -30, 30, request.view.y_range),
                                  read_slider(parser, o.y_scale, 0, 5, request.view.y_scale),
-                                 read_values(parser.positionalArguments(), request.values)}) {
+                                 read_values(parser.positionalArguments(), request.values, request.problem)}) {
         if (!error.isEmpty()) {
             request.error = error;
             return request;

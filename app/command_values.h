@@ -1,5 +1,6 @@
 #pragma once
 #include "analysis/coefficient_set.h"
+#include "analysis/parabola_problems.h"
 #include "figure/figure_files.h"
 #include "plot/view_choice.h"
 
@@ -24,6 +25,8 @@ struct CommandOptions {
                             "WxH"};
     QCommandLineOption solution{"solution", "With a .pdf FILE: one A4 page, the figure above and its worked solution "
                                             "below. With an .html FILE: the worked solution alone, a self-contained page."};
+    QCommandLineOption problems{"problems", "Open the window \"Orvik - problemi\", where the problems are chosen from a "
+                                            "list; given alone, with no other argument."};
     QCommandLineOption dark{"dark", "The \"Dark\" ambient: black plotting area, red axes."};
     QCommandLineOption x_range{"x-range", "Left end of the x range, -30 to 30 (the \"X Range\" slider; default -4).",
                                "V"};
@@ -41,7 +44,8 @@ struct CommandRequest {
     Output output = Output::figure;
     FigureFormat format = FigureFormat::png;   // of the figure alone
     QSize size{700, 700};
-    CoefficientSet values;
+    CoefficientSet values;   // with a problem, only Xo1 … Yp2
+    std::optional<ProblemGivens> problem;   // when the values named are a problem's
     ViewChoice view;
     QString error;   // empty when everything could be read
 };

@@ -2,6 +2,7 @@
 
 #include "app/entry_notice.h"
 #include "app/grid_cells.h"
+#include "app/problems_link.h"
 #include "app/web_helper.h"
 #include "desktop/application_icon.h"
 #include "desktop/screen_fit.h"
@@ -52,6 +53,7 @@ EntryWindow::EntryWindow()
     btn_browser_on = make_button("Apri Browser", "#000099", nullptr);
     place(root, btn_browser_on, 17, 1, 4);
     notice = make_refusal_notice(root);
+    add_problems_link(root);
 
     QObject::connect(button, &QPushButton::clicked, this, [this] { sel_0(); });
     QObject::connect(button1, &QPushButton::clicked, this, [this] { Close(); });

@@ -66,16 +66,6 @@ QString name_of_caption(const char* caption_text)
     return name;
 }
 
-// The style's own frame is a pale grey that many eyes lose on the window's grey; a border of 4:1 marks
-// where a field is, and a thicker blue one which field has the focus. The text does not move between
-// the two: the thicker border takes the place of a pixel of padding.
-void draw_clear_border(QLineEdit* field)
-{
-    field->setStyleSheet("QLineEdit { border: 1px solid #767676; border-radius: 2px; padding: 1px 2px;"
-                         " background: palette(base); }"
-                         " QLineEdit:focus { border: 2px solid #1a5fb4; padding: 0px 1px; }");
-}
-
 // The number of an a, b or c field, with the text it is read from; an empty field is given "0" first.
 std::optional<double> read_required(const FieldText& text, std::string& typed)
 {
@@ -87,6 +77,16 @@ std::optional<double> read_required(const FieldText& text, std::string& typed)
 
 
 } // namespace
+
+// The style's own frame is a pale grey that many eyes lose on the window's grey; a border of 4:1 marks
+// where a field is, and a thicker blue one which field has the focus. The text does not move between
+// the two: the thicker border takes the place of a pixel of padding.
+void draw_clear_border(QLineEdit* field)
+{
+    field->setStyleSheet("QLineEdit { border: 1px solid #767676; border-radius: 2px; padding: 1px 2px;"
+                         " background: palette(base); }"
+                         " QLineEdit:focus { border: 2px solid #1a5fb4; padding: 0px 1px; }");
+}
 
 std::string FieldText::get() const
 {

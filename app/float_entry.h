@@ -25,6 +25,9 @@ private:
     QLineEdit* field;
 };
 
+// The border of a number field: 4:1 against the window's grey, thicker and blue with the focus.
+void draw_clear_border(QLineEdit* field);
+
 // The entry form: the heading and the nine numeric fields with their captions, in rows 1 to 12
 // of the entry window's grid.
 class FloatEntry {

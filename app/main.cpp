@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/display_start.h"
 #include "app/entry_window.h"
+#include "app/problems_window.h"
 #include "app/window_closing.h"
 #include "figure/interrupt_guard.h"
 #include "desktop/italian_toolkit.h"
@@ -42,7 +43,10 @@ int main(int argc, char** argv)
     // Lets desktops match the windows with the menu entry, and so with its name and icon.
     QGuiApplication::setDesktopFileName("orvik");
 
-    orvik::EntryWindow::open();
+    if (orvik::wants_problems_window(argc, argv))
+        orvik::ProblemsWindow::open();
+    else
+        orvik::EntryWindow::open();
     const int status = app.exec();
     orvik::close_all_windows();
     return status;

@@ -8,6 +8,7 @@
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
 #include "plot/plot_window.h"
+#include "plot/problem_drawing.h"
 
 namespace orvik {
 
@@ -63,6 +64,8 @@ void PlotWindow::remove_key(const FigureEvent& event)
     if (event.key != "r")
         return;
     ax->hide_texts();
+    if (problem_drawing)
+        problem_drawing->show_labels();
     fig->redraw();
 }
 

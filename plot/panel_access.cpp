@@ -7,6 +7,7 @@
 #include "figure/radio_group.h"
 #include "figure/slider.h"
 #include "plot/plot_window.h"
+#include "plot/problem_drawing.h"
 #include "plot/window_keys.h"
 
 namespace orvik {
@@ -21,7 +22,10 @@ void PlotWindow::build_panel_access()
     // The panel's reading order, which Tab follows too: the sliders left of the plot, those below it,
     // the groups on the right from the top.
     reading = new FigureReading(fig);
-    reading->describe("Figure of the parabola", window_keys_description());
+    // A parabola found by a problem is read with what the problem gave.
+    reading->describe("Figure of the parabola", problem_drawing ? problem_drawing->reading() + " " +
+                                                                      window_keys_description()
+                                                                : window_keys_description());
     reading->set_title(ax->title());
     reading->add(yce_slider, "Y Exp Comp");
     reading->add(y_slider, "Y Range");

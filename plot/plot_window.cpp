@@ -4,17 +4,30 @@
 #include <QWidget>
 #include <exception>
 
-#include "analysis/derivative.h"
+#include "analysis/coefficient_texts.h"
 #include "analysis/title.h"
 #include "desktop/application_icon.h"
 #include "desktop/screen_fit.h"
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/sampling.h"
+#include "plot/problem_drawing.h"
 
 namespace orvik {
 
 PlotWindow* PlotWindow::open(const CoefficientSet& values)
+{
+    return open_for(values, std::nullopt);
+}
+
+PlotWindow* PlotWindow::open(const ProblemSolution& found, const CoefficientSet& others)
+{
+    if (!found.found())
+        return nullptr;
+    return open_for(found_coefficients(found, others), found);
+}
+
+PlotWindow* PlotWindow::open_for(const CoefficientSet& values, std::optional<ProblemSolution> found_by)
 {
     const auto analysis = analyse(values);
     if (!analysis)
@@ -22,15 +35,16 @@ PlotWindow* PlotWindow::open(const CoefficientSet& values)
     const FormulaTexts texts = make_texts(analysis->coef, *analysis);
     std::string derivative;
     try {
-        derivative = Orvik_der::deriv(expression_text(texts));
+        derivative = title_derivative(analysis->coef, texts);
     } catch (const std::exception&) {
         return nullptr;   // cannot happen for texts we wrote ourselves; never open half a window
     }
-    return new PlotWindow(*analysis, texts, derivative);
+    return new PlotWindow(*analysis, texts, derivative, std::move(found_by));
 }
 
-PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& texts_, const std::string& derivative_)
-    : analysis(analysis_), texts(texts_), derivative(derivative_)
+PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& texts_, const std::string& derivative_,
+                       std::optional<ProblemSolution> found_by_)
+    : analysis(analysis_), texts(texts_), derivative(derivative_), found_by(std::move(found_by_))
 {
     build_window();
 
@@ -78,6 +92,10 @@ void PlotWindow::build_window()
 
 void PlotWindow::draw_initial_curves()
 {
+    if (found_by) {
+        problem_drawing = std::make_unique<ProblemDrawing>(ax, found_by->givens);
+        problem_drawing->draw();
+    }
     draw_tangents(x);
     ax->plot(x, y2, CurveStyle{col, curve_width});
 }

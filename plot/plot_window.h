@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "analysis/coefficient_set.h"
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
+#include "analysis/parabola_problems.h"
 #include "analysis/stereo_sound.h"
 #include "figure/figure_event.h"
 #include "plot/figure_output.h"
@@ -24,6 +26,7 @@ class Area;
 class Curve;
 class Figure;
 class FigureReading;
+class ProblemDrawing;
 class RadioGroup;
 class Slider;
 class Text;
@@ -36,6 +39,9 @@ class PlotWindow : public QObject {
 public:
     // Opens a new plot window for the values; nullptr (and no window) when the analysis refuses them.
     static PlotWindow* open(const CoefficientSet& values);
+    // The same for the parabola a problem found, whose givens the window draws and whose worked
+    // solution begins with the problem; `others` holds Xo1 … Yp2 as they were given.
+    static PlotWindow* open(const ProblemSolution& found, const CoefficientSet& others = {});
 
     QWidget* window() const { return root; }
     Figure* figure() const { return fig; }
@@ -43,6 +49,8 @@ public:
     const ParabolaAnalysis& parabola() const { return analysis; }
     const FormulaTexts& formula_texts() const { return texts; }
     const std::string& derivative_text() const { return derivative; }
+    // The problem the parabola was found by, if any.
+    const std::optional<ProblemSolution>& problem() const { return found_by; }
 
     // A view chosen ahead (the command line), set through the window's own controls as clicks would.
     void choose_view(const ViewChoice& choice) { view_chooser->choose(choice); }
@@ -53,7 +61,9 @@ public:
 private:
     friend struct PlotWindowProbe;   // read-only view for tests
 
-    PlotWindow(const ParabolaAnalysis& analysis, const FormulaTexts& texts, const std::string& derivative);
+    PlotWindow(const ParabolaAnalysis& analysis, const FormulaTexts& texts, const std::string& derivative,
+               std::optional<ProblemSolution> found_by);
+    static PlotWindow* open_for(const CoefficientSet& values, std::optional<ProblemSolution> found_by);
     ~PlotWindow() override;
 
     // opening
@@ -110,6 +120,8 @@ private:
     ParabolaAnalysis analysis;
     FormulaTexts texts;
     std::string derivative;    // the derivative's text, as the title shows it after "Dy="
+    std::optional<ProblemSolution> found_by;
+    std::unique_ptr<ProblemDrawing> problem_drawing;   // for a parabola found by a problem: what it was given
 
     // Colours of the curve families: the parabola and the derivative (col), the tangents at Xo1 and
     // Xo2 (col_t1, col_t2), the two tangents through P1 and through P2 (col_p, col_p2). Set by the

@@ -7,6 +7,7 @@
 #include "figure/sampling.h"
 #include "figure/slider.h"
 #include "plot/view.h"
+#include "plot/problem_drawing.h"
 
 namespace orvik {
 
@@ -28,6 +29,8 @@ void PlotWindow::update(double)
     parabola->set_function(line_function(&ParabolaAnalysis::parabola_at));
     attach_hover_cursor(fig, ax, parabola);
     draw_tangents(samples);
+    if (problem_drawing)
+        problem_drawing->draw();
     trtr = 1;
     if (tr == 1)
         derder = ax->plot(samples, slopes, CurveStyle{col, curve_width, true});

@@ -198,6 +198,35 @@ INSTANTIATE_TEST_SUITE_P(RefusedValues, CommandLine, ::testing::Values(
                 "--y-range 1e309 is too large: the largest number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A problem instead of a, b and c: chosen by the names given, its refusals status 1 with the reason.
+INSTANTIATE_TEST_SUITE_P(Problems, CommandLine, ::testing::Values(
+    CommandCase{"three_points", {"--export", "FILE.png", "Ax=0", "Ay=1", "Bx=3", "By=2", "Cx=-3", "Cy=6"}, 0, ""},
+    CommandCase{"vertex_point_with_tangent", {"--export", "FILE.svg", "Vx=1", "Vy=-4", "Px=3", "Py=0", "Xo1=3"}, 0, ""},
+    CommandCase{"focus_directrix_page", {"--export", "FILE.pdf", "--solution", "Fx=0", "Fy=0.75", "k=-0.75"}, 0, ""},
+    CommandCase{"vertex_focus_sheet", {"--export", "FILE.html", "--solution", "Vx=1", "Vy=-4", "Fx=1", "Fy=-3,75"}, 0, ""},
+    CommandCase{"vertex_directrix_sound", {"--export", "FILE.wav", "--x-range", "-6", "Vx=0", "Vy=1", "k=1.75"}, 0, ""},
+    CommandCase{"axis_two_points_dark", {"--export", "FILE.png", "--dark", "h=1", "Ax=3", "Ay=0", "Bx=0", "By=-3"}, 0, ""},
+    CommandCase{"aligned_points", {"--export", "FILE.png", "Ax=0", "Ay=0", "Bx=1", "By=1", "Cx=2", "Cy=2"}, 1,
+                "orvik: A, B e C sono allineati: nessuna parabola con asse verticale passa per i tre punti"},
+    CommandCase{"a_straight_line", {"--export", "FILE.png", "Vx=1", "Vy=2", "Px=4", "Py=2"}, 1,
+                "la curva trovata \u00e8 una retta, non una parabola"},
+    CommandCase{"focus_on_directrix", {"--export", "FILE.pdf", "--solution", "Fx=1", "Fy=2", "k=2"}, 1,
+                "F sta sulla direttrice"},
+    CommandCase{"beyond_the_numbers", {"--export", "FILE.png", "Vx=0", "Vy=1e-309", "k=0"}, 1,
+                "Numeri troppo grandi o troppo piccoli per il programma"},
+    CommandCase{"with_a", {"--export", "FILE.png", "a=1", "Vx=1", "Vy=2", "k=0"}, 2,
+                "a, b, c are not given with a problem's values"},
+    CommandCase{"two_problems_mixed", {"--export", "FILE.png", "Vx=1", "Vy=2", "k=0", "Px=1", "Py=3"}, 2,
+                "Vx, Vy, k, Px, Py are not the values of one problem"},
+    CommandCase{"a_value_missing", {"--export", "FILE.png", "Fx=1", "Fy=2"}, 2,
+                "Fx, Fy are not the values of one problem: give all of one of Ax Ay Bx By Cx Cy | Vx Vy Px Py"},
+    CommandCase{"a_value_empty", {"--export", "FILE.png", "Vx=1", "Vy=", "k=0"}, 2, "Vy= is empty"},
+    CommandCase{"a_value_no_number", {"--export", "FILE.png", "Vx=1", "Vy=2x", "k=0"}, 2, "Vy=2x is not a number"},
+    CommandCase{"a_value_twice", {"--export", "FILE.png", "Vx=1", "Vy=2", "k=0", "k=1"}, 2, "k is given twice"},
+    CommandCase{"problems_window_with_more", {"--problems", "--export", "FILE.png", "Vx=1", "Vy=2", "k=0"}, 2,
+                "--problems opens the problems window and takes no other argument"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The command line as the program reads it, before any window is made.
 CommandRequest request_for(const QStringList& arguments)
 {
@@ -270,6 +299,32 @@ TEST(CommandLineValues, EmptyOrLeftOutValuesAreWhatEmptyFieldsGive)
               (std::vector<std::string>{"0.7", "0", "0", "", "", "", "", "", ""}));
 }
 
+TEST(CommandLineValues, TheNamesGivenChooseTheProblem)
+{
+    const struct {
+        QStringList arguments;
+        ProblemKind kind;
+    } cases[] = {
+        {{"Ax=0", "Ay=1", "Bx=3", "By=2", "Cx=-3", "Cy=6"}, ProblemKind::three_points},
+        {{"Py=0", "Px=3", "Vy=-4", "Vx=1"}, ProblemKind::vertex_point},
+        {{"Fx=0", "Fy=0.75", "k=-0.75"}, ProblemKind::focus_directrix},
+        {{"Vx=1", "Vy=-4", "Fx=1", "Fy=-3,75"}, ProblemKind::vertex_focus},
+        {{"Vx=0", "Vy=1", "k=1.75", "Xp1=2", "Yp1=5"}, ProblemKind::vertex_directrix},
+        {{"h=1", "Ax=3", "Ay=0", "Bx=0", "By=\u22123"}, ProblemKind::axis_two_points},
+    };
+    for (const auto& c : cases) {
+        const CommandRequest request = request_for(c.arguments);
+        ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+        ASSERT_TRUE(request.problem.has_value());
+        EXPECT_EQ(request.problem->kind, c.kind);
+    }
+    const CommandRequest focus = request_for({"Vx=1", "Vy=-4", "Fx=1", "Fy=-3,75", "Xo1=3"});
+    EXPECT_EQ((*focus.problem)["Fy"], mpq_class(-15, 4));
+    EXPECT_EQ(focus.values.Xo1, 3.0);
+    EXPECT_EQ(focus.values.typed.Xo1, "3");
+    EXPECT_FALSE(request_for({"a=1"}).problem.has_value());
+}
+
 TEST(CommandLineValues, SlidersTakeTheSameNumbers)
 {
     const CommandRequest request =
@@ -323,7 +378,11 @@ TEST_P(CommandLineHelp, GoesToTheConsoleWithStatusZero)
 }
 
 const QStringList help_pieces{"--export", ".wav FILE", "--solution", "--size", "--dark", "--x-range", "--x-scale", "--y-range",
-                              "--y-scale", "2.5e+3", "W and H each from 1 to 10000", "--help-all"};
+                              "--y-scale", "2.5e+3", "W and H each from 1 to 10000", "--help-all", "--problems",
+                              "Ax= Ay= Bx= By= Cx= Cy= through three points", "Vx= Vy= Px= Py= vertex V and a point P",
+                              "Fx= Fy= k= focus F and directrix y = k", "Vx= Vy= Fx= Fy= vertex V and focus F",
+                              "Vx= Vy= k= vertex V and directrix y = k", "h= Ax= Ay= Bx= By= axis x = h",
+                              "exits with status 1"};
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineHelp, ::testing::Values(
     HelpCase{"help", {"--help"}, help_pieces},
@@ -375,6 +434,24 @@ TEST(CommandLineFiles, TheSolutionPageAndSheetHoldTheWorkingAsText)
     EXPECT_TRUE(page.contains("Discriminante"));
     EXPECT_TRUE(page.contains("V(1 ; -4)"));
     EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/key.pdf"}).contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
+// A found parabola's sheet begins with its problem, then works out the parabola as any other.
+TEST(CommandLineFiles, AProblemsSheetBeginsWithTheProblemSolved)
+{
+    QTemporaryDir scratch;
+    ASSERT_EQ(orvik({"--export", scratch.path() + "/found.html", "--solution", "Vx=1", "Vy=-4", "Px=3", "Py=0"}).exit_code,
+              0);
+    QFile html(scratch.path() + "/found.html");
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(html.readAll()).remove(QRegularExpression("<[^>]*>"));
+    const qsizetype problem = sheet.indexOf("Problema"), solving = sheet.indexOf("Risoluzione per sostituzione");
+    const qsizetype found = sheet.indexOf("Parabola trovata"), equation = sheet.indexOf("Equazione");
+    EXPECT_GE(problem, 0);
+    EXPECT_LT(problem, solving);
+    EXPECT_LT(solving, found);
+    EXPECT_LT(found, equation);
+    EXPECT_TRUE(sheet.contains("Discriminante"));
 }
 
 TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)

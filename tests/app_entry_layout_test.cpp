@@ -187,7 +187,7 @@ TEST_F(EntryWindowTest, ButtonsComeAfterTheFieldsInTheirOrder)
     std::vector<QString> order;
     for (QPushButton* button : root->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         order.push_back(button->text());
-    EXPECT_EQ(order, (std::vector<QString>{"OK", "Esci", "Apri Browser"}));
+    EXPECT_EQ(order, (std::vector<QString>{"OK", "Esci", "Apri Browser", "Altri problemi (F2)"}));
     EXPECT_GT(position(window->button), position(window->e1.entry6y2));
     EXPECT_LT(position(window->button), position(window->button1));
     EXPECT_LT(position(window->button1), position(window->btn_browser_on));

@@ -21,7 +21,11 @@ check_menu_entry() {
   local remarks
   remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate refused the menu entry"
   [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
-  value() { sed -n "s/^$1=//p" "$entry"; }
+  # A key of the entry's own group, not of its actions'.
+  value() { sed -n "/^\[Desktop Entry\]/,/^\[/ s/^$1=//p" "$entry"; }
+  action() { sed -n "/^\[Desktop Action problems\]/,/^\[/ s/^$1=//p" "$entry"; }
+  [ "$(value Actions)" = "problems;" ] && [ "$(action Name)" = "Problemi sulla parabola" ] &&
+    [ "$(action Exec)" = "orvik --problems" ] || fail "the menu entry's action Problemi sulla parabola"
   [ "$(value Name)" = Orvik ] || fail "Name=$(value Name)"
   # One main category, so menus list Orvik once.
   [ "$(value Categories)" = "Education;Math;" ] || fail "Categories=$(value Categories)"
