@@ -25,6 +25,8 @@ set(orvik_analysis_sources
   solution_tangent_steps.cpp
   solution_point_steps.cpp
   problem_steps.cpp
+  line_problems.cpp
+  line_problem_steps.cpp
   audio_trace.cpp
   wav_file.cpp
 )

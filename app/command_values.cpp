@@ -80,6 +80,7 @@ QString read_values(const QStringList& arguments, CoefficientSet& values, std::o
     QStringList seen;
     std::vector<NamedText> problem_values;
     bool coefficients_given = false;
+    const bool line = names_a_line(arguments);
     for (const QString& argument : arguments) {
         const qsizetype equals = argument.indexOf('=');
         if (equals < 0)
@@ -91,10 +92,11 @@ QString read_values(const QStringList& arguments, CoefficientSet& values, std::o
         if (seen.contains(name))
             return name + " is given twice";
         seen.append(name);
-        const std::optional<ValueSlot> slot = slot_named(name, values);
+        const std::optional<ValueSlot> slot =
+            line && is_problem_value_name(name) ? std::nullopt : slot_named(name, values);
         if (!slot && !is_problem_value_name(name))
             return "unknown value " + name + " (the names are " + value_names + " " + problem_names() + ")";
-        coefficients_given = coefficients_given || name == "a" || name == "b" || name == "c";
+        coefficients_given = coefficients_given || (slot && (name == "a" || name == "b" || name == "c"));
         const PrintedNumber number = read_printed_number(text.toStdString());
         if (!text.isEmpty() && number.reading != PrintedNumber::Reading::read)
             return argument + " " + refusal(number.reading);
@@ -207,6 +209,10 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
         "  Vx= Vy= Fx= Fy=           vertex V and focus F\n"
         "  Vx= Vy= k=                vertex V and directrix y = k\n"
         "  h= Ax= Ay= Bx= By=        axis x = h and two points A, B\n"
+        "A line studied against the parabola a, b, c (the worked solution shows how):\n"
+        "  a= b= c= m= q=            the line y = mx + q: secant, tangent or external, where it meets the "
+        "parabola, the area of the segment\n"
+        "  a= b= c= mt=              the tangent of slope mt and its point of tangency\n"
         "Xo1 ... Yp2 may be added. A problem with no parabola exits with status 1 and its reason, in Italian.\n"
         "Examples: orvik --export fig.svg a=1 b=-2 c=-3 Xo1=3\n"
         "          orvik --export key.pdf --solution a=1 b=-2 c=-3 Xp1=1 Yp1=-5\n"

@@ -11,6 +11,10 @@ struct CurveStyle {
     double width_pt = 1.5;
     bool dashed = false;
     double opacity = 1.0;
+    // A colour fills the shape the samples outline, closed from the last back to the first and cut
+    // at the view; empty for a line alone. A width of 0 draws no line.
+    QString fill{};
+    double fill_opacity = 0.3;
 };
 
 // A curve of an area. It keeps the samples and the style exactly as they were given; the drawing
@@ -39,6 +43,8 @@ protected:
     QRect clipRect() const override;
     void draw(QCPPainter* painter) override;
     void drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+    void draw_fill(QCPPainter* painter) const;
+    QRectF view_pixels() const;
 
 private:
     friend class Area;   // makes every curve, on its own axes

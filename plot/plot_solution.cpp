@@ -1,5 +1,6 @@
 #include "plot/plot_solution.h"
 
+#include "analysis/line_problem_steps.h"
 #include "analysis/problem_steps.h"
 #include "plot/plot_window.h"
 
@@ -12,6 +13,9 @@ std::vector<SolutionStep> plot_solution(const PlotWindow& plot)
     if (plot.problem()) {
         std::vector<SolutionStep> found = problem_steps(*plot.problem());
         steps.insert(steps.begin(), found.begin(), found.end());
+        // A line studied against a given parabola: after the parabola's own steps.
+        std::vector<SolutionStep> line = line_problem_steps(*plot.problem());
+        steps.insert(steps.end(), line.begin(), line.end());
     }
     return steps;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "analysis/parabola_problems.h"
@@ -7,7 +8,12 @@
 namespace orvik {
 
 class Area;
+class LineDrawing;
 class Text;
+
+// A small ring around the point, some pixels across at any view, in the colour of what a problem
+// gives unless another is named.
+void draw_ring(Area* area, double x, double y, const QString& colour = "#b35900", double width_pt = 2);
 
 // What a problem was given, drawn on the plot window of the parabola it found: its points as small
 // rings, its directrix and axis as dashed lines, each labelled (A, B, C, V, P, F, "direttrice",
@@ -19,6 +25,7 @@ public:
 
     // Adds the labels to the area; the curves come with each draw.
     ProblemDrawing(Area* area, const ProblemGivens& givens);
+    ~ProblemDrawing();
 
     // The rings and lines for the area's current view, its labels moved along; after the area's
     // curves were removed for a new view.
@@ -46,6 +53,7 @@ private:
     std::vector<Line> lines;
     std::vector<Text*> texts;
     QString said;
+    std::unique_ptr<LineDrawing> line;   // a line studied against a given parabola
 };
 
 } // namespace orvik
