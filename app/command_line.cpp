@@ -142,6 +142,7 @@ int run_command_line(int argc, char** argv)
     window->window()->resize(request.size);
     QApplication::processEvents();
     window->choose_view(request.view);
+    window->show_notable_points(request.points);
     const WriteOutcome outcome = write_output(*window, request);
     delete window->window();   // the window owns its plot window
     if (!outcome.written)

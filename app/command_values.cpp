@@ -222,6 +222,7 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
     parser.addVersionOption();
     parser.addOptions({o.export_file, o.solution, o.size, o.dark, o.x_range, o.x_scale, o.y_range, o.y_scale});
     parser.addOption(o.problems);
+    parser.addOption(o.points);
     parser.addPositionalArgument("name=value", "The entry window's fields: a, b, c (default 0) and Xo1, Xo2, Xp1, "
                                                "Yp1, Xp2, Yp2 (default not given), or a problem's values instead of "
                                                "a, b, c. A value is a decimal number with "
@@ -237,6 +238,7 @@ CommandRequest read_request(const QCommandLineParser& parser, const CommandOptio
         return request;
     }
     request.view.dark = parser.isSet(o.dark);
+    request.points = parser.isSet(o.points);
     for (const QString& error : {given_twice(parser, o), read_file(parser, o, request),
                                  read_size(parser, o.size, request.size),
                                  read_slider(parser, o.x_range, -30, 30, request.view.x_range),

@@ -8,6 +8,7 @@
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
 #include "plot/plot_window.h"
+#include "plot/notable_points.h"
 #include "plot/problem_drawing.h"
 
 namespace orvik {
@@ -66,6 +67,7 @@ void PlotWindow::remove_key(const FigureEvent& event)
     ax->hide_texts();
     if (problem_drawing)
         problem_drawing->show_labels();
+    notable->show_labels();
     fig->redraw();
 }
 

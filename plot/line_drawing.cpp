@@ -3,9 +3,9 @@
 #include <QStringList>
 
 #include "analysis/exact_number.h"
-#include "analysis/solution_numbers.h"
 #include "figure/area.h"
 #include "figure/sampling.h"
+#include "plot/notable_points.h"
 #include "plot/problem_drawing.h"
 
 namespace orvik {
@@ -13,34 +13,28 @@ namespace orvik {
 namespace {
 
 constexpr int segment_samples = 120;
-constexpr double label_inset = 0.03;
+constexpr double line_label_inset = 0.03;
 
-QString exact_text(const Surd& value)
-{
-    const std::optional<Formula> written = solution::exact(value);
-    return QString::fromStdString(written ? plain_text(*written) : solution::decimal(value));
-}
-
-QString point_text(const QString& name, const SurdPoint& p)
+QString meeting_point_text(const QString& name, const SurdPoint& p)
 {
     return name + "(" + exact_text(p.x) + " ; " + exact_text(p.y) + ")";
 }
 
-QString line_text(const mpq_class& m, const mpq_class& q)
+QString line_equation_text(const mpq_class& m, const mpq_class& q)
 {
     return "y = " + exact_text(Surd(m)) + "x + " + exact_text(Surd(q));
 }
 
 QString meeting_reading(const LineMeeting& l)
 {
-    QString text = "Line " + line_text(l.m, l.q) + ", " + QString::fromStdString(position_name(l.position)) + ": ";
+    QString text = "Line " + line_equation_text(l.m, l.q) + ", " + QString::fromStdString(position_name(l.position)) + ": ";
     switch (l.position) {
     case LinePosition::secant:
-        return text + "it meets the parabola at " + point_text("A", l.points[0]) + " and " +
-               point_text("B", l.points[1]) + "; the parabolic segment between them is shaded, area " +
+        return text + "it meets the parabola at " + meeting_point_text("A", l.points[0]) + " and " +
+               meeting_point_text("B", l.points[1]) + "; the parabolic segment between them is shaded, area " +
                exact_text(l.area) + ".";
     case LinePosition::tangent:
-        return text + "it touches the parabola at " + point_text("T", l.points[0]) +
+        return text + "it touches the parabola at " + meeting_point_text("T", l.points[0]) +
                "; it bounds no segment, so no area is shaded.";
     case LinePosition::external:
         return text + "it does not meet the parabola; it bounds no segment, so no area is shaded.";
@@ -61,8 +55,8 @@ LineDrawing::LineDrawing(Area* area_, const ProblemGivens& g)
         q = nearest_double(t.q);
         points.push_back({nearest_double(t.x0), nearest_double(t.y0)});
         names.push_back("T");
-        said = "Tangent of slope " + exact_text(Surd(t.m)) + ": " + line_text(t.m, t.q) + ", touching the parabola at " +
-               point_text("T", {Surd(t.x0), Surd(t.y0)}) + ".";
+        said = "Tangent of slope " + exact_text(Surd(t.m)) + ": " + line_equation_text(t.m, t.q) + ", touching the parabola at " +
+               meeting_point_text("T", {Surd(t.x0), Surd(t.y0)}) + ".";
         line_label = area->add_text(0, 0, "t", style);
     } else {
         const LineMeeting l = line_meeting(a, b, c, g["m"], g["q"]);
@@ -109,7 +103,7 @@ void LineDrawing::draw()
     for (const Point& p : points)
         draw_ring(area, p.x, p.y);
     // The line's name near the view's left edge.
-    const double at = xl + label_inset * (xr - xl);
+    const double at = xl + line_label_inset * (xr - xl);
     line_label->position->setCoords(at, m * at + q);
 }
 

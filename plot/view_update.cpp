@@ -7,6 +7,7 @@
 #include "figure/sampling.h"
 #include "figure/slider.h"
 #include "plot/view.h"
+#include "plot/notable_points.h"
 #include "plot/problem_drawing.h"
 
 namespace orvik {
@@ -31,6 +32,7 @@ void PlotWindow::update(double)
     draw_tangents(samples);
     if (problem_drawing)
         problem_drawing->draw();
+    notable->draw();
     trtr = 1;
     if (tr == 1)
         derder = ax->plot(samples, slopes, CurveStyle{col, curve_width, true});

@@ -17,6 +17,7 @@ inline constexpr WindowKey window_keys[] = {
     {"v", "shows or hides the cursor on the parabola, once a slider has moved"},
     {"e", "lets the cursor follow the pointer or stop, once a slider has moved"},
     {"s", "saves the figure as a PNG image in Images, Orvik_graph"},
+    {"p", "shows or hides the notable points: V, F, the axis, the directrix, the roots A and B, C and the points of tangency"},
     {"h", "plays the curve as a sound: a tone sweeps from left to right, its pitch the height of the curve; h again stops it"},
     {"F1", "shows the worked solution"},
     {"Ctrl+S", "saves the figure as PNG, SVG or PDF, or the PDF page with the solution"},
