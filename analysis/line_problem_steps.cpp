@@ -59,7 +59,7 @@ std::string point_name(const LineMeeting& meeting, std::size_t i)
 {
     if (meeting.position == LinePosition::tangent)
         return "T";
-    return i == 0 ? "A" : "B";
+    return i == 0 ? "P" : "Q";
 }
 
 SolutionStep system_step(const LineMeeting& l)
@@ -119,18 +119,18 @@ SolutionStep area_step(const LineMeeting& l)
     step.add(point_line(equation(sub("x", "V'"), math("{m − b|2a}")),
                         math_with("= {%|2·%}", {number(Surd(l.m - l.b)), operand(l.a)}), "V'", l.apex_x, l.apex_y));
     const mpq_class a_abs = absolute(l.a);
-    step.add(said(words("A metà fra A e B la retta dista dalla parabola, in verticale:")));
+    step.add(said(words("A metà fra P e Q la retta dista dalla parabola, in verticale:")));
     step.add(number_line(joined({upright("h = |"), math("mx + q − (ax^2 + bx + c)"), upright("| = "),
                                  math_with("{Δ|4%}", {absolute_a()})}),
                          math_with("= {%|4·%}", {number(l.delta), number(a_abs)}), Surd(l.delta / (4 * a_abs))));
-    step.add(number_line(joined({sub("x", "B"), math(" − "), sub("x", "A"), math_with(" = {√Δ|%}", {absolute_a()})}),
+    step.add(number_line(joined({sub("x", "Q"), math(" − "), sub("x", "P"), math_with(" = {√Δ|%}", {absolute_a()})}),
                          math_with("= {√%|%}", {number(l.delta), number(a_abs)}), Surd(0, 1 / a_abs, l.delta)));
-    step.add(number_line(joined({sub("S", "AV'B"), math(" = {1|2}·h·("), sub("x", "B"), math(" − "), sub("x", "A"), math(")")}),
+    step.add(number_line(joined({sub("S", "PV'Q"), math(" = {1|2}·h·("), sub("x", "Q"), math(" − "), sub("x", "P"), math(")")}),
                          {}, l.triangle));
-    step.add(number_line(joined({math("S = {4|3}·"), sub("S", "AV'B")}), {}, l.area));
+    step.add(number_line(joined({math("S = {4|3}·"), sub("S", "PV'Q")}), {}, l.area));
     step.add(said(words("Verifica con la formula del segmento parabolico:")));
-    step.add(number_line(joined({math("S = "), math_with("{%·(%)^3|6}", {absolute_a(), joined({sub("x", "B"), math(" − "),
-                                                                                                sub("x", "A")})})}),
+    step.add(number_line(joined({math("S = "), math_with("{%·(%)^3|6}", {absolute_a(), joined({sub("x", "Q"), math(" − "),
+                                                                                                sub("x", "P")})})}),
                          math_with("= {%·(√%/%)^3|6}", {number(a_abs), number(l.delta), number(a_abs)}), l.area));
     return step.done();
 }

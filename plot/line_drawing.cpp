@@ -30,8 +30,8 @@ QString meeting_reading(const LineMeeting& l)
     QString text = "Line " + line_equation_text(l.m, l.q) + ", " + QString::fromStdString(position_name(l.position)) + ": ";
     switch (l.position) {
     case LinePosition::secant:
-        return text + "it meets the parabola at " + meeting_point_text("A", l.points[0]) + " and " +
-               meeting_point_text("B", l.points[1]) + "; the parabolic segment between them is shaded, area " +
+        return text + "it meets the parabola at " + meeting_point_text("P", l.points[0]) + " and " +
+               meeting_point_text("Q", l.points[1]) + "; the parabolic segment between them is shaded, area " +
                exact_text(l.area) + ".";
     case LinePosition::tangent:
         return text + "it touches the parabola at " + meeting_point_text("T", l.points[0]) +
@@ -64,7 +64,7 @@ LineDrawing::LineDrawing(Area* area_, const ProblemGivens& g)
         q = nearest_double(l.q);
         for (const SurdPoint& p : l.points)
             points.push_back({nearest_double(p.x), nearest_double(p.y)});
-        names = l.position == LinePosition::tangent ? std::vector<QString>{"T"} : std::vector<QString>{"A", "B"};
+        names = l.position == LinePosition::tangent ? std::vector<QString>{"T"} : std::vector<QString>{"P", "Q"};
         shaded = l.position == LinePosition::secant;
         said = meeting_reading(l);
         line_label = area->add_text(0, 0, "r", style);

@@ -11,8 +11,8 @@ class Area;
 class Text;
 
 // A line studied against its parabola, drawn on the plot window: the line y = mx + q with the
-// points where it meets the parabola as rings labelled A and B, or T where it touches; for a
-// secant the parabolic segment between A and B shaded. For a slope, the tangent and its point T.
+// points where it meets the parabola as rings labelled P and Q, or T where it touches; for a
+// secant the parabolic segment between P and Q shaded. For a slope, the tangent and its point T.
 // In the colour of what a problem gives, solid, so it is told apart from the dashed given lines.
 class LineDrawing {
 public:

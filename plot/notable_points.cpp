@@ -103,9 +103,9 @@ QString exact_text(const Surd& value)
 
 NotablePoints::NotablePoints(Area* area_, const ParabolaAnalysis& analysis)
     : area(area_)
-    , point_list(points_of(analysis, no_roots))
     , line_list{{"asse", true, Surd(analysis.exact.vx)}, {"direttrice", false, Surd(analysis.exact.yd)}}
 {
+    point_list = points_of(analysis, no_roots);
 }
 
 void NotablePoints::show()
