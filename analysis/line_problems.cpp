@@ -6,7 +6,7 @@ namespace orvik {
 
 namespace {
 
-mpq_class absolute(const mpq_class& v)
+mpq_class absolute_value(const mpq_class& v)
 {
     return v < 0 ? mpq_class(-v) : v;
 }
@@ -45,7 +45,7 @@ LineMeeting line_meeting(const mpq_class& a, const mpq_class& b, const mpq_class
     }
     meeting.position = LinePosition::secant;
     // x = (m − b ∓ √Δ)/2a, the smaller first whatever the sign of a.
-    const mpq_class half = absolute(1 / (2 * a));
+    const mpq_class half = absolute_value(1 / (2 * a));
     for (const mpq_class& sign : {mpq_class(-1), mpq_class(1)}) {
         const Surd x(meeting.apex_x, sign * half, meeting.delta);
         meeting.points.push_back({x, x * m + q});

@@ -40,7 +40,7 @@ bool same_value(const Surd& u, const Surd& v)
 }
 
 // Points that fall on one another are one mark with both names: "B = To1".
-std::vector<NotablePoint> merged(const std::vector<NotablePoint>& points)
+std::vector<NotablePoint> merged_points(const std::vector<NotablePoint>& points)
 {
     std::vector<NotablePoint> out;
     for (const NotablePoint& p : points) {
@@ -80,7 +80,7 @@ std::vector<NotablePoint> points_of(const ParabolaAnalysis& p, bool& no_roots)
         add_point_tangents(points, *e.tp1, a, "Tp1");
     if (p.has_tp2 && e.tp2)
         add_point_tangents(points, *e.tp2, a, "Tp2");
-    return merged(points);
+    return merged_points(points);
 }
 
 QString notable_point_text(const NotablePoint& p)

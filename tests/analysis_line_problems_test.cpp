@@ -10,7 +10,7 @@
 #include "analysis/line_problems.h"
 #include "analysis/parabola_problems.h"
 
-namespace orvik {
+namespace orvik::line_problem_tests {
 namespace {
 
 // A decimal ("-0.5") or a fraction ("-1/12").
@@ -238,4 +238,4 @@ TEST(LineProblemSteps, FindTheTangentBothWays)
 }
 
 } // namespace
-} // namespace orvik
+} // namespace orvik::line_problem_tests
