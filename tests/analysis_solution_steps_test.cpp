@@ -96,6 +96,50 @@ TEST(WrittenFormula, PlainTextGroupsCompoundPartsOfAFraction)
         EXPECT_EQ(plain_text(c.formula), c.plain);
 }
 
+TEST(WrittenFormula, SubscriptsRootsAndSystemsAreReadAsTheirOwnPieces)
+{
+    const Formula f = math("y_P = x_{P1} + x_0 + x_12a");
+    ASSERT_EQ(kinds(f), (std::vector<Kind>{Kind::variable, Kind::subscript, Kind::text, Kind::variable,
+                                           Kind::subscript, Kind::text, Kind::variable, Kind::subscript, Kind::text,
+                                           Kind::variable, Kind::subscript, Kind::variable}));
+    EXPECT_EQ(f[1].text, "P");
+    EXPECT_EQ(f[4].text, "P1");
+    EXPECT_EQ(f[7].text, "0");
+    EXPECT_EQ(f[10].text, "12");
+    EXPECT_EQ(f[11].text, "a");
+
+    const Formula r = math("√{1 + 4m} · √Δ");
+    ASSERT_EQ(kinds(r), (std::vector<Kind>{Kind::root, Kind::text}));
+    EXPECT_EQ(kinds(r[0].over), (std::vector<Kind>{Kind::text, Kind::variable}));
+    EXPECT_EQ(r[1].text, " · √Δ"); // a sign without braces stays upright text
+
+    const Formula s = system({math("y = x^2"), math("y = 2x")});
+    ASSERT_EQ(kinds(s), (std::vector<Kind>{Kind::system}));
+    ASSERT_EQ(s[0].rows.size(), 2u);
+    EXPECT_EQ(kinds(s[0].rows[0]), (std::vector<Kind>{Kind::variable, Kind::text, Kind::variable, Kind::power}));
+    EXPECT_THROW(math("x_{P"), std::logic_error);
+}
+
+TEST(WrittenFormula, PlainTextWritesSubscriptsRootsAndSystemsAsTheyCopy)
+{
+    const struct {
+        Formula formula;
+        const char* plain;
+    } cases[] = {
+        {math("x_0 + T_12"), "x₀ + T₁₂"},
+        {math("y − y_P = m(x − x_{P1})"), "y − y_P = m(x − x_P1)"},
+        {math("√{%}", {"5"}), "√5"},
+        {math("√{Δ}"), "√Δ"},
+        {math("√{1 + 4m}"), "√(1 + 4m)"},
+        {math("√{b^2}"), "√(b²)"},
+        {math("{2 ± √{%}|2}", {"20"}), "(2 ± √20)/2"},
+        {math("√{{1|2}}"), "√(1/2)"},
+        {system({math("y = x^2 − 2x − 3"), math("y + 5 = m(x − 1)")}), "{ y = x² − 2x − 3; y + 5 = m(x − 1) }"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plain_text(c.formula), c.plain);
+}
+
 TEST(WrittenFormula, MoreValuesNamedThanGivenIsAProgramError)
 {
     EXPECT_THROW(math("% + %", {"1"}), std::logic_error);
