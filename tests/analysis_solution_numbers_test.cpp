@@ -144,7 +144,7 @@ TEST(SolutionNumbers, ShortDecimalsNeedNoDecimalAfterThem)
     EXPECT_FALSE(solution::is_short_decimal(ratio(-49, 8)));
     EXPECT_FALSE(solution::is_short_decimal(ratio(1, 3)));
     EXPECT_FALSE(solution::is_short_decimal(Surd(0, 1, 2)));
-    EXPECT_EQ(solution::decimal(ratio(-49, 8)), "-6.12");
+    EXPECT_EQ(solution::decimal(ratio(-49, 8)), "-6.13");
     EXPECT_EQ(solution::decimal(ratio(-1, 1000)), "0.00");
 }
 
