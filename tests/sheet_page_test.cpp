@@ -100,8 +100,8 @@ TEST_F(PageTest, IsOneA4PageWithItsTextsAsText)
 
     const QString text = pdf_text(path("solution.pdf"));
     for (const char* part : {"Orvik - soluzione", "Equazione", "Discriminante", "Vertice", "Fuoco", "Asse di simmetria",
-                             "Direttrice", "Derivata", "tangenti condotte da P2(0;-4)", "V(1 ; -4)", "F(1 ; -3.75)",
-                             "= 16", "4.00x-12.00", "0.00x-4.00", "esterno alla parabola"})
+                             "Direttrice", "angolare della tangente", "tangenti condotte da P2(0; −4)", "V(1; −4)", "F(1; −3.75)",
+                             "= 16", "y = 4x − 12", "y = −4", "esterno alla parabola"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 
@@ -146,7 +146,7 @@ TEST_F(PageTest, ACrowdedSheetIsSetSmallerAndStillFitsOnePage)
     EXPECT_TRUE(tool_output("pdfinfo", {path("crowded.pdf")}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
     const QString text = pdf_text(path("crowded.pdf"));
     // The end of the sheet is there: the last words of its last step.
-    EXPECT_TRUE(text.contains("tangenti condotte da P2(0;1)"));
+    EXPECT_TRUE(text.contains("tangenti condotte da P2(0; 1)"));
     EXPECT_TRUE(text.contains(QString::fromUtf8("interno alla parabola, e nessuna retta per P2"))) << text.toStdString();
 }
 
