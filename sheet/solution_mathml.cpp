@@ -4,6 +4,10 @@
 
 namespace orvik {
 
+// Its own namespace: the sheet's files are built as one unit, and the rich-text page has helpers of
+// the same names.
+namespace web {
+
 namespace {
 
 // The page's style. The MathML is what one sees and what a screen reader reads, but not what one
@@ -221,9 +225,11 @@ std::string step_html(int number, const SolutionStep& step)
 
 } // namespace
 
+} // namespace web
+
 std::string formula_mathml(const Formula& formula)
 {
-    MathWriter writer;
+    web::MathWriter writer;
     writer.add(formula);
     return R"(<math xmlns="http://www.w3.org/1998/Math/MathML">)" + writer.row() + "</math>";
 }
@@ -236,11 +242,11 @@ std::string solution_web_page(const std::vector<SolutionStep>& steps)
                        "\n<head>\n"
                        R"(<meta charset="utf-8" />)"
                        "\n<title>" +
-                       title + "</title>\n<style>" + page_style + "</style>\n</head>\n<body>\n" +
-                       element("h1", title) + "\n";
+                       title + "</title>\n<style>" + web::page_style + "</style>\n</head>\n<body>\n" +
+                       web::element("h1", title) + "\n";
     int number = 0;
     for (const SolutionStep& step : steps)
-        html += step_html(++number, step);
+        html += web::step_html(++number, step);
     return html + "</body>\n</html>\n";
 }
 
