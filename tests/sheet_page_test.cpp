@@ -20,6 +20,7 @@
 #include "plot/plot_solution.h"
 #include "sheet/solution_file.h"
 #include "sheet/solution_html.h"
+#include "sheet/solution_mathml.h"
 #include "sheet/solution_page.h"
 #include "sheet_numbers.h"
 #include "support/tool_run.h"
@@ -100,8 +101,8 @@ TEST_F(PageTest, IsOneA4PageWithItsTextsAsText)
 
     const QString text = pdf_text(path("solution.pdf"));
     for (const char* part : {"Orvik - soluzione", "Equazione", "Discriminante", "Vertice", "Fuoco", "Asse di simmetria",
-                             "Direttrice", "Derivata", "tangenti condotte da P2(0;-4)", "V(1 ; -4)", "F(1 ; -3.75)",
-                             "= 16", "4.00x-12.00", "0.00x-4.00", "esterno alla parabola"})
+                             "Direttrice", "angolare della tangente", "tangenti condotte da P2(0; −4)", "V(1; −4)", "F(1; −3.75)",
+                             "= 16", "y = 4x − 12", "y = −4", "esterno alla parabola"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 
@@ -146,7 +147,7 @@ TEST_F(PageTest, ACrowdedSheetIsSetSmallerAndStillFitsOnePage)
     EXPECT_TRUE(tool_output("pdfinfo", {path("crowded.pdf")}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
     const QString text = pdf_text(path("crowded.pdf"));
     // The end of the sheet is there: the last words of its last step.
-    EXPECT_TRUE(text.contains("tangenti condotte da P2(0;1)"));
+    EXPECT_TRUE(text.contains("tangenti condotte da P2(0; 1)"));
     EXPECT_TRUE(text.contains(QString::fromUtf8("interno alla parabola, e nessuna retta per P2"))) << text.toStdString();
 }
 
@@ -183,14 +184,14 @@ TEST_F(PageTest, AnExistingFileIsReplacedByTheCompleteOne)
     EXPECT_EQ(files(), (QStringList{"old.html", "old.pdf"}));
 }
 
-TEST_F(PageTest, TheHtmlFileIsTheSheetItself)
+TEST_F(PageTest, TheHtmlFileIsTheSheetAsAWebPage)
 {
     OpenWindow plot{Values{.a = 1, .Xp1 = 0, .Yp1 = 1}};
     const auto steps = plot_solution(*plot.w);
     ASSERT_TRUE(write_solution_html(path("solution.html"), steps).written);
     QFile file(path("solution.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(), solution_html(steps));
+    EXPECT_EQ(file.readAll().toStdString(), solution_web_page(steps));
 }
 
 // --- numbers and worked lines kept whole -------------------------------------------------------
