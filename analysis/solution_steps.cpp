@@ -89,6 +89,8 @@ void say_once(std::vector<SolutionStep>& steps, const std::string& note)
     }
 }
 
+} // namespace
+
 // The sheet writes one minus sign, numbers included; the title's own texts, kept for comparison,
 // stay as the title writes them.
 void use_true_minus(std::vector<SolutionStep>& steps)
@@ -103,8 +105,6 @@ void use_true_minus(std::vector<SolutionStep>& steps)
         }
     }
 }
-
-} // namespace
 
 std::vector<SolutionStep> solution_steps(const ParabolaAnalysis& p, const FormulaTexts& t,
                                          const std::string& derivative)
