@@ -113,23 +113,23 @@ std::string rounded_text(const mpq_class& value, int decimals)
     return fixed_point_text(whole, decimals);
 }
 
+// A fraction in lowest terms ends as a decimal exactly when its denominator is 2^twos·5^fives; it
+// then needs max(twos, fives) places. Each power comes out in one step: a long typed decimal has
+// a denominator of thousands of them.
 std::optional<std::string> exact_decimal_text(const mpq_class& value)
 {
     mpz_class rest = value.get_den();
-    int twos = 0, fives = 0;
-    while (mpz_divisible_ui_p(rest.get_mpz_t(), 2)) {
-        rest /= 2;
-        ++twos;
-    }
-    while (mpz_divisible_ui_p(rest.get_mpz_t(), 5)) {
-        rest /= 5;
-        ++fives;
-    }
+    const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
+    mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), twos);
+    const mpz_class five = 5;
+    const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
     if (rest != 1)
         return std::nullopt;
-    const int decimals = std::max(twos, fives);
-    const mpq_class scaled = value * mpq_class(power_of_ten(static_cast<unsigned long>(decimals)));
-    return fixed_point_text(scaled.get_num(), decimals);
+    const mp_bitcnt_t decimals = std::max(twos, fives);
+    mpz_class scaled = power_of_ten(decimals);
+    mpz_divexact(scaled.get_mpz_t(), scaled.get_mpz_t(), value.get_den_mpz_t());
+    scaled *= value.get_num();
+    return fixed_point_text(scaled, static_cast<int>(decimals));
 }
 
 double nearest_double(const mpq_class& value)

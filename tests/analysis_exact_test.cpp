@@ -4,6 +4,8 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -72,6 +74,60 @@ TEST(ExactDecimalText, WritesFiniteDecimalsWholeAndNothingElse)
     EXPECT_EQ(exact_decimal_text(mpq_class(0)), "0");
     EXPECT_FALSE(exact_decimal_text(mpq_class(1, 3)).has_value());
     EXPECT_FALSE(exact_decimal_text(mpq_class(1, 15)).has_value());
+}
+
+// The decimal worked out the long way, one factor of 2 or 5 at a time: the reference for the
+// quick one.
+std::optional<std::string> decimal_one_factor_at_a_time(const mpq_class& value)
+{
+    mpz_class rest = value.get_den();
+    int twos = 0, fives = 0;
+    for (; mpz_divisible_ui_p(rest.get_mpz_t(), 2); ++twos)
+        rest /= 2;
+    for (; mpz_divisible_ui_p(rest.get_mpz_t(), 5); ++fives)
+        rest /= 5;
+    if (rest != 1)
+        return std::nullopt;
+    const int decimals = std::max(twos, fives);
+    const mpq_class scaled = value * mpq_class(power_of_ten(static_cast<unsigned long>(decimals)));
+    return fixed_point_text(scaled.get_num(), decimals);
+}
+
+mpz_class integer_power(unsigned long base, unsigned long exponent)
+{
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
+    return result;
+}
+
+TEST(ExactDecimalText, AgreesWithDividingOneFactorAtATime)
+{
+    const mpz_class long_numerator("-98765432109876543210987654321098765432109876543210987654321");
+    const struct {
+        unsigned long twos, fives, other;   // the denominator is 2^twos·5^fives·other
+        mpz_class numerator;
+    } cases[] = {
+        {0, 0, 1, 7},       {1, 0, 1, 1},      {0, 1, 1, -3},     {3, 3, 1, 1234567},
+        {0, 300, 1, 1},     {300, 0, 1, -1},   {250, 40, 1, 3},   {7, 1200, 1, long_numerator},
+        {2000, 1999, 1, long_numerator},       {64, 64, 1, 999},  {65, 63, 1, -10001},
+        {4, 0, 3, 1},       {0, 9, 7, -2},     {100, 100, 11, 5}, {500, 0, 1024 * 3, 1},
+        {0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const mpz_class denominator = c.other == 0 ? mpz_class(1) : integer_power(2, c.twos) * integer_power(5, c.fives) * c.other;
+        mpq_class value(c.numerator, denominator);
+        value.canonicalize();
+        EXPECT_EQ(exact_decimal_text(value), decimal_one_factor_at_a_time(value))
+            << "2^" << c.twos << " 5^" << c.fives << " times " << c.other;
+    }
+}
+
+TEST(ExactDecimalText, WritesATypedDecimalOfManyDigitsBackAsTyped)
+{
+    std::string digits = "-0.";
+    for (int i = 0; i < 20000; ++i)
+        digits += static_cast<char>('1' + i % 9);
+    EXPECT_EQ(exact_decimal_text(exact_of_text(digits).value()), digits);
 }
 
 TEST(Surd, DecidesSignsAndRoundsWithoutATie)
