@@ -98,7 +98,6 @@ std::optional<mpq_class> exact_of_text(std::string_view text)
         value *= power_of_ten(static_cast<unsigned long>(exponent));
     else if (exponent < 0)
         value /= power_of_ten(static_cast<unsigned long>(-exponent));
-    value.canonicalize();
     return negative ? mpq_class(-value) : value;
 }
 
@@ -116,7 +115,7 @@ std::string rounded_text(const mpq_class& value, int decimals)
 // A fraction in lowest terms ends as a decimal exactly when its denominator is 2^twos·5^fives; it
 // then needs max(twos, fives) places. Each power comes out in one step: a long typed decimal has
 // a denominator of thousands of them.
-std::optional<std::string> exact_decimal_text(const mpq_class& value)
+std::optional<unsigned long> decimal_places(const mpq_class& value)
 {
     mpz_class rest = value.get_den();
     const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
@@ -125,11 +124,44 @@ std::optional<std::string> exact_decimal_text(const mpq_class& value)
     const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
     if (rest != 1)
         return std::nullopt;
-    const mp_bitcnt_t decimals = std::max(twos, fives);
-    mpz_class scaled = power_of_ten(decimals);
+    return std::max(twos, fives);
+}
+
+std::optional<std::string> exact_decimal_text(const mpq_class& value)
+{
+    const std::optional<unsigned long> places = decimal_places(value);
+    if (!places)
+        return std::nullopt;
+    mpz_class scaled = power_of_ten(*places);
     mpz_divexact(scaled.get_mpz_t(), scaled.get_mpz_t(), value.get_den_mpz_t());
     scaled *= value.get_num();
-    return fixed_point_text(scaled, static_cast<int>(decimals));
+    return fixed_point_text(scaled, static_cast<int>(*places));
+}
+
+std::size_t fewest_digits(const mpz_class& n)
+{
+    // GMP's count in base 10 is exact or one too many.
+    return std::max<std::size_t>(mpz_sizeinbase(n.get_mpz_t(), 10), 2) - 1;
+}
+
+std::optional<std::string> short_decimal_text(const mpq_class& value, std::size_t most_digits)
+{
+    // A denominator 2^t·5^f is at most 10^max(t, f), so the decimal, with the digit before its
+    // point, has at least as many digits as the denominator.
+    if (fewest_digits(value.get_den()) > most_digits)
+        return std::nullopt;
+    const std::optional<unsigned long> places = decimal_places(value);
+    if (!places || *places > most_digits)
+        return std::nullopt;
+    // The whole part has at least as many digits as the numerator less those of the denominator.
+    const std::size_t over = fewest_digits(value.get_num()), under = mpz_sizeinbase(value.get_den_mpz_t(), 10);
+    if (over > under && over - under + *places > most_digits)
+        return std::nullopt;
+    std::optional<std::string> whole = exact_decimal_text(value);
+    const auto digits = std::count_if(whole->begin(), whole->end(), [](char c) { return is_digit(c); });
+    if (static_cast<std::size_t>(digits) > most_digits)
+        return std::nullopt;
+    return whole;
 }
 
 double nearest_double(const mpq_class& value)
