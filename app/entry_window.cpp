@@ -6,6 +6,7 @@
 #include "desktop/application_icon.h"
 #include "plot/image_folder.h"
 #include "plot/plot_window.h"
+#include "version/version.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ EntryWindow::EntryWindow()
 
     root->setFixedSize(250, 500);
     root->move(20, 30);
-    root->setWindowTitle("Orvik V 1.8 - win A");
+    root->setWindowTitle(QString("Orvik V %1 - win A").arg(program_version));
     root->setWindowIcon(application_icon());
 
     place_spacer(root, 13);

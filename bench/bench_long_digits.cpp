@@ -36,13 +36,23 @@ std::string long_decimal(const std::string& lead, std::uint32_t seed)
 
 CoefficientSet long_values()
 {
+    CoefficientSet k;
+    TypedTexts& t = k.typed;
+    std::string* const texts[] = {&t.a, &t.b, &t.c, &t.Xo1, &t.Xo2, &t.Xp1, &t.Yp1, &t.Xp2, &t.Yp2};
     const char* const leads[] = {"1.", "-2.", "-3.", "3.", "-1.", "1.", "-5.", "2.", "7."};
-    std::string texts[9];
     for (std::uint32_t i = 0; i < 9; ++i)
-        texts[i] = long_decimal(leads[i], i + 1);
-    auto value = [&](int i) { return std::strtod(texts[i].c_str(), nullptr); };
-    return CoefficientSet{value(0), value(1), value(2), value(3), value(4), value(5), value(6), value(7), value(8),
-                          {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], texts[7], texts[8]}};
+        *texts[i] = long_decimal(leads[i], i + 1);
+    auto value = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+    k.a = value(t.a);
+    k.b = value(t.b);
+    k.c = value(t.c);
+    k.Xo1 = value(t.Xo1);
+    k.Xo2 = value(t.Xo2);
+    k.Xp1 = value(t.Xp1);
+    k.Yp1 = value(t.Yp1);
+    k.Xp2 = value(t.Xp2);
+    k.Yp2 = value(t.Yp2);
+    return k;
 }
 
 const CoefficientSet& values()

@@ -10,6 +10,7 @@
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/sampling.h"
+#include "version/version.h"
 
 namespace orvik {
 
@@ -62,7 +63,7 @@ PlotWindow::~PlotWindow() = default;
 void PlotWindow::build_window()
 {
     root->setAttribute(Qt::WA_DeleteOnClose);
-    root->setWindowTitle("Orvik V 1.8 - win B");
+    root->setWindowTitle(QString("Orvik V %1 - win B").arg(program_version));
     root->setWindowIcon(application_icon());
     root->setGeometry(280, 30, 700, 700);
     // Root's first child, so it goes before the figure and the controls whose signals it answers.

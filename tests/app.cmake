@@ -6,16 +6,11 @@ orvik_add_test(app_field_text_test
     ${CMAKE_CURRENT_LIST_DIR}/app_printed_number_test.cpp
   LIBS orvik_field_text)
 orvik_add_test(app_info_address_test
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/app_info_address_test.cpp
-    ${CMAKE_SOURCE_DIR}/webview/info_address.cpp)
-orvik_layer(app_info_address_test webview)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_info_address_test.cpp
+  LIBS orvik_webview_setup)
 orvik_add_test(app_browser_setup_test
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/app_browser_setup_test.cpp
-    ${CMAKE_SOURCE_DIR}/webview/browser_setup.cpp
-  LIBS Qt6::Core)
-orvik_layer(app_browser_setup_test webview)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_browser_setup_test.cpp
+  LIBS orvik_webview_setup Qt6::Core)
 orvik_add_test(app_image_folder_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_image_folder_test.cpp
   LIBS orvik_app)
@@ -41,12 +36,9 @@ find_package(Qt6 REQUIRED COMPONENTS Network)
 add_executable(app_openweb_alone ${CMAKE_CURRENT_LIST_DIR}/app_openweb_alone.cpp)
 target_link_libraries(app_openweb_alone PRIVATE orvik_app Qt6::Test)
 orvik_add_test(app_openweb_test GUI
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/app_openweb_test.cpp
-    ${CMAKE_SOURCE_DIR}/webview/info_address.cpp
-  LIBS orvik_app Qt6::Network orvik_test_support)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_openweb_test.cpp
+  LIBS orvik_app orvik_webview_setup Qt6::Network orvik_test_support)
 target_compile_definitions(app_openweb_test PRIVATE ORVIK_INFO_HOST="${ORVIK_INFO_HOST}")
-orvik_layer(app_openweb_test webview)
 add_dependencies(app_openweb_test orvik-webview app_openweb_alone)
 
 # The real program on a virtual display with real X input; starts its own Xvfb.

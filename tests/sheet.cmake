@@ -5,4 +5,4 @@ orvik_add_test(sheet_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/sheet_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_page_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_reading_test.cpp
-  LIBS orvik_plot orvik_test_support)
+  LIBS orvik_plot orvik_sheet orvik_test_support)
