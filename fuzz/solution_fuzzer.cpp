@@ -97,8 +97,8 @@ QByteArray sheet_pdf(const std::string& html)
         document.setDefaultTextOption(wrapping);
         document.setHtml(QString::fromStdString(html));
         const double gap = writer.height() * 0.015;
-        draw_in_two_columns(painter, document, QRectF(0, writer.height() * 0.435, writer.width(), writer.height() * 0.565),
-                            gap);
+        draw_in_two_columns(painter, document,
+                            QRectF(0, writer.height() * 0.435, writer.width(), writer.height() * 0.565), gap);
     }
     return bytes;
 }
