@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <vector>
 
 namespace orvik {
 
@@ -127,7 +128,9 @@ std::optional<unsigned long> decimal_places(const mpq_class& value)
     return std::max(twos, fives);
 }
 
-std::optional<std::string> exact_decimal_text(const mpq_class& value)
+namespace {
+
+std::optional<std::string> decimal_text_of(const mpq_class& value)
 {
     const std::optional<unsigned long> places = decimal_places(value);
     if (!places)
@@ -136,6 +139,34 @@ std::optional<std::string> exact_decimal_text(const mpq_class& value)
     mpz_divexact(scaled.get_mpz_t(), scaled.get_mpz_t(), value.get_den_mpz_t());
     scaled *= value.get_num();
     return fixed_point_text(scaled, static_cast<int>(*places));
+}
+
+// The worked solution writes each typed value many times over, and writing one of a hundred
+// thousand digits takes milliseconds: the texts of the latest few values are kept.
+struct KeptDecimal {
+    mpq_class value;
+    std::optional<std::string> text;
+};
+constexpr std::size_t decimals_kept = 16;
+
+} // namespace
+
+std::optional<std::string> exact_decimal_text(const mpq_class& value)
+{
+    thread_local std::vector<KeptDecimal> kept;
+    thread_local std::size_t next = 0;
+    for (const KeptDecimal& k : kept)
+        if (k.value == value)
+            return k.text;
+    KeptDecimal made{value, decimal_text_of(value)};
+    if (kept.size() < decimals_kept) {
+        kept.push_back(std::move(made));
+        return kept.back().text;
+    }
+    kept[next] = std::move(made);
+    const std::size_t at = next;
+    next = (next + 1) % decimals_kept;
+    return kept[at].text;
 }
 
 std::size_t fewest_digits(const mpz_class& n)
