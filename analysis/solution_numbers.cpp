@@ -17,7 +17,7 @@ std::size_t digit_count(const std::string& text)
 
 bool readable(const mpz_class& n)
 {
-    return digit_count(n.get_str()) <= longest_readable;
+    return fewest_digits(n) <= longest_readable && digit_count(n.get_str()) <= longest_readable;
 }
 
 Formula stacked(Formula over, Formula under)
@@ -33,10 +33,7 @@ Formula stacked(const std::string& over, const std::string& under)
 // The value written whole as a decimal, when its expansion ends and is short enough to read.
 std::optional<std::string> readable_decimal(const mpq_class& value)
 {
-    std::optional<std::string> whole = exact_decimal_text(value);
-    if (whole && digit_count(*whole) > longest_readable)
-        return std::nullopt;
-    return whole;
+    return short_decimal_text(value, longest_readable);
 }
 
 std::optional<Formula> rational(const mpq_class& value)
@@ -115,8 +112,7 @@ Formula with_power_of_ten(const std::string& whole)
 
 bool is_too_long_whole(const mpq_class& value)
 {
-    const std::optional<std::string> whole = exact_decimal_text(value);
-    return whole && digit_count(*whole) > longest_readable;
+    return decimal_places(value) && !short_decimal_text(value, longest_readable);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "desktop/screen_fit.h"
 #include "plot/image_folder.h"
 #include "plot/plot_window.h"
+#include "version/version.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ EntryWindow::EntryWindow()
 
     root->setFixedSize(250, 500);
     move_inside_screen(root, QPoint(20, 30));
-    root->setWindowTitle("Orvik V 1.8 - win A");
+    root->setWindowTitle(QString("Orvik V %1 - win A").arg(program_version));
     root->setWindowIcon(application_icon());
 
     place_spacer(root, 13);

@@ -1,5 +1,6 @@
 #include "sheet/sheet_browser.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sheet/sheet_accessible.h"
@@ -40,6 +41,12 @@ void SheetBrowser::resizeEvent(QResizeEvent* event)
 
 void SheetBrowser::fit_text_width()
 {
+    // Once the narrowest width is known, a narrower window needs no layout at its own width to tell.
+    if (narrowest && *narrowest > viewport()->width()) {
+        setLineWrapMode(FixedPixelWidth);
+        setLineWrapColumnOrWidth(*narrowest);
+        return;
+    }
     setLineWrapMode(WidgetWidth);
     if (text_fits(*document()))
         return;
@@ -55,8 +62,10 @@ bool SheetBrowser::fits_at(int width)
     return text_fits(*document());
 }
 
-// From the present width, too narrow, the width tried grows until the text fits, then is halved
-// back, to the pixel, to the narrowest at which it still does.
+// From the present width, too narrow, the width tried grows until the text fits. The narrowest
+// width is then nearly always a pixel or two below, where what cannot wrap ends: it is sought
+// downwards in steps that double, then the last step is halved back, to the pixel. Each try lays
+// the whole sheet out, and a number of thousands of digits makes that slow.
 int SheetBrowser::narrowest_width()
 {
     if (narrowest)
@@ -66,6 +75,14 @@ int SheetBrowser::narrowest_width()
     for (int i = 0; i < widenings && !fits_at(wide_enough); ++i) {
         too_narrow = wide_enough;
         wide_enough *= 2;
+    }
+    for (int step = 1; wide_enough - too_narrow > 1; step *= 2) {
+        const int below = std::max(wide_enough - step, too_narrow + 1);
+        if (!fits_at(below)) {
+            too_narrow = below;
+            break;
+        }
+        wide_enough = below;
     }
     while (wide_enough - too_narrow > 1) {
         const int middle = (too_narrow + wide_enough) / 2;

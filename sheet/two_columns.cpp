@@ -114,6 +114,23 @@ struct ColumnLayout {
     ColumnBreak split;
 };
 
+bool is_smallest(double scale)
+{
+    return scale * scale_step < smallest_scale;
+}
+
+// The next scale worth a layout after one whose text reached `reach` past a column `width` wide.
+// What cannot wrap stays as wide when the column is wider, so every step whose column is still
+// narrower than that reach is passed over: a number of thousands of digits would otherwise cost
+// thirty layouts of the whole sheet.
+double next_scale(double scale, double width, double reach)
+{
+    scale *= scale_step;
+    while (!is_smallest(scale) && width / scale + 0.5 < reach)
+        scale *= scale_step;
+    return scale;
+}
+
 // Lays the document out at the largest scale, in steps, at which it fits the two columns: nothing
 // wider than a column (a formula that cannot wrap reaches further), and the second column no longer
 // than the first.
@@ -123,10 +140,11 @@ ColumnLayout fit(QTextDocument& document, const QSizeF& column)
     for (;;) {
         document.setTextWidth(column.width() / scale);
         const ColumnBreak split = column_break(document, column.height() / scale);
-        const bool narrow_enough = text_reach(document) <= column.width() / scale + 0.5;
-        if ((split.fits && narrow_enough) || scale * scale_step < smallest_scale)
+        const double reach = text_reach(document);
+        const bool narrow_enough = reach <= column.width() / scale + 0.5;
+        if ((split.fits && narrow_enough) || is_smallest(scale))
             return {scale, split};
-        scale *= scale_step;
+        scale = next_scale(scale, column.width(), reach);
     }
 }
 

@@ -6,4 +6,4 @@ orvik_add_test(sheet_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/sheet_page_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_web_page_test.cpp
-  LIBS orvik_plot orvik_test_support)
+  LIBS orvik_plot orvik_sheet orvik_test_support)

@@ -14,6 +14,7 @@
 #include "plot/plot_solution.h"
 #include "sheet/sheet_reading.h"
 #include "sheet/solution_window.h"
+#include "sheet/text_reach.h"
 #include "sheet_numbers.h"
 #include "temporary_home.h"
 #include "window_icon_check.h"
@@ -202,6 +203,26 @@ TEST_F(SolutionWindowTest, HowEverNarrowItEndsNoLineInsideANumberAndHidesNoText)
             const double shown = text->viewport()->width() + text->horizontalScrollBar()->maximum();
             EXPECT_LE(set.reach, shown + 1);
         }
+        sheet->close();
+        process_deletions();
+    }
+}
+
+// Too narrow for its text, the window sets the text at the narrowest width at which every line
+// fits, to the pixel: one pixel less and a line runs past it.
+TEST_F(SolutionWindowTest, TooNarrowItSetsTheTextAtTheNarrowestWidthThatFits)
+{
+    for (const auto& steps : demanding_sheets()) {
+        QWidget* sheet = open_solution_window(steps, plot.w->window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        sheet->resize(160, sheet->height());
+        QCoreApplication::processEvents();
+        QTextBrowser* text = browser(sheet);
+        ASSERT_EQ(text->lineWrapMode(), QTextEdit::FixedPixelWidth);
+        const int width = text->lineWrapColumnOrWidth();
+        EXPECT_LE(text_reach(*text->document()), width + 0.5);
+        text->setLineWrapColumnOrWidth(width - 1);
+        EXPECT_GT(text_reach(*text->document()), width - 1 + 0.5) << width;
         sheet->close();
         process_deletions();
     }
