@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "figure/area.h"
+#include "figure/field_accessible.h"
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
 #include "figure/radio_group.h"
@@ -272,6 +273,8 @@ QAccessibleInterface* figure_interface(const QString&, QObject* object)
 void install_figure_accessibility()
 {
     QAccessible::installFactory(figure_interface);
+    // The save dialog's name field, and any other field a plot window's dialogs show.
+    install_field_accessibility();
 }
 
 } // namespace orvik

@@ -27,6 +27,7 @@ orvik_add_test(app_entry_window_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_typing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_get_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_access_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_field_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_ok_button_test.cpp
   LIBS orvik_app)
 
