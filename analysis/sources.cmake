@@ -24,6 +24,5 @@ set(orvik_analysis_sources
   solution_point_steps.cpp
   audio_trace.cpp
   wav_file.cpp
-  speech_text.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -2,7 +2,7 @@
 
 #include "app/field_text.h"
 #include "app/grid_cells.h"
-#include "figure/field_accessible.h"
+#include "figure/widget_accessible.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -108,7 +108,7 @@ void FieldText::set(const std::string& text) const
 
 FloatEntry::FloatEntry(QWidget* root)
 {
-    install_field_accessibility();
+    install_widget_accessibility();
     place(root, heading_with_space(root), 1, 1, 4);
 
     // The captions of the points echo the colours of their lines in the plot window, darkened where

@@ -7,7 +7,9 @@
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
+#include "figure/hover_cursor.h"
 #include "plot/plot_window.h"
+#include "plot/window_keys.h"
 
 namespace orvik {
 
@@ -37,6 +39,25 @@ void PlotWindow::der_on(const FigureEvent& event)
         tr = 0;
     }
     fig->redraw();
+    reading->announce(tr == 1 ? "derivata visibile" : "derivata nascosta");
+}
+
+// What a key does not do yet says why, and "k" says every key: a voice has no help lines to read.
+void PlotWindow::tell_keys(const FigureEvent& event)
+{
+    if (event.key == "k")
+        reading->announce(window_keys_list());
+    else if (trtr == 0 && (event.key == "q" || event.key == "v" || event.key == "e"))
+        reading->announce("prima sposta un cursore");
+}
+
+// Said after the cursor on the parabola has answered "v" or "e".
+void PlotWindow::tell_cursor(const FigureEvent& event, const HoverCursor& cursor)
+{
+    if (event.key == "v")
+        reading->announce(cursor.notes_enabled() ? "cursore attivo" : "cursore spento");
+    else if (event.key == "e")
+        reading->announce(cursor.following() ? "il cursore segue il puntatore" : "cursore fermo");
 }
 
 void PlotWindow::onkey(const FigureEvent& event)
@@ -46,16 +67,21 @@ void PlotWindow::onkey(const FigureEvent& event)
     // Over a slider or a radio group the numbers of that area are used as they are.
     txt = ax->add_text(event.x, event.y, "o", TextStyle{"red", 10, true});
     fig->redraw();
-    reading->announce("Marker at " + coordinate_text(event.x, event.y));
+    reading->announce("marcatore in " + coordinate_text(event.x, event.y));
 }
 
 void PlotWindow::remove_k(const FigureEvent& event)
 {
-    if (event.key != "d" || !txt || !ax->has_text(txt))
+    if (event.key != "d")
         return;
+    if (!txt || !ax->has_text(txt)) {
+        reading->announce("nessun marcatore da eliminare");
+        return;
+    }
     ax->remove_text(txt);
     txt = nullptr;   // only the latest marker can be deleted, and only once
     fig->redraw();
+    reading->announce("marcatore eliminato");
 }
 
 void PlotWindow::remove_key(const FigureEvent& event)
@@ -64,6 +90,7 @@ void PlotWindow::remove_key(const FigureEvent& event)
         return;
     ax->hide_texts();
     fig->redraw();
+    reading->announce("marcatori tolti");
 }
 
 void PlotWindow::on_press(const FigureEvent& event)

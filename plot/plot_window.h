@@ -23,6 +23,7 @@ class Area;
 class Curve;
 class Figure;
 class FigureReading;
+class HoverCursor;
 class RadioGroup;
 class Slider;
 class Text;
@@ -65,6 +66,7 @@ private:
     void build_radio_groups();
     void build_help_lines();
     void build_panel_access();
+    QString equation_reading() const;
     void connect_handlers();
 
     // handlers, in the order they are connected
@@ -76,6 +78,8 @@ private:
     void remove_key(const FigureEvent& event);
     void on_move(const FigureEvent& event);
     void hear(const FigureEvent& event);
+    void tell_keys(const FigureEvent& event);
+    void tell_cursor(const FigureEvent& event, const HoverCursor& cursor);
     void update(double value);
     void colorfunc2(const QString& label);
     void colorfunc(const QString& colour);

@@ -25,7 +25,10 @@ void PlotWindow::update(double)
 
     ax->set_view(view.xl, view.xr, view.yb, view.yt);
     Curve* parabola = ax->plot(samples, values, CurveStyle{col, curve_width});
-    attach_hover_cursor(fig, ax, parabola);
+    HoverCursor* cursor = attach_hover_cursor(fig, ax, parabola);
+    // After the cursor's own answer to the key, which it was connected for first.
+    QObject::connect(fig, &Figure::key_pressed, cursor,
+                     [this, cursor](const FigureEvent& e) { tell_cursor(e, *cursor); });
     draw_tangents(samples);
     trtr = 1;
     if (tr == 1)

@@ -4,7 +4,6 @@
 orvik_add_test(analysis_test EXCLUDE "DerivativeState.*"
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/analysis_number_text_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/analysis_speech_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_exact_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_parabola_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_tangent_property_test.cpp

@@ -1,4 +1,4 @@
-#include "analysis/speech_text.h"
+#include "figure/speech_text.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // A one-line field as assistive technology reads and edits it: the toolkit's own interface for it asks
 // its text-boundary finder for the word at the text's end and never returns, so the field's text is
 // served here, its pieces cut by text_piece.
-#include "figure/field_accessible.h"
+#include "figure/widget_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "figure/text_boundaries.h"
+#include "figure/text_access.h"
 
 namespace orvik {
 
@@ -184,29 +184,37 @@ private:
 
     QString piece(int offset, QAccessible::TextBoundaryType boundary, TextSide side, int* start, int* end) const
     {
-        const QString all = shown();
-        const TextPiece found =
-            text_piece(std::u16string_view(reinterpret_cast<const char16_t*>(all.utf16()), static_cast<size_t>(all.size())),
-                       unit_of(boundary), side, offset);
-        *start = found.start;
-        *end = found.end;
-        return all.mid(found.start, found.end - found.start);
+        return text_piece_of(shown(), boundary, side, offset, start, end);
     }
 };
 
-QAccessibleInterface* field_interface(const QString& class_name, QObject* object)
+QAccessibleInterface* widget_interface(const QString& class_name, QObject* object)
 {
-    if (class_name != QLatin1String("QLineEdit"))
-        return nullptr;
-    return new FieldAccessible(static_cast<QLineEdit*>(object));
+    if (class_name == QLatin1String("QLineEdit"))
+        return new FieldAccessible(static_cast<QLineEdit*>(object));
+    // Only a widget of the plain class itself: its subclasses have interfaces of their own.
+    if (class_name == QLatin1String("QWidget") && object->metaObject() == &QWidget::staticMetaObject &&
+        static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
 
-void install_field_accessibility()
+QString text_piece_of(const QString& text, QAccessible::TextBoundaryType boundary, TextSide side, int offset,
+                      int* start, int* end)
+{
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
+    const TextPiece found = text_piece(units, unit_of(boundary), side, offset);
+    *start = found.start;
+    *end = found.end;
+    return text.mid(found.start, found.end - found.start);
+}
+
+void install_widget_accessibility()
 {
     // Qt keeps a factory once however often it is installed, and forgets it with the application.
-    QAccessible::installFactory(field_interface);
+    QAccessible::installFactory(widget_interface);
 }
 
 } // namespace orvik
