@@ -1,6 +1,8 @@
 #include "figure/figure_reading.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QTimer>
 
 #include "figure/speech_text.h"
 #include "figure/area.h"
@@ -49,6 +51,16 @@ QRect ReadingLine::rect() const
 FigureReading::FigureReading(Figure* fig) : QObject(fig), live_(new ReadingLine(this, {}, true))
 {
     connect(fig, &Figure::focus_ring_moved, this, &FigureReading::tell_focus);
+    fig->installEventFilter(this);
+}
+
+// The toolkit tells a screen reader that the figure has the focus; then the stop the keys are on
+// has it, which the reader says: on opening, the title's first line.
+bool FigureReading::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &FigureReading::tell_focus);
+    return QObject::eventFilter(watched, event);
 }
 
 FigureReading* FigureReading::of(const Figure* fig)

@@ -69,6 +69,9 @@ public:
     // group's checked option; nullptr without the ring.
     QObject* keyboard_focus() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void tell_value(Slider* slider, double value);
     void tell_marked(RadioGroup* group);
