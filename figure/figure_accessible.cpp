@@ -221,9 +221,16 @@ public:
     SliderAccessible(Slider* slider, FigureReading* reading) : ControlAccessible(slider, slider, reading), slider(slider) {}
 
     QAccessible::Role role() const override { return QAccessible::Slider; }
+    // The name carries the value in speech form, "inizio dell'intervallo x, meno 3,5": a screen reader
+    // writes the value interface's number itself, with a decimal point an Italian voice misreads.
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? spoken(slider->value_text()) : ControlAccessible::text(kind);
+        const QString value = spoken(slider->value_text());
+        if (kind == QAccessible::Value)
+            return value;
+        if (kind == QAccessible::Name)
+            return ControlAccessible::text(kind) + ", " + value;
+        return ControlAccessible::text(kind);
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {

@@ -189,6 +189,8 @@ void FigureReading::tell_value(Slider* slider, double value)
         return;
     QAccessibleValueChangeEvent event(slider, value);
     QAccessible::updateAccessibility(&event);
+    QAccessibleEvent renamed(slider, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void FigureReading::tell_marked(RadioGroup* group)

@@ -28,8 +28,10 @@ protected:
     QAccessibleInterface* chart() const { return QAccessible::queryAccessibleInterface(win.fig()); }
     QAccessibleInterface* part(const QString& name) const
     {
+        // A slider's name goes on with its value.
         for (int i = 0; i < chart()->childCount(); ++i) {
-            if (chart()->child(i)->text(QAccessible::Name) == name)
+            const QString named = chart()->child(i)->text(QAccessible::Name);
+            if (named == name || named.startsWith(name + ", "))
                 return chart()->child(i);
         }
         return nullptr;
@@ -156,6 +158,7 @@ TEST_F(Reading, EachSliderTellsItsRangeAndValueAndMovesAsADragDoes)
         EXPECT_EQ(value->currentValue().toDouble(), row.value);
         EXPECT_GT(value->minimumStepSize().toDouble(), 0);
         EXPECT_EQ(slider->text(QAccessible::Value), row.said);
+        EXPECT_EQ(slider->text(QAccessible::Name), QString(row.name) + ", " + row.said);
     }
     QAccessibleValueInterface* x_range = part("inizio dell'intervallo x")->valueInterface();
     x_range->setCurrentValue(-10.0);
@@ -165,6 +168,7 @@ TEST_F(Reading, EachSliderTellsItsRangeAndValueAndMovesAsADragDoes)
     EXPECT_EQ(part("inizio dell'intervallo x")->text(QAccessible::Value), "meno 10");
     x_range->setCurrentValue(-3.5);
     EXPECT_EQ(part("inizio dell'intervallo x")->text(QAccessible::Value), "meno 3,5");
+    EXPECT_EQ(part("inizio dell'intervallo x")->text(QAccessible::Name), "inizio dell'intervallo x, meno 3,5");
     x_range->setCurrentValue(99.0);   // clamped as a drag past the end is
     EXPECT_EQ(p.x_slider()->value(), 30);
     x_range->setCurrentValue(QString("not a number"));

@@ -85,8 +85,9 @@ def window(app, title):
 
 
 def find(root, role, name):
+    """By its name, or a name that goes on after a comma, as a slider's goes on with its value."""
     for accessible in walk(root):
-        if accessible.getRoleName() == role and accessible.name == name:
+        if accessible.getRoleName() == role and (accessible.name == name or accessible.name.startswith(name + ", ")):
             return accessible
     fail(f'no {role} "{name}" in "{root.name}"')
 
@@ -246,8 +247,8 @@ def by_reader(folder):
         fail("the x range's start does not tell its range -30 to 30")
     x_range.queryValue().currentValue = -10
     wait_for("the x range's start at -10", lambda: value(x_range) == -10)
-    pump(lambda: X_START in heard, seconds=WAIT)
-    if X_START not in heard:
+    pump(lambda: X_START + ", meno 10" in heard, seconds=WAIT)
+    if X_START + ", meno 10" not in heard:
         fail("the move of the x range's start was not announced")
     after = settled(folder, "after-slider")
     if differing_pixels(before, after) < 1000:
