@@ -2,6 +2,7 @@
 
 #include "app/field_text.h"
 #include "app/grid_cells.h"
+#include "figure/speech_text.h"
 #include "figure/widget_accessible.h"
 
 #include <QEvent>
@@ -135,7 +136,8 @@ QLineEdit* FloatEntry::make_field(QWidget* root, int row, int column, const char
     auto* field = new QLineEdit(root);
     shown_caption->setBuddy(field);
     field->setAccessibleName(name_of_caption(caption_text));
-    field->setAccessibleDescription(QString::fromUtf8(description));
+    // Said, not shown: "x²" in words, as a voice would otherwise spell its symbol out.
+    field->setAccessibleDescription(QString::fromStdString(speech_text(description)));
     // The toolkit would cut a text at 32,767 characters; a pasted number must be read whole.
     field->setMaxLength(std::numeric_limits<int>::max());
     text = FieldText(field);

@@ -191,6 +191,10 @@ void FigureReading::tell_value(Slider* slider, double value)
     QAccessible::updateAccessibility(&event);
     QAccessibleEvent renamed(slider, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
+    // A screen reader says the value interface's number with a decimal point, and Qt's bridge passes
+    // the new name on in a form Orca does not speak: a step of the keys is said on the live line too.
+    if (slider->area() == figure()->focus_ring() && figure()->hasFocus())
+        announce(spoken(slider->value_text()));
 }
 
 void FigureReading::tell_marked(RadioGroup* group)

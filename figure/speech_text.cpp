@@ -58,14 +58,15 @@ void add_word(std::string& out, std::string_view word)
     out += ' ';
 }
 
-// A number from `at`: its digits, its decimals with a comma, their closing zeros dropped.
+// A number from `at`: its digits, its decimals with a comma, their closing zeros dropped. A number
+// already written with its comma stays one, so a spoken text said again is the same.
 size_t add_number(std::string& out, std::string_view text, size_t at)
 {
     size_t end = at;
     while (end < text.size() && is_digit(text[end]))
         ++end;
     out += text.substr(at, end - at);
-    if (end + 1 < text.size() && text[end] == '.' && is_digit(text[end + 1])) {
+    if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && is_digit(text[end + 1])) {
         size_t decimals_end = end + 1;
         while (decimals_end < text.size() && is_digit(text[decimals_end]))
             ++decimals_end;

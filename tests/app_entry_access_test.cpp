@@ -37,7 +37,7 @@ struct FieldAccess {
 TEST_F(EntryWindowTest, EachFieldIsNamedByItsCaptionAndDescribed)
 {
     const std::vector<FieldAccess> expected = {
-        {"a", QString::fromUtf8("coefficiente di x\u00b2")},
+        {"a", "coefficiente di x al quadrato"},
         {"b", "coefficiente di x"},
         {"c", "termine noto"},
         {"Xo1", "ascissa del primo punto di tangenza"},

@@ -21,6 +21,8 @@ TEST(SpeechText, SaysNumbersTheItalianWayAndSymbolsInWords)
         {"0.05", "0,05"},
         {"12", "12"},
         {"-10.00", "meno 10"},
+        {"meno 3,5", "meno 3,5"},
+        {"(1,25; 2)", "(1,25; 2)"},
         {"V(1.00; \u22124.00)", "V(1; meno 4)"},
         {"y = x\u00b2 \u2212 2x \u2212 3", "y uguale x al quadrato meno 2 x meno 3"},
         {"b\u00b2 \u2212 4ac", "b al quadrato meno 4 a c"},
@@ -38,8 +40,11 @@ TEST(SpeechText, SaysNumbersTheItalianWayAndSymbolsInWords)
         {"2 di 4", "2 di 4"},
         {"", ""},
     };
-    for (const Spoken& row : table)
+    for (const Spoken& row : table) {
         EXPECT_EQ(speech_text(row.shown), row.said) << row.shown;
+        // Said again, a spoken text stays as it is.
+        EXPECT_EQ(speech_text(row.said), row.said) << row.said;
+    }
 }
 
 } // namespace
