@@ -1,5 +1,6 @@
 #include "app/float_entry.h"
 
+#include "app/entry_notice.h"
 #include "app/field_text.h"
 #include "app/grid_cells.h"
 #include "figure/speech_text.h"
@@ -110,6 +111,7 @@ void FieldText::set(const std::string& text) const
 FloatEntry::FloatEntry(QWidget* root)
 {
     install_widget_accessibility();
+    announcer = make_announcer(root);
     place(root, heading_with_space(root), 1, 1, 4);
 
     // The captions of the points echo the colours of their lines in the plot window, darkened where
@@ -155,8 +157,14 @@ void FloatEntry::validate(QEvent*)
 
 void FloatEntry::clean()
 {
-    for (const FieldText* text : {&text1, &text2, &text3, &text4, &text5, &text6x, &text6y, &text6x2, &text6y2})
-        text->set(clean_field_text(text->get()));
+    for (const FieldText* text : {&text1, &text2, &text3, &text4, &text5, &text6x, &text6y, &text6x2, &text6y2}) {
+        const std::string typed = text->get();
+        const std::string cleaned = clean_field_text(typed);
+        text->set(cleaned);
+        if (cleaned != typed && text->control()->hasFocus())
+            announce(announcer, text->control()->accessibleName() + ": " +
+                                    (cleaned.empty() ? QString("vuoto") : QString::fromStdString(speech_text(cleaned))));
+    }
 }
 
 std::optional<CoefficientSet> FloatEntry::get()

@@ -126,3 +126,43 @@ TEST_F(EntryWindowTest, AFieldIsEditedThroughItsEditableText)
 
 } // namespace
 } // namespace orvik::testing
+
+namespace orvik::testing {
+namespace {
+
+QAccessibleInterface* announcer_of(const QWidget* root)
+{
+    for (QLabel* label : root->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(label);
+        if (access && access->role() == QAccessible::Notification && label->objectName() == "announcer")
+            return access;
+    }
+    return nullptr;
+}
+
+struct CleanedCase {
+    const char* typed;
+    const char* said;   // after the last key the cleaning changed; "" when it changed none
+};
+
+// A key the cleaning undid is not echoed by the field: what it now holds is said instead.
+TEST_F(EntryWindowTest, AFieldTheCleaningChangedSaysWhatItNowHolds)
+{
+    // "2e3": the "e" is dropped and "a: 2" said; the "3" then stands as typed.
+    const CleanedCase table[] = {{"2e3", "a: 2"}, {"-1.5", ""}, {"7x", "a: 7"}, {"x", "a: vuoto"}, {"1.5e", "a: 1,5"}};
+    for (const CleanedCase& row : table) {
+        QAccessibleInterface* announcer = announcer_of(root);
+        ASSERT_NE(announcer, nullptr);
+        announcer->object()->setProperty("visible", false);
+        static_cast<QWidget*>(announcer->object())->setAccessibleName({});
+        window->e1.entry1->clear();
+        type(window->e1.entry1, row.typed);
+        const QString said = row.said;
+        EXPECT_EQ(announcer->text(QAccessible::Name), said) << row.typed;
+        EXPECT_EQ(static_cast<QWidget*>(announcer->object())->isVisible(), !said.isEmpty()) << row.typed;
+        EXPECT_TRUE(static_cast<QLabel*>(announcer->object())->text().isEmpty());   // heard, never seen
+    }
+}
+
+} // namespace
+} // namespace orvik::testing
