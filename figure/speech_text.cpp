@@ -137,7 +137,7 @@ std::string speech_text(std::string_view shown)
         const char c = shown[i];
         // A digit after a letter is part of a name ("Xo1", "P2").
         if (is_digit(c) && (i == 0 || !is_letter(shown[i - 1]))) {
-            if (!out.empty() && out.back() != ' ' && out.back() != '(')
+            if (!out.empty() && out.back() != ' ' && out.back() != '(' && out.back() != '\'')
                 out += ' ';
             i = add_number(out, shown, i);
             const size_t after = add_number_letters(out, shown, i);

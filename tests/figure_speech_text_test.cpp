@@ -38,6 +38,7 @@ TEST(SpeechText, SaysNumbersTheItalianWayAndSymbolsInWords)
         {"Xo1", "Xo1"},
         {"Grafico della parabola", "Grafico della parabola"},
         {"2 di 4", "2 di 4"},
+        {"Salvato, grafico dell'1 e 5", "Salvato, grafico dell'1 e 5"},
         {"", ""},
     };
     for (const Spoken& row : table) {
