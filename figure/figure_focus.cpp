@@ -33,6 +33,7 @@ void Figure::set_focus_ring(const KeyControl* control)
 {
     if (control == focus_control_)
         return;
+    // What a control shows on the window lies inside its ring.
     update(focus_ring_rect());
     focus_control_ = control;
     update(focus_ring_rect());
@@ -52,6 +53,7 @@ void Figure::paint_focus_ring()
     painter.setBrush(Qt::NoBrush);
     const qreal half = ring_width / 2.0;
     painter.drawRect(QRectF(focus_ring_rect()).adjusted(half, half, -half, -half));
+    focus_control_->paint_on_window(painter);
 }
 
 void Figure::focusInEvent(QFocusEvent* event)

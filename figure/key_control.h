@@ -1,6 +1,8 @@
 #pragma once
 #include <QRect>
 
+class QPainter;
+
 namespace orvik {
 
 class Area;
@@ -19,6 +21,8 @@ public:
     // False for a stop only the keyboard reaches, as a line of a title is: a click in its area is
     // a click on the area.
     virtual bool takes_clicks() const { return true; }
+    // What it shows on the window beside the ring while it has the focus, never in an image.
+    virtual void paint_on_window(QPainter&) const {}
 };
 
 } // namespace orvik

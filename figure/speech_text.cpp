@@ -52,7 +52,7 @@ bool is_letter(char c)
 // One word said apart from what is next to it.
 void add_word(std::string& out, std::string_view word)
 {
-    if (!out.empty() && out.back() != ' ')
+    if (!out.empty() && out.back() != ' ' && out.back() != '(')
         out += ' ';
     out += word;
     out += ' ';

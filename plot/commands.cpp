@@ -8,6 +8,7 @@
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
 #include "figure/hover_cursor.h"
+#include "figure/key_point.h"
 #include "plot/plot_window.h"
 #include "plot/window_keys.h"
 
@@ -62,12 +63,25 @@ void PlotWindow::tell_cursor(const FigureEvent& event, const HoverCursor& cursor
 
 void PlotWindow::onkey(const FigureEvent& event)
 {
-    if (event.key != "a" || !event.area)
+    if (event.key != "a")
+        return;
+    // With Tab on the plot, the marker goes where the arrows put the point, wherever the pointer is.
+    const bool by_keys = fig->hasFocus() && fig->focus_control() == key_point;
+    if (!by_keys && !event.area)
         return;
     // Over a slider or a radio group the numbers of that area are used as they are.
-    txt = ax->add_text(event.x, event.y, "o", TextStyle{"red", 10, true});
+    const QPointF at = by_keys ? key_point->point() : QPointF(event.x, event.y);
+    txt = ax->add_text(at.x(), at.y(), "o", TextStyle{"red", 10, true});
     fig->redraw();
-    reading->announce("marcatore in " + coordinate_text(event.x, event.y));
+    reading->announce("marcatore in " + coordinate_text(at.x(), at.y()));
+}
+
+// Where the arrows' point is, said as it moves, and with what the stop is on arrival.
+void PlotWindow::tell_key_point(bool arrived)
+{
+    const QPointF at = key_point->point();
+    reading->announce(QString(arrived ? "grafico, frecce per muovere il punto, a per il marcatore; punto " : "punto ") +
+                      coordinate_text(at.x(), at.y()));
 }
 
 void PlotWindow::remove_k(const FigureEvent& event)

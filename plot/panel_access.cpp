@@ -4,6 +4,7 @@
 #include "figure/control_ring.h"
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
+#include "figure/key_point.h"
 #include "figure/math_text.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
@@ -48,7 +49,16 @@ void PlotWindow::build_panel_access()
     reading->add(t2_button, "colore della tangente in Xo2", colour_names);
     reading->add(tp1_button, "colore delle tangenti da P1", colour_names);
     reading->add(tp2_button, "colore delle tangenti da P2", colour_names);
-    new ControlRing(fig, reading->controls());
+    // Last, the plot itself: the arrows move a point over it, for the pointer's commands.
+    key_point = new KeyPoint(fig, ax);
+    std::vector<KeyControl*> order = reading->controls();
+    order.push_back(key_point);
+    new ControlRing(fig, order);
+    QObject::connect(key_point, &KeyPoint::moved, this, [this] { tell_key_point(false); });
+    QObject::connect(fig, &Figure::focus_ring_moved, this, [this] {
+        if (fig->focus_control() == key_point)
+            tell_key_point(true);
+    });
     save_notice.announce_with(reading);
     // The window is found by its equation among several plot windows.
     root->setAccessibleName(root->windowTitle() + ", " + spoken("parabola " + equation_reading()));

@@ -24,6 +24,7 @@ class Curve;
 class Figure;
 class FigureReading;
 class HoverCursor;
+class KeyPoint;
 class RadioGroup;
 class Slider;
 class Text;
@@ -79,6 +80,7 @@ private:
     void on_move(const FigureEvent& event);
     void hear(const FigureEvent& event);
     void tell_keys(const FigureEvent& event);
+    void tell_key_point(bool arrived);
     void tell_cursor(const FigureEvent& event, const HoverCursor& cursor);
     void update(double value);
     void colorfunc2(const QString& label);
@@ -144,6 +146,7 @@ private:
     // What a screen reader is told of the figure; markers, clicked coordinates and saves are announced,
     // the coordinates under a moving pointer are not.
     FigureReading* reading = nullptr;
+    KeyPoint* key_point = nullptr;   // the last stop of Tab: the point the arrows move over ax, where "a" puts a marker
 };
 
 } // namespace orvik

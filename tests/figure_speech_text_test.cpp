@@ -22,6 +22,7 @@ TEST(SpeechText, SaysNumbersTheItalianWayAndSymbolsInWords)
         {"12", "12"},
         {"-10.00", "meno 10"},
         {"meno 3,5", "meno 3,5"},
+        {"(-4.00 ; 1.00)", "(meno 4; 1)"},
         {"(1,25; 2)", "(1,25; 2)"},
         {"V(1.00; \u22124.00)", "V(1; meno 4)"},
         {"y = x\u00b2 \u2212 2x \u2212 3", "y uguale x al quadrato meno 2 x meno 3"},

@@ -5,6 +5,7 @@
 
 #include "figure/area.h"
 #include "figure/figure_media.h"
+#include "figure/figure_reading.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
 
@@ -53,7 +54,7 @@ std::vector<Area*> reading_order(const PlotWindowProbe& p)
 {
     return {p.ax(), p.ax(), p.ax(), p.yce_slider()->area(), p.y_slider()->area(),   p.x_slider()->area(),  p.xce_slider()->area(),
             p.bg_button()->area(),  p.radio_button()->area(), p.t1_button()->area(), p.t2_button()->area(),
-            p.tp1_button()->area(), p.tp2_button()->area()};
+            p.tp1_button()->area(), p.tp2_button()->area(), p.ax()};
 }
 
 TEST(KeyboardRing, TabGoesRoundTheControlsInReadingOrderAndShiftTabBack)
@@ -80,11 +81,65 @@ TEST(KeyboardRing, TabGoesRoundTheControlsInReadingOrderAndShiftTabBack)
     EXPECT_TRUE(win.fig()->hasFocus());          // Tab never leaves the figure
 }
 
-TEST(KeyboardRing, ShiftTabFromTheTitleGoesToTheLastControl)
+TEST(KeyboardRing, ShiftTabFromTheTitleGoesToThePlot)
 {
     KeyedWindow win;
     win.press(Qt::Key_Backtab);
+    EXPECT_EQ(win.fig()->focus_ring(), win.ax());
+    win.press(Qt::Key_Backtab);
     EXPECT_EQ(win.fig()->focus_ring(), win.probe().tp2_button()->area());
+}
+
+QString live_text(const OpenWindow& win)
+{
+    return FigureReading::of(win.fig())->live_text();
+}
+
+// With Tab on the plot the arrows move a point over it, said as it goes and shown as a cross on the
+// window only, and "a" puts the marker there wherever the pointer is.
+TEST(KeyPointOnThePlot, ArrowsMoveItAndAPutsTheMarkerThere)
+{
+    KeyedWindow win;
+    const auto p = win.probe();
+    const QByteArray image_before = figure_png(*win.fig());
+    win.press(Qt::Key_Backtab);
+    EXPECT_TRUE(live_text(win).endsWith("punto (1; 1)")) << live_text(win).toStdString();
+    const QPointF middle = win.ax()->pixel_at(1, 1);
+    const QRect around_middle = QRect(middle.toPoint(), QSize(1, 1)).adjusted(-8, -8, 8, 8);
+    EXPECT_GT(win.ring_pixels(around_middle), 0);   // the cross
+    for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down})
+        win.press(key);
+    EXPECT_EQ(live_text(win), "punto (2; 0,5)");
+    EXPECT_EQ(win.ring_pixels(around_middle), 0);   // the cross has moved on
+    EXPECT_EQ(figure_png(*win.fig()), image_before);   // never in the image, nor did a slider move
+    for (Slider* slider : p.sliders())
+        EXPECT_EQ(slider->value(), slider == p.x_slider() || slider == p.y_slider() ? -4 : 1);
+
+    win.key('a', p.radio_button()->pixel_for("green"));   // the pointer far from the point
+    ASSERT_NE(p.txt(), nullptr);
+    EXPECT_DOUBLE_EQ(p.txt()->position->coords().x(), 2);
+    EXPECT_DOUBLE_EQ(p.txt()->position->coords().y(), 0.5);
+    EXPECT_EQ(live_text(win), "marcatore in (2; 0,5)");
+}
+
+TEST(KeyPointOnThePlot, StaysInsideTheView)
+{
+    KeyedWindow win;
+    win.press(Qt::Key_Backtab);
+    for (int i = 0; i < 30; ++i)
+        win.press(Qt::Key_Left);
+    EXPECT_EQ(live_text(win), "punto (meno 4; 1)");
+}
+
+// Elsewhere in the ring "a" stays the pointer's.
+TEST(KeyPointOnThePlot, LeavesThePointersMarkerAlone)
+{
+    KeyedWindow win;
+    win.key_over_ax('a', -2, 3);
+    ASSERT_NE(win.probe().txt(), nullptr);
+    // Where the pointer's pixel is, within a pixel's data.
+    EXPECT_NEAR(win.probe().txt()->position->coords().x(), -2, 0.05);
+    EXPECT_NEAR(win.probe().txt()->position->coords().y(), 3, 0.05);
 }
 
 struct SliderKeyCase {
