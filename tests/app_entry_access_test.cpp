@@ -134,5 +134,26 @@ TEST_F(EntryWindowTest, FieldBordersStandOutFromTheWindowsGreyAndShowTheFocus)
     EXPECT_GE(contrast(focus_border, grey), 3.0) << focus_border.name().toStdString();
 }
 
+// "Esci" and "Apri Browser" keep the style's look, but show the focus by a border that stands 3:1 on
+// the window's grey all round, where the style's pale line stood at 2.3:1.
+TEST_F(EntryWindowTest, PlainButtonsShowTheFocusThreeToOne)
+{
+    const QColor grey = root->palette().color(QPalette::Window);
+    for (QPushButton* button : {window->button1, window->btn_browser_on}) {
+        const QImage unfocused = button->grab().toImage();
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        EXPECT_NE(focused, unfocused) << button->text().toStdString();
+        const int mid_x = focused.width() / 2, mid_y = focused.height() / 2;
+        for (const QPoint edge : {QPoint(0, mid_y), QPoint(1, mid_y), QPoint(focused.width() - 1, mid_y),
+                                  QPoint(mid_x, 0), QPoint(mid_x, focused.height() - 1)}) {
+            const QColor border = focused.pixelColor(edge);
+            EXPECT_GE(contrast(border, grey), 3.0)
+                << button->text().toStdString() << " at " << edge.x() << "," << edge.y() << " " << border.name().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace orvik::testing
