@@ -1,6 +1,7 @@
 #include "app/entry_notice.h"
 
 #include "figure/label_placer.h"
+#include "figure/speech_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -79,7 +80,7 @@ QLabel* make_refusal_notice(QWidget* window)
 void tell_refusal(QLabel* notice, const QString& why, const QWidget* above)
 {
     notice->setText(why);
-    notice->setAccessibleName(why);
+    notice->setAccessibleName(QString::fromStdString(speech_text(why.toStdString())));
     place_below(notice, above);
     notice->show();
     QAccessibleEvent alert(notice, QAccessible::Alert);

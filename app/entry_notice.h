@@ -11,7 +11,7 @@ namespace orvik {
 QLabel* make_refusal_notice(QWidget* window);
 
 // Shows `why` in the notice across the window's free room below `above`, and raises the alert that a
-// screen reader announces. The notice stays until it is hidden.
+// screen reader announces, in speech form. The notice stays until it is hidden.
 void tell_refusal(QLabel* notice, const QString& why, const QWidget* above);
 
 // A line a screen reader says the moment it changes, and nobody sees: a label without text, outside the
