@@ -3,7 +3,8 @@
 # output module writes every text it is given to a file instead of a voice. On a virtual X display and
 # in a D-Bus session of their own, with the accessibility bus, the keys go in by xdotool and the test
 # reads what Orca said: the entry window's fields, the word commands in a field (which once hung the
-# program), the plot window's title after opening, and a slider's value with its decimal comma.
+# program), the plot window's title after opening, a slider's value with its decimal comma and what
+# the key q does before and after.
 #   tests/orca_test.sh PATH_TO_ORVIK      (ORVIK_ORCA_DEBUG=FILE keeps Orca's own debug log there)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -114,8 +115,16 @@ keys space   # "OK", which the last Tab reached
 wait_heard "parabola y uguale x al quadrato meno 2 x meno 3"
 wait_heard "V(1; meno 4), F(1; meno 3,75)"
 
+# A key that cannot act yet says why.
+set_mark
+keys q
+wait_heard "prima sposta un cursore"
+
 # Past the title's two other lines and two sliders to the x range's start, moved one step right.
 set_mark
 keys Tab Tab Tab Tab Tab Right
 wait_heard "meno 3,5"
-echo "orca: heard the fields, the word commands, the title and the slider's value"
+set_mark
+keys q
+wait_heard "derivata visibile"
+echo "orca: heard the fields, the word commands, the title, the keys' effects and the slider's value"
