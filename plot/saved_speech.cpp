@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 namespace orvik {
 
@@ -15,6 +16,23 @@ std::string time_of_day(int hours, int minutes)
     if (minutes != 0)
         said += " e " + std::to_string(minutes);
     return said;
+}
+
+// The hours and minutes of a name Orvik made from the time, "Orvik_graph_YYYY_MM_DD_hh_mm_ss…".
+std::optional<std::pair<int, int>> stamped_time(std::string_view base)
+{
+    constexpr std::string_view prefix = "Orvik_graph_";
+    constexpr std::string_view stamp = "dddd_dd_dd_dd_dd_dd";
+    if (base.substr(0, prefix.size()) != prefix || base.size() < prefix.size() + stamp.size())
+        return std::nullopt;
+    const std::string_view digits = base.substr(prefix.size(), stamp.size());
+    for (size_t i = 0; i < stamp.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(digits[i])) != 0;
+        if (stamp[i] == 'd' ? !digit : digits[i] != '_')
+            return std::nullopt;
+    }
+    auto two = [&digits](size_t at) { return (digits[at] - '0') * 10 + (digits[at + 1] - '0'); };
+    return std::pair{two(11), two(14)};
 }
 
 std::string words_of(std::string name)
@@ -37,11 +55,9 @@ std::string saved_speech(const std::string& file_name)
     std::string format = dot == std::string::npos || dot == 0 ? "" : file_name.substr(dot + 1);
     std::transform(format.begin(), format.end(), format.begin(), [](unsigned char c) { return std::toupper(c); });
 
-    static const std::regex stamped(R"(Orvik_graph_\d{4}_\d\d_\d\d_(\d\d)_(\d\d)_\d\d.*)");
-    std::smatch parts;
     std::string said = "Salvato, ";
-    if (std::regex_match(base, parts, stamped))
-        said += "grafico " + time_of_day(std::stoi(parts[1].str()), std::stoi(parts[2].str()));
+    if (const auto time = stamped_time(base))
+        said += "grafico " + time_of_day(time->first, time->second);
     else
         said += words_of(base);
     if (!format.empty() && format != "PNG")

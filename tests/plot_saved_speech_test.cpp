@@ -21,6 +21,8 @@ TEST(SavedSpeech, SaysTheTimeOfAStampedNameAndTheWordsOfAnyOther)
         {"compito_di_Anna.png", "Salvato, compito di Anna"},
         {"verifica--2b.PDF", "Salvato, verifica 2b, PDF"},
         {"senza estensione", "Salvato, senza estensione"},
+        {"Orvik_graph_2027_01_04_10_42_13(2).png", "Salvato, grafico delle 10 e 42"},
+        {"Orvik_graph_2027_01_0x_10_42_13.png", "Salvato, Orvik graph 2027 01 0x 10 42 13"},
     };
     for (const SavedCase& row : table)
         EXPECT_EQ(saved_speech(row.file_name), row.said) << row.file_name;
