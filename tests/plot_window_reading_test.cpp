@@ -3,13 +3,20 @@
 // colours of the panel and the coordinate labels that a weak eye still tells apart.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "figure/area.h"
 #include "figure/figure_media.h"
 #include "figure/figure_reading.h"
+#include "plot/save_dialog.h"
+#include "temporary_home.h"
 #include "plot_window_probe.h"
 #include "support/contrast.h"
 #include "support/values.h"
@@ -243,6 +250,65 @@ TEST_F(Reading, TheLiveLineHoldsTheLatestMarkerOrClickNeverAMotion)
     EXPECT_NE(live_line()->text(QAccessible::Name), marker);
     win.move(win.ax()->pixel_at(2, -2));
     EXPECT_NE(live_line()->text(QAccessible::Name), spoken(p.labels().back()->text()));
+}
+
+// Each key says what it did, or why it did nothing, on the live line.
+TEST_F(Reading, EachKeySaysItsEffect)
+{
+    struct KeySaid {
+        char key;
+        const char* said;
+    };
+    const KeySaid before_a_slider_moved[] = {
+        {'q', "prima sposta un cursore"}, {'v', "prima sposta un cursore"}, {'e', "prima sposta un cursore"},
+        {'d', "nessun marcatore da eliminare"},
+    };
+    for (const KeySaid& row : before_a_slider_moved) {
+        win.key_over_ax(row.key);
+        EXPECT_EQ(live_line()->text(QAccessible::Name), row.said) << row.key;
+    }
+    p.x_slider()->set_value(-6);
+    const KeySaid after[] = {
+        {'q', "derivata visibile"}, {'q', "derivata nascosta"}, {'v', "cursore spento"}, {'v', "cursore attivo"},
+        {'e', "cursore fermo"}, {'e', "il cursore segue il puntatore"}, {'d', "nessun marcatore da eliminare"},
+        {'a', "marcatore in (1; 1)"}, {'d', "marcatore eliminato"}, {'d', "nessun marcatore da eliminare"},
+        {'a', "marcatore in (1; 1)"}, {'r', "marcatori tolti"},
+    };
+    for (const KeySaid& row : after) {
+        win.key(row.key, win.ax()->pixel_at(1, 1));
+        const QString said = live_line()->text(QAccessible::Name);
+        if (row.key == 'a')   // where the pointer's pixel is, within a hundredth
+            EXPECT_TRUE(QRegularExpression(R"(^marcatore in \(1(,0\d|,99|,98)?; 1(,0\d|,99|,98)?\)$)").match(said).hasMatch())
+                << said.toStdString();
+        else
+            EXPECT_EQ(said, row.said) << row.key;
+    }
+}
+
+// The fields of a plot window's dialogs (the save dialog's file name) answer as the entry window's do:
+// the word at the end of "12" is asked in a child process with five seconds, as the toolkit's own
+// interface would never answer.
+TEST_F(Reading, ADialogsFieldAnswersTheWordAtTheEnd)
+{
+    const testing::TemporaryHome home;   // the dialog opens in the image folder of a home of its own
+    SaveDialog dialog(win.w->window());
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("12");
+    QLineEdit& field = *name;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        int start = -1, end = -1;
+        const QString word = QAccessible::queryAccessibleInterface(&field)->textInterface()->textAtOffset(
+            -1, QAccessible::WordBoundary, &start, &end);
+        _exit(word == "12" && start == 0 && end == 2 ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "no answer within five seconds";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
 }
 
 TEST_F(Reading, TheRingsControlHasTheFocus)
