@@ -79,7 +79,7 @@ void FigureReading::describe(const QString& name, const QString& description)
     description_ = spoken(description);
 }
 
-void FigureReading::set_title(Area* area)
+void FigureReading::set_title(Area* area, const std::function<QString(const QString&)>& words)
 {
     for (ReadingLine* line : title_)
         delete line;
@@ -87,7 +87,8 @@ void FigureReading::set_title(Area* area)
     title_stops_.clear();
     const QStringList lines = area->title().split('\n');
     for (int i = 0; i < lines.size(); ++i) {
-        auto* line = new ReadingLine(this, spoken(math_reading(lines[i])), false);
+        const QString read = math_reading(lines[i]);
+        auto* line = new ReadingLine(this, spoken(words ? words(read) : read), false);
         title_stops_.push_back(std::make_unique<TitleLineStop>(area));
         line->stop = title_stops_.back().get();
         line->line_index = i;

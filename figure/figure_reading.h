@@ -3,6 +3,7 @@
 #include <QString>
 #include <QRect>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,8 +49,8 @@ public:
 
     void describe(const QString& name, const QString& description);
     // The area's title, each line a stop of the keyboard before the controls: its $...$ math segments
-    // read as math_reading does, then in speech form.
-    void set_title(Area* area);
+    // read as math_reading does, reworded by `words` where given, then in speech form.
+    void set_title(Area* area, const std::function<QString(const QString&)>& words = {});
     void add(Slider* slider, const QString& name);
     // The options' names as said, in the group's order; an option without one is said as shown.
     void add(RadioGroup* group, const QString& name, const QStringList& option_names = {});

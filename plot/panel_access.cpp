@@ -9,6 +9,7 @@
 #include "figure/radio_group.h"
 #include "figure/slider.h"
 #include "plot/plot_window.h"
+#include "plot/title_speech.h"
 #include "plot/window_keys.h"
 
 namespace orvik {
@@ -38,7 +39,7 @@ void PlotWindow::build_panel_access()
     // Said in Italian, with what each does; the panel shows its own English captions.
     reading = new FigureReading(fig);
     reading->describe("Grafico della parabola " + equation_reading(), window_keys_hint);
-    reading->set_title(ax);
+    reading->set_title(ax, title_speech);
     reading->add(yce_slider, "dilatazione dell'asse y");
     reading->add(y_slider, "inizio dell'intervallo y");
     reading->add(x_slider, "inizio dell'intervallo x");

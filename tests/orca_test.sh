@@ -113,7 +113,7 @@ keys space   # "OK", which the last Tab reached
 
 # On opening, the plot window is named by its equation and the focus is on the title's first line.
 wait_heard "parabola y uguale x al quadrato meno 2 x meno 3"
-wait_heard "V(1; meno 4), F(1; meno 3,75)"
+wait_heard "vertice (1; meno 4), fuoco (1; meno 3,75)"
 
 # A key that cannot act yet says why.
 set_mark

@@ -107,11 +107,11 @@ TEST_F(Reading, TheTitleIsThreeSpokenLinesEachAStopOfTheKeyboard)
 {
     ASSERT_GE(chart()->childCount(), 3);
     const QStringList expected = {
-        QString::fromUtf8("y uguale x al quadrato meno 2 x meno 3, Dy uguale 2 x meno 2, V(1; meno 4), "
-                          "F(1; meno 3,75), asse x uguale 1, dir y uguale meno 4,25"),
-        QString::fromUtf8("To1: y uguale 4 x meno 12, To2: y uguale meno 4 x meno 4"),
-        QString::fromUtf8("Tp1(1): y uguale meno 2 x meno 3, Tp1(2): y uguale 2 x meno 7, "
-                          "Tp2(1): y uguale meno 4 x meno 4, Tp2(2): y uguale 0 x meno 4"),
+        QString::fromUtf8("y uguale x al quadrato meno 2 x meno 3, derivata y primo uguale 2 x meno 2, "
+                          "vertice (1; meno 4), fuoco (1; meno 3,75), asse x uguale 1, direttrice y uguale meno 4,25"),
+        QString::fromUtf8("tangente in Xo1: y uguale 4 x meno 12, tangente in Xo2: y uguale meno 4 x meno 4"),
+        QString::fromUtf8("prima tangente da P1: y uguale meno 2 x meno 3, seconda tangente da P1: y uguale 2 x meno 7, "
+                          "prima tangente da P2: y uguale meno 4 x meno 4, seconda tangente da P2: y uguale 0 x meno 4"),
     };
     ASSERT_TRUE(tab_in_active_window(0));
     const QRect title = QRect(win.fig()->mapToGlobal(win.ax()->title_box().topLeft()), win.ax()->title_box().size());

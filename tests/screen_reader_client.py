@@ -111,7 +111,7 @@ HINT = "Tab per i comandi, F1 per la soluzione, h per ascoltare il grafico, k pe
 
 def check_title(figure):
     title = " ".join(figure.getChildAtIndex(i).name for i in range(3))
-    if "V(1; meno 4)" not in title or "F(1; meno 3,75)" not in title:
+    if "vertice (1; meno 4)" not in title or "fuoco (1; meno 3,75)" not in title:
         fail(f'the title reads "{title}", without the vertex and focus in speech form')
     line = figure.getChildAtIndex(0)
     if not line.getState().contains(pyatspi.STATE_FOCUSABLE):
