@@ -59,16 +59,14 @@ public:
         return state;
     }
 
-    // A password's characters are never told, only the marks shown for them.
+    // A password's characters are never told, only the marks shown for them. A field without a name
+    // or a label is named by its placeholder.
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
             return shown();
-        if (kind == QAccessible::Name && field()->accessibleName().isEmpty() && !field()->placeholderText().isEmpty()) {
-            const QString named = QAccessibleWidget::text(kind);
-            return named.isEmpty() ? field()->placeholderText() : named;
-        }
-        return QAccessibleWidget::text(kind);
+        const QString text = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && text.isEmpty() ? field()->placeholderText() : text;
     }
 
     void setText(QAccessible::Text kind, const QString& text) override

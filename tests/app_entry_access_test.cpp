@@ -63,6 +63,15 @@ TEST_F(EntryWindowTest, EachFieldIsNamedByItsCaptionAndDescribed)
     }
 }
 
+// A screen reader finds the window as a frame named by its title, not as a "filler".
+TEST_F(EntryWindowTest, TheWindowIsAFrame)
+{
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(root);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Orvik V 1.8 - win A");
+}
+
 // Each caption keeps the hue of its lines in the plot window, dark enough to read.
 struct CaptionHue {
     QString caption;
