@@ -294,6 +294,11 @@ void Area::set_title(const QString& text)
     title_->set_text(text);
 }
 
+QRect Area::title_box() const
+{
+    return title_ ? title_->box() : QRect();
+}
+
 QString Area::title() const
 {
     return title_ ? title_->text() : QString();

@@ -69,6 +69,7 @@ public:
 
     void set_title(const QString& text);           // three lines with $...$ math segments, above the area
     QString title() const;
+    QRect title_box() const;                       // pixel rectangle of the title's box; empty without one
 
     QPointF pixel_at(double x, double y) const;    // widget pixel of a data point
     QPointF data_at(QPointF pixel) const;          // data point of a widget pixel

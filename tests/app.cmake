@@ -28,6 +28,7 @@ orvik_add_test(app_entry_window_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_typing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_get_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_access_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_field_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_ok_button_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_problems_window_test.cpp
   LIBS orvik_app)
@@ -76,3 +77,6 @@ add_dependencies(app_figure_output_test orvik)
 # keyboard alone; starts its own Xvfb and D-Bus session, and ends within a minute and a half.
 add_test(NAME app_screen_reader_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/screen_reader_test.sh $<TARGET_FILE:orvik>)
 set_tests_properties(app_screen_reader_test PROPERTIES TIMEOUT 120)
+# The same program heard through Orca itself, speaking into a file through speech-dispatcher.
+add_test(NAME app_orca_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/orca_test.sh $<TARGET_FILE:orvik>)
+set_tests_properties(app_orca_test PROPERTIES TIMEOUT 90)
