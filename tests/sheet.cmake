@@ -5,4 +5,6 @@ orvik_add_test(sheet_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/sheet_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_page_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_reading_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sheet_exercises_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sheet_typesetting_test.cpp
   LIBS orvik_plot orvik_test_support)
