@@ -7,7 +7,6 @@
 #include "plot/plot_window.h"
 #include "plot/save_dialog.h"
 #include "plot/save_notice.h"
-#include "sheet/solution_page.h"
 #include "sheet/solution_window.h"
 
 #include <QPrintDialog>
@@ -22,7 +21,7 @@ WriteOutcome write_choice(const PlotWindow& plot, const QString& path, const Sav
 {
     Figure& figure = *plot.figure();
     if (choice.with_solution)
-        return write_solution_pdf(path, figure, plot_solution(plot));
+        return write_plot_solution_pdf(path, plot);
     return write_whole_file(path, figure_file(figure, choice.format));
 }
 

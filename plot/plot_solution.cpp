@@ -1,12 +1,21 @@
 #include "plot/plot_solution.h"
 
+#include "figure/figure.h"
+#include "plot/paper_figure.h"
 #include "plot/plot_window.h"
+#include "sheet/solution_page.h"
 
 namespace orvik {
 
 std::vector<SolutionStep> plot_solution(const PlotWindow& plot)
 {
     return solution_steps(plot.parabola(), plot.formula_texts(), plot.derivative_text());
+}
+
+WriteOutcome write_plot_solution_pdf(const QString& path, const PlotWindow& plot)
+{
+    const std::unique_ptr<Figure> figure = paper_figure(plot.parabola());
+    return write_solution_pdf(path, *figure, plot_solution(plot));
 }
 
 } // namespace orvik

@@ -15,6 +15,7 @@
 #include "figure/figure_files.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
+#include "plot/paper_figure.h"
 #include "plot/plot_solution.h"
 #include "sheet/solution_file.h"
 #include "sheet/solution_html.h"
@@ -98,7 +99,7 @@ int page_count(const QString& pdf)
 TEST_F(PageTest, IsOnA4PagesWithItsTextsAsText)
 {
     OpenWindow plot{worked_example()};
-    const WriteOutcome written = write_solution_pdf(path("solution.pdf"), *plot.w->figure(), plot_solution(*plot.w));
+    const WriteOutcome written = write_plot_solution_pdf(path("solution.pdf"), *plot.w);
     ASSERT_TRUE(written.written) << written.reason.toStdString();
 
     const int pages = page_count(path("solution.pdf"));
@@ -111,8 +112,11 @@ TEST_F(PageTest, IsOnA4PagesWithItsTextsAsText)
     for (const char* part : {"Orvik - soluzione", "Equazione", "Discriminante", "Vertice", "Fuoco", "Asse di simmetria",
                              "Direttrice", "Derivata", "tangenti condotte da P2(0;-4)", "V(1 ; -4)", "F(1 ; -3.75)",
                              "= 16", "4.00x-12.00", "0.00x-4.00", "esterno alla parabola", "pagina 1 di 2",
-                             "pagina 2 di 2"})
+                             "pagina 2 di 2", "asse", "Tp1(2)", "P1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    // The figure made for paper: no sliders' values, no radio buttons' words.
+    for (const char* control : {"blue", "yellow", "Dark", "-4.00\n"})
+        EXPECT_FALSE(text.contains(QRegularExpression(control))) << control;
 }
 
 TEST_F(PageTest, IsDrawnInVectorsWithNoPictureInside)
@@ -123,13 +127,15 @@ TEST_F(PageTest, IsDrawnInVectorsWithNoPictureInside)
     EXPECT_EQ(rows.size(), 2) << "only the two header lines of the list: " << rows.join('\n').toStdString();
 }
 
-// The figure on the page is drawn operation for operation as in the PDF of the figure alone: the same
-// pens (widths, dash patterns), colours, fills and texts; only its place and size differ. Drawn with
-// lines of no width left one device dot thin, the page once showed the dotted grid as solid hairlines.
+// The figure on the page is drawn operation for operation as in the PDF of the same figure alone: the
+// same pens (widths, dash patterns), colours, fills and texts; only its place and size differ. Drawn
+// with lines of no width left one device dot thin, the page once showed the dotted grid as solid
+// hairlines.
 TEST_F(PageTest, DrawsTheFigureAsThePdfOfTheFigureAloneDoes)
 {
     OpenWindow plot{worked_example()};
-    Figure& figure = *plot.w->figure();
+    const std::unique_ptr<Figure> paper = paper_figure(plot.w->parabola());
+    Figure& figure = *paper;
     std::vector<QString> alone = drawing_operations(figure_file(figure, FigureFormat::pdf));
     const std::vector<QString> page = drawing_operations(solution_pdf(figure, plot_solution(*plot.w)));
     // The figure's own page ends restoring the states it saved, where the solution page goes on.

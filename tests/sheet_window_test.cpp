@@ -76,6 +76,8 @@ TEST_F(SolutionWindowTest, StandsBesideThePlotWindowWhereTheScreenHasRoom)
         {"room on the right", QRect(screen.left(), screen.top() + 10, 200, 300), +1},
         {"room on the left only", QRect(screen.right() - 210, screen.top() + 10, 200, 300), -1},
         {"no room on either side", QRect(screen.left() + 150, screen.top(), screen.width() - 300, 300), 0},
+        // Room for a sheet narrower than a page's column, which is still wide enough to read.
+        {"room for a narrower sheet", QRect(screen.left(), screen.top() + 10, screen.width() - 320, 300), +1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +98,7 @@ TEST_F(SolutionWindowTest, StandsBesideThePlotWindowWhereTheScreenHasRoom)
         if (c.side != 0) {
             EXPECT_FALSE(sheet_frame.intersects(plot_frame));
         }
+        EXPECT_LE(sheet->width(), browser(sheet)->sizeHint().width());
         sheet->close();
         process_deletions();
     }
