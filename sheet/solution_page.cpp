@@ -63,18 +63,19 @@ void paint_sheet_page(QPainter& painter, const SetSheet& sheet, const std::vecto
     paint_box(painter, running, QPointF((sheet.frame.width - running.width) / 2, area_height - running.descent));
 }
 
-// Draws the pages; false when the painter cannot start on the writer.
-bool draw_pages(QPdfWriter& writer, Figure& figure, const std::vector<SolutionStep>& steps)
+} // namespace
+
+bool draw_solution_pages(QPagedPaintDevice& device, Figure& figure, const std::vector<SolutionStep>& steps)
 {
-    const double to_points = points_per_inch / writer.resolution();
-    const QSizeF area(writer.width() * to_points, writer.height() * to_points);
+    const double to_points = points_per_inch / device.logicalDpiY();
+    const QSizeF area(device.width() * to_points, device.height() * to_points);
     const SetSheet sheet = set_sheet(steps, area);
-    VectorPainter painter(writer);
+    VectorPainter painter(device);
     if (!painter.active())
         return false;
-    painter.draw_figure(figure, QRectF(0, 0, writer.width(), writer.height() * figure_share));
+    painter.draw_figure(figure, QRectF(0, 0, device.width(), device.height() * figure_share));
     for (int page = 0; page < static_cast<int>(sheet.pages.size()); ++page) {
-        if (page > 0 && !writer.newPage())
+        if (page > 0 && !device.newPage())
             return false;
         QPainter& p = painter.painter();
         p.save();
@@ -85,8 +86,6 @@ bool draw_pages(QPdfWriter& writer, Figure& figure, const std::vector<SolutionSt
     return painter.end();
 }
 
-} // namespace
-
 QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
 {
     QByteArray bytes;
@@ -96,7 +95,7 @@ QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
     {
         QPdfWriter writer(&buffer);
         set_up_page(writer);
-        drawn = draw_pages(writer, figure, steps);
+        drawn = draw_solution_pages(writer, figure, steps);
     }
     return drawn ? bytes : QByteArray();
 }

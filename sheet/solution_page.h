@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+class QPagedPaintDevice;
+
 #include "analysis/solution_steps.h"
 #include "figure/whole_file.h"
 
@@ -15,6 +17,11 @@ class Figure;
 // window, each page with a running line at its foot; vector throughout, its texts kept as text.
 // Empty when the pages could not be drawn.
 QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps);
+
+// The same pages drawn on a device of pages, a printer or a PDF writer set up for A4 (as the printer's
+// dialog sets it): the figure scaled into the top of the first page's printable area, the sheet at its
+// own size in points. False when the device would not start or take a new page.
+bool draw_solution_pages(QPagedPaintDevice& device, Figure& figure, const std::vector<SolutionStep>& steps);
 
 // The width of one of the page's columns, in points: the width at which the sheet is set on paper.
 double sheet_column_points();

@@ -1,6 +1,9 @@
 // The solution page in PDF (one A4 page, the figure above, the sheet below, texts as text) and the
 // solution saved as an HTML file; neither ever leaves a partial file behind.
 #include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -117,6 +120,35 @@ TEST_F(PageTest, IsOnA4PagesWithItsTextsAsText)
     // The figure made for paper: no sliders' values, no radio buttons' words.
     for (const char* control : {"blue", "yellow", "Dark", "-4.00\n"})
         EXPECT_FALSE(text.contains(QRegularExpression(control))) << control;
+}
+
+// The printer's pages are the PDF's: the same words at the same places on paper, whatever the
+// device's resolution.
+TEST_F(PageTest, APrintersPagesAreThePdfsWhateverItsResolution)
+{
+    OpenWindow plot{worked_example()};
+    const std::unique_ptr<Figure> figure = paper_figure(plot.w->parabola());
+    const std::vector<SolutionStep> steps = plot_solution(*plot.w);
+    ASSERT_TRUE(write_solution_pdf(path("page.pdf"), *figure, steps).written);
+    {
+        QPdfWriter printer(path("printed.pdf"));
+        printer.setResolution(300);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                                          QPageLayout::Millimeter));
+        ASSERT_TRUE(draw_solution_pages(printer, *figure, steps));
+    }
+    const std::vector<PdfWord> page = sheet_words(pdf_words(path("page.pdf")));
+    const std::vector<PdfWord> printed = sheet_words(pdf_words(path("printed.pdf")));
+    ASSERT_EQ(page.size(), printed.size());
+    ASSERT_GT(page.size(), 300u);
+    // Each word of the one at its place in the other, in whatever order pdftotext reads them.
+    for (const PdfWord& word : page) {
+        const bool found = std::any_of(printed.begin(), printed.end(), [&](const PdfWord& other) {
+            return other.text == word.text && other.page == word.page && std::abs(other.left - word.left) < 0.3 &&
+                   std::abs(other.bottom - word.bottom) < 0.3;
+        });
+        EXPECT_TRUE(found) << word.text.toStdString() << " at " << word.left << ", " << word.bottom;
+    }
 }
 
 TEST_F(PageTest, IsDrawnInVectorsWithNoPictureInside)
