@@ -107,8 +107,10 @@ std::string rounded_text(const mpq_class& value, int decimals)
     const mpq_class scaled = value * mpq_class(power_of_ten(static_cast<unsigned long>(decimals)));
     mpz_class whole, rest;
     mpz_fdiv_qr(whole.get_mpz_t(), rest.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    // A tie goes away from zero, as taught at school: 0.125 gives 0.13 and -6.125 gives -6.13. The
+    // floor division has already taken a negative tie away from zero.
     const int half = cmp(mpz_class(2 * rest), scaled.get_den());
-    if (half > 0 || (half == 0 && mpz_odd_p(whole.get_mpz_t())))
+    if (half > 0 || (half == 0 && sgn(value) > 0))
         ++whole;
     return fixed_point_text(whole, decimals);
 }

@@ -17,8 +17,8 @@ inline constexpr long max_text_exponent = 400;
 // max_text_exponent either way.
 std::optional<mpq_class> exact_of_text(std::string_view text);
 
-// The value rounded to `decimals` places after the point, an exact tie to the even last digit,
-// written in fixed point. A value that rounds to zero is written without a sign ("0.00").
+// The value rounded to `decimals` places after the point, an exact tie away from zero (0.125 gives
+// 0.13, -6.125 gives -6.13), written in fixed point. A value that rounds to zero is written without a sign ("0.00").
 std::string rounded_text(const mpq_class& value, int decimals = 2);
 
 // 10^exponent.

@@ -290,6 +290,31 @@ Formula system(std::vector<Formula> rows)
     return {MathPiece{MathPiece::Kind::system, {}, {}, {}, std::move(rows)}};
 }
 
+std::string with_true_minus(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '-')
+            out += "−";
+        else
+            out += c;
+    }
+    return out;
+}
+
+Formula with_true_minus(Formula formula)
+{
+    for (MathPiece& piece : formula) {
+        piece.text = with_true_minus(piece.text);
+        piece.over = with_true_minus(std::move(piece.over));
+        piece.under = with_true_minus(std::move(piece.under));
+        for (Formula& row : piece.rows)
+            row = with_true_minus(std::move(row));
+    }
+    return formula;
+}
+
 // A system on one line: "{ 1 = a + b + c; 0 = 4a + 2b + c }".
 static std::string plain_rows(const std::vector<Formula>& rows)
 {

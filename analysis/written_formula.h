@@ -59,6 +59,11 @@ Formula joined(std::initializer_list<Formula> parts);
 // A brace on the left of the rows, one equation a row: system({math("y = x^2"), math("y = 2x")}).
 Formula system(std::vector<Formula> rows);
 
+// The same formula with every hyphen-minus "-" written as the minus sign "−" (U+2212), numbers
+// included, as a page sets mathematics: "-4" and "x − 4" then show one sign.
+Formula with_true_minus(Formula formula);
+std::string with_true_minus(const std::string& text);
+
 // The formula on one line of plain text, as it reads when copied: "b²", "(1 − Δ)/(4·1)", "−b/2a",
 // "x₀", "x_P", "√5", "√(1 + 4m)", "{ y = x²; y = 2x }".
 std::string plain_text(const Formula&);

@@ -131,11 +131,11 @@ Box system_box(const MathPiece& system, const SheetFonts& fonts, bool script)
     }
     const double brace = brace_width * size;
     // The stack's middle goes to the axis.
-    const double shift = -fonts.axis * size / fonts.text.points() - (baseline + stack.descent - stack.ascent) / 2;
+    const double shift = -fonts.axis * size / fonts.text.points() - (stack.descent - stack.ascent) / 2;
     Box box;
     box.place(stack, QPointF(brace + 0.1 * size, shift));
     box.width = brace + 0.1 * size + stack.width;
-    const double top = shift - stack.ascent, bottom = shift + baseline + stack.descent;
+    const double top = shift - stack.ascent, bottom = shift + stack.descent;
     box.items.push_back(stroke(brace_path(brace, top, bottom), fonts.rule * 1.2));
     box.ascent = std::max(box.ascent, -top);
     box.descent = std::max(box.descent, bottom);

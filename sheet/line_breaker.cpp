@@ -114,7 +114,9 @@ std::vector<Unit> word_units(const Formula& words, const SheetFonts& fonts, cons
             while (end < text.size() && text[end] == u' ')
                 ++end;
             const QChar after = end < text.size() ? text[end] : (i + 1 < words.size() ? first_of(words[i + 1]) : QChar(u' '));
-            const bool may_break = depth == 0 && !is_operator(before) && !is_operator(after) &&
+            // Within parentheses only between two words: "(la retta verticale …)", never "F(-1 ; 2.25)".
+            const bool between_words = depth == 0 || (before.isLetter() && after.isLetter());
+            const bool may_break = between_words && !is_operator(before) && !is_operator(after) &&
                                    !QStringLiteral(").,;:!?").contains(after);
             if (may_break) {
                 units.add_text(run);
@@ -168,7 +170,8 @@ std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, con
                     ++depth;
                 else if (c == u')' && depth > 0)
                     --depth;
-                const bool breaks = depth == 0 && is_relation(c) && (c == u'⇒' || !implied);
+                const bool relation = depth == 0 && is_relation(c);
+                const bool breaks = relation && (c == u'⇒' || !implied);
                 const bool binary =
                     depth == 0 && run.endsWith(u' ') && (c == u'+' || c == u'−') && !is_operator(last) && last != u'(';
                 // A point's second coordinate may go on the next line too: "F(-4938271.605 ;".
@@ -181,7 +184,7 @@ std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, con
                 }
                 if (c == u'⇒')
                     implied = true;
-                if (breaks || binary) {
+                if (relation || binary) {
                     // The spaces before the sign are the room between two units.
                     int spaces = 0;
                     while (run.endsWith(u' ')) {

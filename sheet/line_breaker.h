@@ -22,14 +22,16 @@ struct Unit {
 
 // The units of words with formulas inside ("con $a$ = 0 la parabola …"): a line may end at a space
 // between two words, or between a word and a formula, never at a space beside an operator or a
-// relation ("a = 0", "x − 1") nor within parentheses ("F(-1 ; 2.25)").
+// relation ("a = 0", "x − 1"), and within parentheses only between two words ("(la retta …)"),
+// never within a formula's ("F(-1 ; 2.25)").
 // Upright text is set in `face`, or else in the body's.
 std::vector<Unit> word_units(const Formula& words, const SheetFonts& fonts, const TypeFace* face = nullptr);
 
 // The units of a derivation, its parts one after the other ("x = −b/2a", "= 2/2", "= 1"): a
 // line may end only before a relation sign (=, ≈, ⇒) that stands outside parentheses, and not
-// within the equation a "⇒" begins ("⇒ m² − 4 = 0"). One link wider than any line may also end
-// before a "+" or "−" that stands outside parentheses, as the last resort.
+// within the equation a "⇒" begins ("⇒ m² − 4 = 0"). One link wider than any line may also end,
+// as the last resort, before that equation's own relation sign, or before a "+" or "−" that stands
+// outside parentheses.
 // `colours` gives each part's colour.
 std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, const std::vector<QColor>& colours,
                                    const SheetFonts& fonts);

@@ -44,20 +44,23 @@ TEST(ExactOfText, RefusesEverythingElse)
         EXPECT_FALSE(exact_of_text(text).has_value()) << '"' << text << '"';
 }
 
-TEST(RoundedText, RoundsTiesToTheEvenDigitAndZeroWithoutSign)
+TEST(RoundedText, RoundsTiesAwayFromZeroAndZeroWithoutSign)
 {
     const struct {
         mpq_class value;
         const char* text;
     } cases[] = {
-        {mpq_class(1, 8), "0.12"},           {mpq_class(3, 8), "0.38"},
-        {mpq_class(-49, 8), "-6.12"},        // -6.125, a tie
+        {mpq_class(1, 8), "0.13"},           {mpq_class(3, 8), "0.38"},
+        {mpq_class(-1, 8), "-0.13"},         {mpq_class(-3, 8), "-0.38"},
+        {mpq_class(-49, 8), "-6.13"},        // -6.125, a tie
         {mpq_class(2675, 1000), "2.68"},     // the exact 2.675 is a tie, unlike its double
-        {mpq_class(-1, 1000), "0.00"},       {mpq_class(-5, 1000), "0.00"},
-        {mpq_class(5, 1000), "0.00"},        {mpq_class(15, 1000), "0.02"},
+        {mpq_class(2665, 1000), "2.67"},     {mpq_class(-2665, 1000), "-2.67"},
+        {mpq_class(-1, 1000), "0.00"},       {mpq_class(-5, 1000), "-0.01"},
+        {mpq_class(5, 1000), "0.01"},        {mpq_class(15, 1000), "0.02"},
         {mpq_class(-15, 1000), "-0.02"},     {mpq_class(2, 3), "0.67"},
         {mpq_class(-2, 3), "-0.67"},         {mpq_class(0), "0.00"},
-        {mpq_class(-1), "-1.00"},            {mpq_class(123456789125, 1000), "123456789.12"},
+        {mpq_class(-4999, 1000000), "0.00"}, {mpq_class(-1), "-1.00"},
+        {mpq_class(123456789125, 1000), "123456789.13"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rounded_text(c.value), c.text) << c.value.get_str();
@@ -114,7 +117,7 @@ FormulaTexts exact_texts_of(const CoefficientSet& values)
 }
 
 // Decimal points typed exactly on the parabola keep their one tangent, given twice; the numbers are
-// the exact values rounded, with ties to the even digit and no "-0.00".
+// the exact values rounded, with ties away from zero and no "-0.00".
 TEST(ExactTitle, StatesTheExactValuesRounded)
 {
     using F = FormulaTexts;
@@ -131,9 +134,10 @@ TEST(ExactTitle, StatesTheExactValuesRounded)
          {{&F::t_p1, "$y=$9876545.21$x$-1.00"}, {&F::t_p2, "$y=$9876545.21$x$-1.00"}}},
         {"origin_without_minus", {.a = "1"},
          {{&F::vx, "0.00"}, {&F::vy, "0.00"}, {&F::fx, "0.00"}, {&F::xa, "0.00"}}},
-        {"ties_at_the_third_decimal", {.a = "1", .b = "-0.25"}, {{&F::vx, "0.12"}, {&F::vy, "-0.02"}}},
+        {"ties_at_the_third_decimal", {.a = "1", .b = "-0.25"}, {{&F::vx, "0.13"}, {&F::vy, "-0.02"}}},
         {"tie_that_a_double_misses", {.a = "1", .b = "-5.35"}, {{&F::vx, "2.68"}}},
-        {"tie_rounding_up_to_even", {.a = "1", .b = "-0.75"}, {{&F::vx, "0.38"}}},
+        {"tie_rounding_up", {.a = "1", .b = "-0.75"}, {{&F::vx, "0.38"}}},
+        {"negative_tie_away_from_zero", {.a = "2", .b = "3", .c = "-5"}, {{&F::vy, "-6.13"}}},
         {"irrational_slopes", {.a = "1", .Xp1 = "2", .Yp1 = "1"},  // m = 4 ± 2√3
          {{&F::t_p1, "$y=$0.54$x$-0.07"}, {&F::t_p2, "$y=$7.46$x$-13.93"}}},
         {"intercept_rounding_to_zero_has_no_minus", {.a = "1", .Xo1 = "0.001"},
@@ -168,7 +172,7 @@ mpz_class ten_to(unsigned long exponent)
     return power;
 }
 
-// n / d rounded to hundredths, ties to even, written with two decimals and no "-0.00".
+// n / d rounded to hundredths, ties away from zero, written with two decimals and no "-0.00".
 std::string hundredths(mpz_class n, mpz_class d)
 {
     if (d < 0) {
@@ -178,7 +182,7 @@ std::string hundredths(mpz_class n, mpz_class d)
     n *= 100;
     mpz_class q, r;
     mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
-    if (2 * r > d || (2 * r == d && mpz_odd_p(q.get_mpz_t())))
+    if (2 * r > d || (2 * r == d && n > 0))
         ++q;
     const bool negative = q < 0;
     std::string digits = mpz_class(abs(q)).get_str();

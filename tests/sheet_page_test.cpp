@@ -113,8 +113,8 @@ TEST_F(PageTest, IsOnA4PagesWithItsTextsAsText)
 
     const QString text = pdf_text(path("solution.pdf"));
     for (const char* part : {"Orvik - soluzione", "Equazione", "Discriminante", "Vertice", "Fuoco", "Asse di simmetria",
-                             "Direttrice", "Derivata", "tangenti condotte da P2(0;-4)", "V(1 ; -4)", "F(1 ; -3.75)",
-                             "= 16", "4.00x-12.00", "0.00x-4.00", "esterno alla parabola", "pagina 1 di 2",
+                             "Direttrice", "angolare della tangente", "tangenti condotte da P2(0; −4)", "V(1; −4)",
+                             "F(1; −3.75)", "= 16", "y = 4x − 12", "y = −4", "esterno alla parabola", "pagina 1 di 2",
                              "pagina 2 di 2", "asse", "Tp1(2)", "P1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     // The figure made for paper: no sliders' values, no radio buttons' words.
@@ -197,7 +197,7 @@ TEST_F(PageTest, ACrowdedSheetGoesOnToMorePagesEachNamedInItsRunningLine)
     for (int page = 1; page <= pages; ++page)
         EXPECT_TRUE(text[page - 1].contains(QString("pagina %1 di %2").arg(page).arg(pages))) << page;
     // The end of the sheet is there: the last words of its last step.
-    EXPECT_TRUE(text.join("").contains("tangenti condotte da P2(0;1)"));
+    EXPECT_TRUE(text.join("").contains("tangenti condotte da P2(0; 1)"));
     EXPECT_TRUE(text.join("").contains(QString::fromUtf8("interno alla parabola, e nessuna retta per P2")));
 }
 

@@ -55,6 +55,8 @@ TEST(WordUnits, ALineEndsOnlyBetweenWordsAndWholeFormulas)
         {"Fascio di rette per P1: $y − Yp = m(x − Xp)$", {"Fascio", "di", "rette", "per", "P1:", "y − Yp = m(x − Xp)"}},
         {"Qui $a$ = 1 ≠ 0, e la parabola", {"Qui", "a = 1 ≠ 0,", "e", "la", "parabola"}},
         {"$Δ$ > 0: due punti", {"Δ > 0:", "due", "punti"}},
+        {"(la retta $x = x_P$ ne resta fuori)", {"(la", "retta", "x = xP", "ne", "resta", "fuori)"}},
+        {"il punto (0 ; $c$) = (0 ; -3) e", {"il", "punto", "(0 ; c) = (0 ; -3)", "e"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.markup);
@@ -170,6 +172,11 @@ TEST(FormulaBox, ARootsBarCoversItsRadicandAndASystemsBraceItsRows)
     const BoxItem& brace = system.items.back();
     ASSERT_EQ(brace.kind, BoxItem::Kind::stroke);
     EXPECT_GE(brace.path.boundingRect().height(), 3 * row.height());
+    // From the first row's top to the last row's foot, no further.
+    EXPECT_NEAR(brace.path.boundingRect().top(), -system.ascent, 0.5);
+    EXPECT_NEAR(brace.path.boundingRect().bottom(), system.descent, 0.5);
+    const double rows = formula_box(math("y = x^2"), fonts).height() + row.height() + formula_box(math("y = 3"), fonts).height();
+    EXPECT_LE(brace.path.boundingRect().height(), rows + 2 * 0.3 * fonts.text.points() + 0.5);
     EXPECT_NEAR(system.ascent - system.descent, 2 * fonts.axis, fonts.text.points() * 0.3);
 }
 

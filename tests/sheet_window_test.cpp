@@ -58,8 +58,8 @@ TEST_F(SolutionWindowTest, IsAWindowOfItsOwnShowingTheSheet)
     EXPECT_TRUE(text->hasFocus());
     EXPECT_GT(text->rows().size(), 30u);
     const QString shown = text->reading();
-    for (const char* part : {"Discriminante", "V(1 ; -4)", "F(1 ; -3.75)", "= 1", "= -4.25", "2x − 2",
-                             "tangenti condotte da P2(0;-4)", "4.00x-12.00", "0.00x-4.00"})
+    for (const char* part : {"Discriminante", "V(1; −4)", "F(1; −3.75)", "= 1", "= −4.25", "2x₀ − 2",
+                             "tangenti condotte da P2(0; −4)", "y = 4x − 12", "y = −4"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part;
     // The sheet is longer than the window: the user scrolls through it.
     EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
@@ -141,8 +141,8 @@ TEST_F(SolutionWindowTest, EachPlotWindowHasItsOwnSheet)
     QWidget* theirs = show_solution_window(plot_solution(*other.w), other.w->window());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(theirs));
     EXPECT_NE(mine, theirs);
-    EXPECT_TRUE(browser(theirs)->reading().contains("V(0 ; 0)"));
-    EXPECT_FALSE(browser(mine)->reading().contains("V(0 ; 0)"));
+    EXPECT_TRUE(browser(theirs)->reading().contains("V(0; 0)"));
+    EXPECT_FALSE(browser(mine)->reading().contains("V(0; 0)"));
 }
 
 // Opened where the screen has room, the window sets each row on the lines it has on paper.
@@ -252,7 +252,7 @@ TEST_F(SolutionWindowTest, ScreenReadersReadExponentsAndFractionsLinearly)
     const QString all = all_text(text);
     EXPECT_EQ(all, QString::fromStdString(sheet_reading(plot_solution(*plot.w))));
     EXPECT_EQ(text->text(QAccessible::Value), all);
-    for (const char* part : {"1·3²", "x = (−b)/(2a) = (−(-2))/(2·1) = 1", "y = −(1 + Δ)/(4a)", "V(1 ; -4)"})
+    for (const char* part : {"1·3²", "x = (−b)/(2a) = (−(−2))/(2·1) = 2/2 = 1", "y = −(1 + Δ)/(4a)", "V(1; −4)"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(part))) << part;
     EXPECT_TRUE(unreadable_characters(all).empty());
 }
@@ -263,7 +263,7 @@ TEST_F(SolutionWindowTest, ScreenReadersReadItLineByLine)
     ASSERT_NE(sheet, nullptr);
     QAccessibleTextInterface* text = sheet->textInterface();
     const QString all = all_text(sheet);
-    const QString line = QString::fromUtf8("Δ = b² − 4ac = (-2)² − 4·1·(-3) = 16");
+    const QString line = QString::fromUtf8("Δ = b² − 4ac = (−2)² − 4·1·(−3) = 16");
     const int inside = static_cast<int>(all.indexOf(line)) + 3;
     ASSERT_GT(inside, 3);
     int start = -1, end = -1;
