@@ -50,27 +50,36 @@ BoxItem stroke(const QPainterPath& path, double pen)
 
 void paint_box(QPainter& painter, const Box& box, QPointF origin)
 {
+    // Texts are drawn in the fine units their fonts are sized in, with the painter's state changed
+    // only where the next item needs another font or colour: each change is written into a PDF.
+    const QTransform points = painter.transform();
+    QTransform fine = QTransform::fromScale(1 / TypeFace::fine, 1 / TypeFace::fine) * points;
+    bool in_fine = false;
     for (const BoxItem& item : box.items) {
         if (item.kind == BoxItem::Kind::text) {
-            painter.save();
-            painter.translate(origin + item.at);
-            painter.scale(1 / TypeFace::fine, 1 / TypeFace::fine);
-            painter.setFont(item.font);
-            painter.setPen(item.colour);
-            painter.drawText(QPointF(0, 0), item.text);
-            painter.restore();
+            if (!in_fine) {
+                painter.setTransform(fine);
+                in_fine = true;
+            }
+            if (painter.font() != item.font)
+                painter.setFont(item.font);
+            if (painter.pen().color() != item.colour || painter.pen().style() != Qt::SolidLine)
+                painter.setPen(item.colour);
+            painter.drawText((origin + item.at) * TypeFace::fine, item.text);
         } else {
-            painter.save();
-            painter.translate(origin);
+            if (in_fine) {
+                painter.setTransform(points);
+                in_fine = false;
+            }
             QPen pen(item.colour, item.pen);
             pen.setCapStyle(Qt::FlatCap);
             pen.setJoinStyle(Qt::MiterJoin);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
-            painter.drawPath(item.path);
-            painter.restore();
+            painter.drawPath(item.path.translated(origin));
         }
     }
+    painter.setTransform(points);
 }
 
 } // namespace orvik
