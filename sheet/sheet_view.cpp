@@ -17,7 +17,6 @@ namespace orvik {
 namespace {
 
 constexpr double margin_points = 8;
-constexpr double points_per_inch = 72;
 // Below this the view sets no narrower, and scrolls sideways.
 constexpr double narrowest_points = 120;
 

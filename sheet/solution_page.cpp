@@ -22,7 +22,6 @@ constexpr double figure_share = 0.42;
 constexpr double gap_points = 12;       // between the figure and the solution, and between the columns
 constexpr double foot_points = 20;      // the running line and the room above it
 constexpr int dots_per_inch = 1200;
-constexpr double points_per_inch = 72;
 constexpr double millimetres_per_inch = 25.4;
 
 void set_up_page(QPdfWriter& writer)
