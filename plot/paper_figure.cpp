@@ -149,14 +149,20 @@ void name_line(Labels& labels, const Tangent& tangent, const PaperView& view)
         labels.set(tangent.name, places, label_style());
 }
 
-void draw_axis_and_directrix(Area& area, const ParabolaAnalysis& p, const PaperView& view)
+// The axis of symmetry and the directrix in grey, named near the top and the left of the view, clear
+// of the names set before.
+void draw_axis_and_directrix(Area& area, Labels& labels, const ParabolaAnalysis& p, const PaperView& view)
 {
-    const double width = view.xr - view.xl, height = view.yt - view.yb;
+    const TextStyle style{grey, 10, true};
     area.plot({p.vx, p.vx}, {view.yb, view.yt}, CurveStyle{grey, 0.8, false, 1.0, {8, 3, 2, 3}});
-    area.add_text(p.vx + 0.04 * width, view.yt - 0.05 * height, QStringLiteral("asse"), TextStyle{grey, 10, true});
+    const QPointF axis = labels.share_of(p.vx, view.yt);
+    labels.set(QStringLiteral("asse"), {axis + QPointF(0.05, -0.05), axis + QPointF(-0.05, -0.05),
+                                        axis + QPointF(0.05, -0.15), axis + QPointF(-0.05, -0.15)}, style);
     area.plot({view.xl, view.xr}, {p.yd, p.yd}, CurveStyle{grey, 0.8, false, 1.0, {2, 2}});
-    area.add_text(view.xl + 0.04 * width, p.yd + (p.coef.a > 0 ? -0.05 : 0.05) * height, QStringLiteral("d"),
-                  TextStyle{grey, 10, true});
+    const QPointF directrix = labels.share_of(view.xl, p.yd);
+    const double side = p.coef.a > 0 ? -0.05 : 0.05;
+    labels.set(QStringLiteral("d"), {directrix + QPointF(0.03, side), directrix + QPointF(0.03, -side),
+                                     directrix + QPointF(0.15, side)}, style);
 }
 
 } // namespace
@@ -247,10 +253,10 @@ std::unique_ptr<Figure> paper_figure(const ParabolaAnalysis& p)
     area->set_tick_step(view.step);
     area->set_view(view.xl, view.xr, view.yb, view.yt);
     area->set_grid_dotted();
-    draw_axis_and_directrix(*area, p, view);
+    Labels labels(*area, view);
+    draw_axis_and_directrix(*area, labels, p, view);
     const std::vector<double> xs = even_sampling(view.xl, view.xr, parabola_samples);
     area->plot(xs, values_at(xs, [&p](double x) { return p.parabola_at(x); }), CurveStyle{ink, 1.6});
-    Labels labels(*area, view);
     for (const NamedPoint& point : exercise_points(p))
         mark(*area, labels, point);
     for (const Tangent& tangent : tangents(p)) {
