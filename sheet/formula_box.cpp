@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "sheet/math_row.h"
 #include "sheet/sheet_fonts.h"
 
 namespace orvik {
@@ -162,10 +163,14 @@ Box piece_box(const MathPiece& piece, const SheetFonts& fonts, bool script)
 
 Box formula_box(const Formula& formula, const SheetFonts& fonts, bool script)
 {
-    Box box;
-    for (const MathPiece& piece : formula)
-        box.append(piece_box(piece, fonts, script));
-    return box;
+    MathRow row;
+    for (const MathPiece& piece : formula) {
+        if (piece.kind == MathPiece::Kind::text)
+            row.add_text(upright_face(fonts, script), QString::fromStdString(piece.text));
+        else
+            row.add(piece_box(piece, fonts, script));
+    }
+    return row.set();
 }
 
 } // namespace orvik

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "sheet/formula_box.h"
+#include "sheet/math_row.h"
 #include "sheet/sheet_fonts.h"
 
 namespace orvik {
@@ -46,24 +47,25 @@ public:
     {
     }
 
-    void add(const Box& box) { current.append(box); }
-    void add_text(const QString& text)
+    void add(const Box& box) { current.add(box); }
+    void mark_division() { current.mark_division(); }
+    void add_text(const QString& text, const QColor& colour = Qt::black)
     {
         if (!text.isEmpty())
-            current.append(text_box(face, text));
+            current.add_text(face, text, colour);
     }
     // Ends the current unit; the next begins after `spaces` spaces, and the line may end there.
     void cut(int spaces, bool may_break, bool last_resort = false)
     {
         if (!current.empty() || !units.empty()) {
-            units.push_back({current, pending_space, pending_break, pending_last_resort});
-            current = Box();
+            units.push_back({current.set(), pending_space, pending_break, pending_last_resort,
+                             current.divisible() ? current.parts() : std::vector<Box>{}});
+            current = MathRow();
         }
         pending_space = spaces * space_width;
         pending_break = may_break;
         pending_last_resort = last_resort;
     }
-    void colour(const QColor& colour) { current.colour(colour); }
     std::vector<Unit> done()
     {
         cut(0, false);
@@ -77,7 +79,7 @@ private:
     const SheetFonts& fonts;
     const TypeFace& face;   // of upright text
     const double space_width;
-    Box current;
+    MathRow current;
     double pending_space = 0;
     bool pending_break = false;
     bool pending_last_resort = false;
@@ -139,6 +141,7 @@ std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, con
     int depth = 0;
     bool first_part = true;
     QChar last = u' ';   // the latest character set that is not a space
+    bool group_holds_boxes = false;   // the parentheses open now hold a fraction, a root …
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const Formula& part = *parts[p];
         if (part.empty())
@@ -149,9 +152,7 @@ std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, con
         // What follows "⇒" is one equation, whose own "=" holds it together.
         bool implied = false;
         const auto flush = [&] {
-            Box box = text_box(fonts.text, run);
-            box.colour(colours[p]);
-            units.add(box);
+            units.add_text(run, colours[p]);
             run.clear();
         };
         for (const MathPiece& piece : part) {
@@ -161,6 +162,7 @@ std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, con
                 box.colour(colours[p]);
                 units.add(box);
                 last = u'x';
+                group_holds_boxes = group_holds_boxes || depth > 0;
                 continue;
             }
             const QString text = QString::fromStdString(piece.text);
@@ -170,16 +172,22 @@ std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, con
                     ++depth;
                 else if (c == u')' && depth > 0)
                     --depth;
+                if (depth == 0)
+                    group_holds_boxes = false;
                 const bool relation = depth == 0 && is_relation(c);
                 const bool breaks = relation && (c == u'⇒' || !implied);
                 const bool binary =
                     depth == 0 && run.endsWith(u' ') && (c == u'+' || c == u'−') && !is_operator(last) && last != u'(';
-                // A point's second coordinate may go on the next line too: "F(-4938271.605 ;".
+                // A point's second coordinate may go on the next line too: "F(-4938271.605 ;"; one
+                // of fractions, whose parentheses grow to them as a pair, only when no line holds it.
                 if (depth == 1 && c == u';') {
                     run += c;
                     last = c;
                     flush();
-                    units.cut(0, true, true);
+                    if (group_holds_boxes)
+                        units.mark_division();
+                    else
+                        units.cut(0, true, true);
                     continue;
                 }
                 if (c == u'⇒')
@@ -221,12 +229,30 @@ double stretch_width(const std::vector<Unit>& units, std::size_t i)
     return width;
 }
 
+// The units with each one too wide for any line replaced by its parts, the parts after the first
+// as last resorts.
+std::vector<Unit> divided(const std::vector<Unit>& units, double room)
+{
+    std::vector<Unit> all;
+    for (const Unit& unit : units) {
+        if (unit.parts.empty() || unit.box.width <= room) {
+            all.push_back(unit);
+            continue;
+        }
+        for (std::size_t i = 0; i < unit.parts.size(); ++i)
+            all.push_back(i == 0 ? Unit{unit.parts[i], unit.space, unit.may_break, unit.last_resort, {}}
+                                 : Unit{unit.parts[i], 0, true, true, {}});
+    }
+    return all;
+}
+
 } // namespace
 
 // Each line as full as it can be, with whole stretches between ordinary breaks; a stretch too wide for
 // any line is set unit by unit, ending lines at its last resorts.
-std::vector<Box> break_lines(const std::vector<Unit>& units, double width, double indent)
+std::vector<Box> break_lines(const std::vector<Unit>& given, double width, double indent)
 {
+    const std::vector<Unit> units = divided(given, width - indent);
     std::vector<Box> lines;
     Box line;
     bool too_wide = false;   // the stretch being set

@@ -18,6 +18,9 @@ struct Unit {
     // A break only for a formula that no line could hold whole: before a "+" or "−" outside
     // parentheses.
     bool last_resort = false;
+    // The same unit in parts, for a line too narrow to hold it whole (a point of fractions divided
+    // after its ";"); empty when it has no such parts.
+    std::vector<Box> parts{};
 };
 
 // The units of words with formulas inside ("con $a$ = 0 la parabola …"): a line may end at a space

@@ -1,6 +1,7 @@
 // The typesetter's units and lines: which spaces a line may end at, where a derivation continues,
 // and how fractions, roots and systems are stacked.
 #include <QString>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -154,6 +155,47 @@ TEST(FormulaBox, AFractionStandsOverItsRuleAndTheDenominatorUnder)
     EXPECT_GT(under.front(), rule + fonts.text.ascent() * 0.5);
     EXPECT_LT(rule, 0) << "the rule stands above the baseline, at the minus sign's height";
     EXPECT_GT(fraction.height(), 2 * (fonts.text.ascent() + fonts.text.descent()) * 0.8);
+}
+
+int strokes(const Box& box)
+{
+    return static_cast<int>(std::count_if(box.items.begin(), box.items.end(),
+                                          [](const BoxItem& item) { return item.kind == BoxItem::Kind::stroke; }));
+}
+
+// Around fractions parentheses grow to their height; around a subscript or an exponent they stay
+// the text's own.
+TEST(FormulaBox, ParenthesesGrowToTheFractionsTheyHold)
+{
+    const SheetFonts& fonts = SheetFonts::standard();
+    const Box point = formula_box(math("V({−b|2a}; {−Δ|4a})"), fonts);
+    EXPECT_EQ(strokes(point), 4) << "two rules and two tall parentheses";
+    EXPECT_FALSE(box_text(point).contains('(')) << box_text(point).toStdString();
+    const Box fraction = formula_box(math("{−b|2a}"), fonts);
+    for (const BoxItem& item : point.items) {
+        if (item.kind == BoxItem::Kind::stroke && item.path.boundingRect().width() < 3) {
+            EXPECT_GE(item.path.boundingRect().height(), fraction.height() * 0.9);
+        }
+    }
+    for (const char* markup : {"m(x − x_0)", "(−2)^2", "(b + 2a·x_P)"}) {
+        const Box plain = formula_box(math(markup), fonts);
+        EXPECT_EQ(strokes(plain), 0) << markup;
+        EXPECT_TRUE(box_text(plain).contains('(')) << markup;
+    }
+}
+
+// A point of fractions too wide for any line goes on after its ";", its parentheses then the text's.
+TEST(BreakLines, APointOfFractionsTooWideForAnyLineDividesAfterItsSemicolon)
+{
+    const Formula point = math("T_1({−245 − √{57286540}|114733}; {2455728651280 − 3√{57286540}|13163660289})");
+    const std::vector<Unit> units = derivation_units({&point}, {Qt::black}, SheetFonts::standard());
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0].parts.size(), 2u);
+    EXPECT_EQ(break_lines(units, units[0].box.width + 1, 0).size(), 1u);
+    const std::vector<Box> lines = break_lines(units, units[0].box.width * 0.7, 0);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(box_text(lines[0]).endsWith(';')) << box_text(lines[0]).toStdString();
+    EXPECT_TRUE(box_text(lines[1]).endsWith(')')) << box_text(lines[1]).toStdString();
 }
 
 TEST(FormulaBox, ARootsBarCoversItsRadicandAndASystemsBraceItsRows)
