@@ -188,16 +188,37 @@ bool is_fraction(const Formula& formula)
     return formula.size() == 1 && formula.front().kind == MathPiece::Kind::fraction;
 }
 
+// The digits from the first that is not 0: "0.000016" has two.
+std::size_t significant_digits(const std::string& decimal)
+{
+    std::string digits;
+    for (char c : decimal)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? 1 : digits.size() - first;
+}
+
 bool is_short_exact(const Surd& value)
 {
     if (!value.is_rational())
         return false;
     const std::optional<std::string> whole = readable_decimal(value.p());
-    return whole && digit_count(*whole) <= short_exact_digits;
+    return whole && significant_digits(*whole) <= short_exact_digits;
 }
 
 std::string decimal(const Surd& value)
 {
+    const auto at_least = [&value](const mpq_class& size) {
+        return compare(value, size) >= 0 || compare(value, mpq_class(-size)) <= 0;
+    };
+    if (at_least(mpq_class(5, 1000)))
+        return rounded_text(value, 2);
+    // A value that is not 0 yet rounds to 0.00 keeps its first two significant digits, down to the
+    // last place a reader still counts.
+    for (int place = 3; place <= smallest_place; ++place)
+        if (at_least(mpq_class(mpz_class(1), power_of_ten(static_cast<unsigned long>(place)))))
+            return rounded_text(value, place + 1);
     return rounded_text(value, 2);
 }
 

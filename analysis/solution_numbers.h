@@ -40,11 +40,15 @@ std::optional<Formula> exact_pair(const mpq_class& center, const Surd& half);
 bool is_fraction(const Formula& formula);
 
 // The exact form is itself a short decimal ("16", "-4.25", "-6.125", "0.000016", at most
-// `short_exact_digits` digits): no rounded decimal follows it, which would only lose digits.
+// `short_exact_digits` significant digits): no rounded decimal follows it, which would only lose
+// digits.
 inline constexpr std::size_t short_exact_digits = 8;
 bool is_short_exact(const Surd& value);
 
-// Rounded to two places, the title's precision.
+// Rounded to two places, the title's precision ("5.46"); a value that is not 0 but would round to
+// 0.00 to two significant digits ("0.0000020", "-0.0031"), never finer than `smallest_place`
+// places; beyond that "0.00".
+inline constexpr int smallest_place = 12;
 std::string decimal(const Surd& value);
 
 } // namespace orvik::solution

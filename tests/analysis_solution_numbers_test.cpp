@@ -147,7 +147,12 @@ TEST(SolutionNumbers, ShortDecimalsNeedNoDecimalAfterThem)
     EXPECT_FALSE(solution::is_short_exact(ratio(1, 3)));
     EXPECT_FALSE(solution::is_short_exact(Surd(0, 1, 2)));
     EXPECT_EQ(solution::decimal(ratio(-49, 8)), "-6.13");
-    EXPECT_EQ(solution::decimal(ratio(-1, 1000)), "0.00");
+    // Never "≈ 0.00" for a value that is not 0: two significant digits, down to twelve places.
+    EXPECT_EQ(solution::decimal(ratio(-1, 1000)), "-0.0010");
+    EXPECT_EQ(solution::decimal(ratio(4999, 1000000)), "0.0050");
+    EXPECT_EQ(solution::decimal(ratio(5, 1000)), "0.01");
+    EXPECT_EQ(solution::decimal(Surd(0, 1, ratio(2, 100000000))), "0.00014");
+    EXPECT_EQ(solution::decimal(ratio(1, 10000000000000)), "0.00");
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "analysis/solution_steps.h"
 #include "analysis/title.h"
 #include "analysis_solution_reading.h"
+#include "support/exercises.h"
 #include "support/values.h"
 
 namespace orvik {
@@ -680,8 +681,6 @@ void check_worked_line(const SolutionLine& line, const std::string& text)
             } else {
                 EXPECT_TRUE(same_values(read->values, line.values, line.stated == Stated::pair)) << "= " << form.text;
             }
-            for (std::size_t i = 0; i < title.size() && i < read->values.size(); ++i)
-                EXPECT_EQ(rounded_text(read->values[i]), rounded_text(title[i])) << "against the title, " << i;
         }
         if (read && previous && form.link == "=" && line.stated == Stated::nothing) {
             EXPECT_TRUE(same_values(read->values, previous->values, false)) << "= " << form.text;
@@ -691,6 +690,10 @@ void check_worked_line(const SolutionLine& line, const std::string& text)
     if (line.stated != Stated::nothing && !line.result.empty()) {
         EXPECT_GT(read_count, 0) << "no number of the result could be read";
     }
+    // The values the forms were checked against, rounded as the title rounds them. (A form's own
+    // decimal may have more places than the title's two, and rounding it again would round twice.)
+    for (std::size_t i = 0; i < title.size() && i < line.values.size(); ++i)
+        EXPECT_EQ(rounded_text(line.values[i]), rounded_text(title[i])) << "against the title, " << i;
 }
 
 bool has_line(const SolutionStep& step, const std::string& text)
@@ -916,6 +919,61 @@ TEST(SolutionSteps, EveryLineHoldsForTheWorkedExampleAndTheCases)
         SCOPED_TRACE(c.name);
         check_sheet(solve(typed(c.typed)), coverage);
     }
+}
+
+// The kinds of exercise a sheet of the table is, so that the table is seen to hold every kind.
+std::set<std::string> kinds_of(const Solved& s, const TypedTexts& typed)
+{
+    const ExactAnalysis& e = s.analysis.exact;
+    std::set<std::string> kinds{sgn(e.k.a) < 0 ? "a < 0" : "a > 0"};
+    kinds.insert(sgn(e.delta) < 0 ? "Δ < 0" : sgn(e.delta) == 0 ? "Δ = 0" : "Δ > 0");
+    for (const std::string* text : {&typed.a, &typed.b, &typed.c, &typed.Xo1, &typed.Xo2, &typed.Xp1, &typed.Yp1,
+                                    &typed.Xp2, &typed.Yp2}) {
+        const std::optional<mpq_class> value = exact_of_text(*text);
+        if (!value)
+            continue;
+        if (text->find('.') != std::string::npos)
+            kinds.insert("decimals");
+        if (abs(*value) >= 1000000)
+            kinds.insert("huge");
+        if (sgn(*value) != 0 && abs(*value) <= mpq_class(1, 1000))
+            kinds.insert("tiny");
+    }
+    if (typed.Xp1.empty() != typed.Yp1.empty() || typed.Xp2.empty() != typed.Yp2.empty())
+        kinds.insert("one coordinate only");
+    for (const auto& tangents : {e.tp1, e.tp2}) {
+        if (!tangents)
+            continue;
+        kinds.insert(tangents->place == PointPlace::inside ? "inside" : tangents->place == PointPlace::on ? "on" : "outside");
+        if (tangents->place == PointPlace::outside && !tangents->low.m.is_rational())
+            kinds.insert("irrational slopes");
+    }
+    if (e.to1 || e.to2)
+        kinds.insert("tangent at x₀");
+    return kinds;
+}
+
+// A class's exercises, every kind of them: each sheet read back line by line, every "=" exact,
+// every "≈" within half a unit of its last place, one minus sign, nothing invisible.
+TEST(SolutionSteps, EveryLineHoldsForEveryKindOfExercise)
+{
+    const auto& table = testing_values::exercises();
+    EXPECT_GE(table.size(), 40u);
+    Coverage coverage;
+    std::set<std::string> kinds;
+    for (const testing_values::Exercise& exercise : table) {
+        SCOPED_TRACE(exercise.name);
+        const CoefficientSet k = typed(exercise.typed);
+        ASSERT_TRUE(analyse(k).has_value()) << "every exercise of the table has a window and a sheet";
+        const Solved s = solve(k);
+        check_sheet(s, coverage);
+        kinds.merge(kinds_of(s, exercise.typed));
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"a < 0", "a > 0", "Δ < 0", "Δ = 0", "Δ > 0", "decimals", "huge", "tiny",
+                                            "one coordinate only", "inside", "on", "outside", "irrational slopes",
+                                            "tangent at x₀"}));
+    EXPECT_GT(coverage.chains, 100);
+    EXPECT_GT(coverage.rounded, 50);
 }
 
 // Values as a student types them: whole numbers, decimals of one to three places, large and tiny

@@ -22,6 +22,7 @@
 #include "plot/plot_solution.h"
 #include "sheet/solution_file.h"
 #include "sheet/solution_html.h"
+#include "sheet/solution_mathml.h"
 #include "sheet/solution_page.h"
 #include "pdf_words.h"
 #include "support/tool_run.h"
@@ -234,14 +235,14 @@ TEST_F(PageTest, AnExistingFileIsReplacedByTheCompleteOne)
     EXPECT_EQ(files(), (QStringList{"old.html", "old.pdf"}));
 }
 
-TEST_F(PageTest, TheHtmlFileIsTheSheetItself)
+TEST_F(PageTest, TheHtmlFileIsTheSheetAsAWebPage)
 {
     OpenWindow plot{Values{.a = 1, .Xp1 = 0, .Yp1 = 1}};
     const auto steps = plot_solution(*plot.w);
     ASSERT_TRUE(write_solution_html(path("solution.html"), steps).written);
     QFile file(path("solution.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(), solution_html(steps));
+    EXPECT_EQ(file.readAll().toStdString(), solution_web_page(steps));
 }
 
 // --- numbers and worked lines kept whole -------------------------------------------------------
