@@ -1,6 +1,7 @@
 // The solution pages of exercises of every kind, read back from the PDF: no formula broken at the end
 // of a line, no text smaller than the body's 10 points (exponents and subscripts no smaller than 70 %
-// of it), and the columns of every page but the last ending within a quarter page of each other.
+// of it), one minus sign, and the columns of every page but the last ending within a quarter page of
+// each other.
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -85,6 +86,13 @@ TEST_F(SheetPdfTest, EveryExerciseKeepsFormulasWholeInReadableTypeOnBalancedColu
         const auto commonest = std::max_element(heights.begin(), heights.end(),
                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
         EXPECT_GE(commonest->first / 10.0, body * 0.98) << "most of the text is body text of 10 points";
+
+        // One minus sign, U+2212, in numbers too; "-" only as the dash of "Orvik - soluzione".
+        for (const PdfWord& word : words) {
+            EXPECT_TRUE(word.text == "-" || !word.text.contains('-')) << word.text.toStdString();
+            for (const QChar c : word.text)
+                EXPECT_NE(c.category(), QChar::Other_Format) << word.text.toStdString();
+        }
 
         for (const PdfWord& end : line_ends(words))
             EXPECT_FALSE(ends_inside_a_formula(end.text)) << end.text.toStdString() << " on page " << end.page;
