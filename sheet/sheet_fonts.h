@@ -9,11 +9,12 @@ namespace orvik {
 inline constexpr double points_per_inch = 72;
 
 // One typeface at one size, measured and drawn in points. Its font is sized in pixels, `fine`
-// of them to the point, which is the same on every device; a painter set to points draws it scaled
-// down by `fine`, so the page, the printer and the screen all set a text to the same width.
+// of them to the point (whole pixels at every size the sheet uses), which is the same on every
+// device; a painter set to points draws it scaled down by `fine`, so the page, the printer and the
+// screen all set a text to the same width.
 class TypeFace {
 public:
-    static constexpr double fine = 64;
+    static constexpr double fine = 4;
 
     TypeFace(const QString& family, double points, bool italic, bool bold);
 
