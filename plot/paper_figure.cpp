@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <QFont>
 #include <QRectF>
+#include <QStringList>
 
 #include "figure/area.h"
 #include "figure/figure.h"
@@ -85,6 +87,17 @@ TextStyle label_style()
     return TextStyle{ink, 10, true};
 }
 
+// The names in the sheet's own serif italics, as a textbook names points and lines; the page then
+// carries one face fewer.
+void in_sheet_face(Text* text, const TextStyle& style)
+{
+    QFont font = font_from_points(style.size_pt, style.italic);
+    QStringList families;
+    families << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif");
+    font.setFamilies(families);
+    text->setFont(font);
+}
+
 // The names set so far, as rectangles in shares of the view (0 to 1 across and up), so that a new
 // one can stand clear of them.
 class Labels {
@@ -108,7 +121,8 @@ public:
         }
         taken.push_back(chosen);
         const QPointF centre = chosen.center();
-        area.add_text(view.xl + centre.x() * (view.xr - view.xl), view.yb + centre.y() * (view.yt - view.yb), name,
+        in_sheet_face(area.add_text(view.xl + centre.x() * (view.xr - view.xl),
+                                    view.yb + centre.y() * (view.yt - view.yb), name, style),
                       style);
     }
     QPointF share_of(double x, double y) const
@@ -125,6 +139,7 @@ private:
 // A mark on the point and its name beside it, where it overlaps no name set before.
 void mark(Area& area, Labels& labels, const NamedPoint& point)
 {
+    // In the figure's own face, which has a round dot.
     area.add_text(point.x, point.y, QString::fromUtf8("●"), TextStyle{ink, 6, false});
     const QPointF at = labels.share_of(point.x, point.y);
     const double dx = 0.012 * static_cast<double>(point.name.size()) + 0.02, dy = 0.05;
