@@ -104,14 +104,16 @@ class Labels {
 public:
     Labels(Area& area_, const PaperView& view_) : area(area_), view(view_) {}
 
-    // The name centred at the first of the places (in view shares) where it overlaps none set before,
-    // or else at the first place.
+    // The name centred at the first of the places (in view shares) where it lies within the view and
+    // overlaps none set before, or else at the first within the view, or else at the first.
     void set(const QString& name, const std::vector<QPointF>& places, const TextStyle& style)
     {
         const QSizeF size(0.0125 * static_cast<double>(name.size()) + 0.01, 0.05);
         QRectF chosen;
         for (const QPointF& place : places) {
             const QRectF rect(place.x() - size.width() / 2, place.y() - size.height() / 2, size.width(), size.height());
+            if (!QRectF(0, 0, 1, 1).contains(rect))
+                continue;
             if (chosen.isNull())
                 chosen = rect;
             if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(rect); })) {
@@ -119,12 +121,17 @@ public:
                 break;
             }
         }
+        if (chosen.isNull() && !places.empty())
+            chosen = QRectF(places.front().x() - size.width() / 2, places.front().y() - size.height() / 2,
+                            size.width(), size.height());
         taken.push_back(chosen);
         const QPointF centre = chosen.center();
         in_sheet_face(area.add_text(view.xl + centre.x() * (view.xr - view.xl),
                                     view.yb + centre.y() * (view.yt - view.yb), name, style),
                       style);
     }
+    // A place no name may cover, in view shares.
+    void reserve(const QRectF& rect) { taken.push_back(rect); }
     QPointF share_of(double x, double y) const
     {
         return QPointF((x - view.xl) / (view.xr - view.xl), (y - view.yb) / (view.yt - view.yb));
@@ -162,6 +169,21 @@ void name_line(Labels& labels, const Tangent& tangent, const PaperView& view)
     }
     if (!places.empty())
         labels.set(tangent.name, places, label_style());
+}
+
+// The tick labels stand beside the axis lines, at every step; the names keep clear of them.
+void reserve_tick_labels(Labels& labels, const PaperView& view)
+{
+    const QPointF origin = labels.share_of(0, 0);
+    const double axis_x = std::clamp(origin.x(), 0.0, 1.0), axis_y = std::clamp(origin.y(), 0.0, 1.0);
+    const QSizeF size(0.05, 0.045);
+    const auto reserve_at = [&](QPointF centre) {
+        labels.reserve(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()));
+    };
+    for (double x = std::ceil(view.xl / view.step) * view.step; x <= view.xr; x += view.step)
+        reserve_at(QPointF(labels.share_of(x, 0).x(), axis_y - 0.05));
+    for (double y = std::ceil(view.yb / view.step) * view.step; y <= view.yt; y += view.step)
+        reserve_at(QPointF(axis_x - 0.04, labels.share_of(0, y).y()));
 }
 
 // The axis of symmetry and the directrix in grey, named near the top and the left of the view, clear
@@ -269,6 +291,7 @@ std::unique_ptr<Figure> paper_figure(const ParabolaAnalysis& p)
     area->set_view(view.xl, view.xr, view.yb, view.yt);
     area->set_grid_dotted();
     Labels labels(*area, view);
+    reserve_tick_labels(labels, view);
     draw_axis_and_directrix(*area, labels, p, view);
     const std::vector<double> xs = even_sampling(view.xl, view.xr, parabola_samples);
     area->plot(xs, values_at(xs, [&p](double x) { return p.parabola_at(x); }), CurveStyle{ink, 1.6});
