@@ -159,6 +159,21 @@ TEST_F(SolutionWindowTest, AtItsOwnWidthTheSheetIsSetAsOnPaper)
         EXPECT_EQ(text->rows()[i].lines.size(), paper[i].lines.size()) << "row " << i;
 }
 
+// The keyboard scrolls it: Page Down a page, Down a line more, Page Up back to the top.
+TEST_F(SolutionWindowTest, ScrollsByTheKeyboard)
+{
+    SheetView* text = browser(open_sheet());
+    QScrollBar* bar = text->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::keyClick(text, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_GT(bar->value(), std::min(bar->pageStep(), bar->maximum() - 1));
+    QTest::keyClick(text, Qt::Key_PageUp);
+    QTest::keyClick(text, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0);
+}
+
 // Sheets full of what is hard to set and to read: exact forms, and long numbers in every step.
 std::vector<std::vector<SolutionStep>> demanding_sheets()
 {
