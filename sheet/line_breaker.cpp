@@ -40,12 +40,7 @@ QChar last_of(const MathPiece& piece)
 // Builds the units of a line from its pieces and the places where text is cut.
 class UnitBuilder {
 public:
-    UnitBuilder(const SheetFonts& fonts_, const TypeFace& face_)
-        : fonts(fonts_)
-        , face(face_)
-        , space_width(face_.width(QStringLiteral(" ")))
-    {
-    }
+    explicit UnitBuilder(const TypeFace& face_) : face(face_), space_width(face_.width(QStringLiteral(" "))) {}
 
     void add(const Box& box) { current.add(box); }
     void mark_division() { current.mark_division(); }
@@ -76,7 +71,6 @@ public:
     }
 
 private:
-    const SheetFonts& fonts;
     const TypeFace& face;   // of upright text
     const double space_width;
     MathRow current;
@@ -90,7 +84,7 @@ private:
 
 std::vector<Unit> word_units(const Formula& words, const SheetFonts& fonts, const TypeFace* face)
 {
-    UnitBuilder units(fonts, face ? *face : fonts.text);
+    UnitBuilder units(face ? *face : fonts.text);
     int depth = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const MathPiece& piece = words[i];
@@ -137,11 +131,10 @@ std::vector<Unit> word_units(const Formula& words, const SheetFonts& fonts, cons
 std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, const std::vector<QColor>& colours,
                                    const SheetFonts& fonts)
 {
-    UnitBuilder units(fonts, fonts.text);
+    UnitBuilder units(fonts.text);
     int depth = 0;
     bool first_part = true;
     QChar last = u' ';   // the latest character set that is not a space
-    bool group_holds_boxes = false;   // the parentheses open now hold a fraction, a root …
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const Formula& part = *parts[p];
         if (part.empty())
@@ -162,7 +155,6 @@ std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, con
                 box.colour(colours[p]);
                 units.add(box);
                 last = u'x';
-                group_holds_boxes = group_holds_boxes || depth > 0;
                 continue;
             }
             const QString text = QString::fromStdString(piece.text);
@@ -172,22 +164,16 @@ std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, con
                     ++depth;
                 else if (c == u')' && depth > 0)
                     --depth;
-                if (depth == 0)
-                    group_holds_boxes = false;
                 const bool relation = depth == 0 && is_relation(c);
                 const bool breaks = relation && (c == u'⇒' || !implied);
                 const bool binary =
                     depth == 0 && run.endsWith(u' ') && (c == u'+' || c == u'−') && !is_operator(last) && last != u'(';
-                // A point's second coordinate may go on the next line too: "F(-4938271.605 ;"; one
-                // of fractions, whose parentheses grow to them as a pair, only when no line holds it.
+                // A point no line holds whole goes on after its ";": "F(-4938271.605 ;".
                 if (depth == 1 && c == u';') {
                     run += c;
                     last = c;
                     flush();
-                    if (group_holds_boxes)
-                        units.mark_division();
-                    else
-                        units.cut(0, true, true);
+                    units.mark_division();
                     continue;
                 }
                 if (c == u'⇒')

@@ -18,7 +18,7 @@ struct Unit {
     // A break only for a formula that no line could hold whole: before a "+" or "−" outside
     // parentheses.
     bool last_resort = false;
-    // The same unit in parts, for a line too narrow to hold it whole (a point of fractions divided
+    // The same unit in parts, for a line too narrow to hold it whole (a point divided
     // after its ";"); empty when it has no such parts.
     std::vector<Box> parts{};
 };
@@ -34,7 +34,7 @@ std::vector<Unit> word_units(const Formula& words, const SheetFonts& fonts, cons
 // line may end only before a relation sign (=, ≈, ⇒) that stands outside parentheses, and not
 // within the equation a "⇒" begins ("⇒ m² − 4 = 0"). One link wider than any line may also end,
 // as the last resort, before that equation's own relation sign, or before a "+" or "−" that stands
-// outside parentheses.
+// outside parentheses; a point that no line holds whole is divided after its ";".
 // `colours` gives each part's colour.
 std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, const std::vector<QColor>& colours,
                                    const SheetFonts& fonts);
