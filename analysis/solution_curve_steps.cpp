@@ -25,14 +25,16 @@ std::optional<Formula> quotient(mpq_class over, mpq_class under)
 
 // The values put in, then the same simplified, where that says more than the put in values and
 // is not yet the result.
-Formula put_in_and_simplified(Formula put, const std::optional<Formula>& simplified, const std::optional<Formula>& result)
+Formula put_in_and_simplified(Formula put, const std::optional<Formula>& simplified,
+                              const std::optional<Formula>& result)
 {
     if (put.empty() || !simplified || (result && plain_text(*simplified) == plain_text(*result)))
         return put;
     return joined({std::move(put), linked(" = ", *simplified)});
 }
 
-std::optional<Formula> point_of(const std::string& name, const std::optional<Formula>& x, const std::optional<Formula>& y)
+std::optional<Formula> point_of(const std::string& name, const std::optional<Formula>& x,
+                                const std::optional<Formula>& y)
 {
     if (!x || !y)
         return std::nullopt;
@@ -71,8 +73,10 @@ void add_root_points(StepWriter& step, const ExactAnalysis& e)
     const bool upward = sgn(e.k.a) > 0;
     const mpq_class over_2a = 1 / (2 * e.k.a);
     const Surd smaller(e.vx, mpq_class(-abs(over_2a)), e.delta), larger(e.vx, mpq_class(abs(over_2a)), e.delta);
-    step.add(point_line(math(upward ? "A({−b − √{Δ}|2a}; 0)" : "A({−b + √{Δ}|2a}; 0)"), {}, "A", smaller, mpq_class(0)));
-    step.add(point_line(math(upward ? "B({−b + √{Δ}|2a}; 0)" : "B({−b − √{Δ}|2a}; 0)"), {}, "B", larger, mpq_class(0)));
+    const char* const left = upward ? "A({−b − √{Δ}|2a}; 0)" : "A({−b + √{Δ}|2a}; 0)";
+    const char* const right = upward ? "B({−b + √{Δ}|2a}; 0)" : "B({−b − √{Δ}|2a}; 0)";
+    step.add(point_line(math(left), {}, "A", smaller, mpq_class(0)));
+    step.add(point_line(math(right), {}, "B", larger, mpq_class(0)));
 }
 
 void add_x_axis_lines(StepWriter& step, const ExactAnalysis& e)
@@ -86,9 +90,10 @@ void add_x_axis_lines(StepWriter& step, const ExactAnalysis& e)
     if (side == 0) {
         step.add(said(words("Δ = 0: la parabola è tangente all'asse $x$ nel vertice:")));
         const std::optional<Formula> x = quotient(-k.b, 2 * k.a);
+        const Formula put = put_in("= A({−%|2·%}; 0)", {typed_operand(k.b), typed_operand(k.a)});
         step.add(point_line(math("A({−b|2a}; 0)"),
-                            put_in_and_simplified(put_in("= A({−%|2·%}; 0)", {typed_operand(k.b), typed_operand(k.a)}),
-                                                  point_of("A", x, upright("0")), point_of("A", exact(e.vx), upright("0"))),
+                            put_in_and_simplified(put, point_of("A", x, upright("0")),
+                                                  point_of("A", exact(e.vx), upright("0"))),
                             "A", e.vx, mpq_class(0)));
         return;
     }

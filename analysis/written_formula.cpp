@@ -234,9 +234,9 @@ std::string plain_subscript(const std::string& lowered)
 std::string plain_root(const Formula& radicand)
 {
     const std::string body = plain_text(radicand);
-    const bool single = radicand.size() == 1 &&
-                        (radicand[0].kind == MathPiece::Kind::variable ||
-                         (radicand[0].kind == MathPiece::Kind::text && !contains_any(body, {" ", "+", "-", "−", "·", "(", "±", "/"})));
+    const bool one_number = radicand.size() == 1 && radicand[0].kind == MathPiece::Kind::text &&
+                            !contains_any(body, {" ", "+", "-", "−", "·", "(", "±", "/"});
+    const bool single = one_number || (radicand.size() == 1 && radicand[0].kind == MathPiece::Kind::variable);
     return "√" + (single ? body : "(" + body + ")");
 }
 

@@ -99,7 +99,9 @@ private:
             break;
         case MathPiece::Kind::power: attach("msup", piece.text); break;
         case MathPiece::Kind::subscript: attach("msub", piece.text); break;
-        case MathPiece::Kind::fraction: nodes.push_back(element("mfrac", row_of(piece.over) + row_of(piece.under))); break;
+        case MathPiece::Kind::fraction:
+            nodes.push_back(element("mfrac", row_of(piece.over) + row_of(piece.under)));
+            break;
         case MathPiece::Kind::root: nodes.push_back(element("msqrt", row_of(piece.over))); break;
         case MathPiece::Kind::system: nodes.push_back(system_of(piece.rows)); break;
         }
