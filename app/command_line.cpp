@@ -36,7 +36,7 @@ WriteOutcome write_output(PlotWindow& window, const CommandRequest& request)
     case CommandRequest::Output::figure:
         return write_whole_file(request.file, figure_file(*window.figure(), request.format));
     case CommandRequest::Output::solution_page:
-        return write_solution_pdf(request.file, *window.figure(), plot_solution(window));
+        return write_plot_solution_pdf(request.file, window);
     case CommandRequest::Output::solution_html:
         return write_solution_html(request.file, plot_solution(window));
     case CommandRequest::Output::sound:

@@ -46,6 +46,7 @@ public:
     double view_top() const;
 
     void set_unit_ticks();          // major ticks at every whole unit; no minor ticks
+    void set_tick_step(double step);   // major ticks at every multiple of `step`; no minor ticks
     void set_grid_dotted();         // dotted lines at every major tick; no special zero line
     void set_axis_lines_at_zero();  // left frame line at data x = 0, bottom at data y = 0, top/right hidden
     void set_background(const QString& colour);

@@ -433,7 +433,9 @@ TEST(CommandLineFiles, TheSolutionPageAndSheetHoldTheWorkingAsText)
     const QString page = pdf_text(scratch.path() + "/key.pdf");
     EXPECT_TRUE(page.contains("Discriminante"));
     EXPECT_TRUE(page.contains("V(1; −4)"));
-    EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/key.pdf"}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    // The worked example fills a second page, which the running line numbers.
+    EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/key.pdf"}).contains(QRegularExpression("Pages:\\s+2\\n")));
+    EXPECT_TRUE(page.contains("pagina 2 di 2"));
 }
 
 // A found parabola's sheet begins with its problem, then works out the parabola as any other.
