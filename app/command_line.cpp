@@ -12,6 +12,7 @@
 #include "plot/plot_solution.h"
 #include "sheet/solution_file.h"
 #include "sheet/solution_page.h"
+#include "version/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -35,7 +36,7 @@ WriteOutcome write_output(PlotWindow& window, const CommandRequest& request)
     case CommandRequest::Output::figure:
         return write_whole_file(request.file, figure_file(*window.figure(), request.format));
     case CommandRequest::Output::solution_page:
-        return write_solution_pdf(request.file, *window.figure(), plot_solution(window));
+        return write_plot_solution_pdf(request.file, window);
     case CommandRequest::Output::solution_html:
         return write_solution_html(request.file, plot_solution(window));
     case CommandRequest::Output::sound:
@@ -103,7 +104,7 @@ int run_command_line(int argc, char** argv)
     QApplication app(argc, argv);
     display_started();
     QApplication::setApplicationName("orvik");
-    QApplication::setApplicationVersion("1.8");
+    QApplication::setApplicationVersion(program_version);
 
     QCommandLineParser parser;
     const CommandOptions o;
@@ -117,7 +118,7 @@ int run_command_line(int argc, char** argv)
     if (parser.isSet("help-all"))
         parser.process(QApplication::arguments());   // prints the help with the toolkit's options, exits with 0
     if (parser.isSet("version")) {
-        std::cout << "orvik 1.8" << std::endl;
+        std::cout << "orvik " << program_version << std::endl;
         return written;
     }
 

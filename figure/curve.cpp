@@ -41,6 +41,8 @@ QPen curve_pen(const CurveStyle& style)
     pen.setJoinStyle(Qt::RoundJoin);
     if (style.dashed)
         pen.setDashPattern({3.7, 1.6});   // in pen widths: long dashes, short gaps
+    if (!style.dash_pattern.empty())
+        pen.setDashPattern(QVector<qreal>(style.dash_pattern.begin(), style.dash_pattern.end()));
     return pen;
 }
 

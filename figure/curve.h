@@ -11,6 +11,9 @@ struct CurveStyle {
     double width_pt = 1.5;
     bool dashed = false;
     double opacity = 1.0;
+    // A dash pattern of its own, in pen widths (dash, gap, dash, gap …), in place of `dashed`'s:
+    // lines that print in grey are told apart by it.
+    std::vector<double> dash_pattern{};
     // A colour fills the shape the samples outline, closed from the last back to the first and cut
     // at the view; empty for a line alone. A width of 0 draws no line.
     QString fill{};

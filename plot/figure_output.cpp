@@ -3,6 +3,7 @@
 #include "figure/figure.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
+#include "plot/paper_figure.h"
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"
 #include "plot/save_dialog.h"
@@ -10,8 +11,10 @@
 #include "sheet/solution_page.h"
 #include "sheet/solution_window.h"
 
+#include <QKeySequence>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QWidget>
 
 namespace orvik {
@@ -22,7 +25,7 @@ WriteOutcome write_choice(const PlotWindow& plot, const QString& path, const Sav
 {
     Figure& figure = *plot.figure();
     if (choice.with_solution)
-        return write_solution_pdf(path, figure, plot_solution(plot));
+        return write_plot_solution_pdf(path, plot);
     return write_whole_file(path, figure_file(figure, choice.format));
 }
 
@@ -68,7 +71,30 @@ void FigureOutput::print()
 
 void FigureOutput::show_solution()
 {
-    show_solution_window(plot_solution(plot), plot.window());
+    QWidget* sheet = show_solution_window(plot_solution(plot), plot.window());
+    const char* const print_name = "orvik_print_solution";
+    if (sheet->findChild<QShortcut*>(print_name))
+        return;
+    auto* print = new QShortcut(QKeySequence::Print, sheet);
+    print->setObjectName(print_name);
+    QObject::connect(print, &QShortcut::activated, sheet, [this] { print_solution(); });
+}
+
+void FigureOutput::print_solution()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName("Orvik - soluzione");
+    QPrintDialog dialog(&printer, plot.window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        tell(notice, printer.outputFileName(), write_plot_solution_pdf(printer.outputFileName(), plot));
+        return;
+    }
+    const std::unique_ptr<Figure> figure = paper_figure(plot.parabola());
+    if (!draw_solution_pages(printer, *figure, plot_solution(plot)))
+        notice.report(printer.printerName(), "the printer could not be started");
 }
 
 } // namespace orvik

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "analysis/exact_number.h"
+#include "analysis/solution_lines.h"
 #include "figure/area.h"
 #include "figure/sampling.h"
 #include "plot/notable_points.h"
@@ -17,27 +18,29 @@ constexpr double line_label_inset = 0.03;
 
 QString meeting_point_text(const QString& name, const SurdPoint& p)
 {
-    return name + "(" + exact_text(p.x) + " ; " + exact_text(p.y) + ")";
+    return name + "(" + exact_text(p.x) + "; " + exact_text(p.y) + ")";
 }
 
 QString line_equation_text(const mpq_class& m, const mpq_class& q)
 {
-    return "y = " + exact_text(Surd(m)) + "x + " + exact_text(Surd(q));
+    const std::optional<Formula> line = solution::exact_line(ExactLine{Surd(m), Surd(q)});
+    return "y = " + (line ? QString::fromStdString(plain_text(*line)) : exact_text(Surd(m)) + "x + " + exact_text(Surd(q)));
 }
 
 QString meeting_reading(const LineMeeting& l)
 {
-    QString text = "Line " + line_equation_text(l.m, l.q) + ", " + QString::fromStdString(position_name(l.position)) + ": ";
+    QString text = "Retta r: " + line_equation_text(l.m, l.q) + ", " + QString::fromStdString(position_name(l.position)) +
+                   ": ";
     switch (l.position) {
     case LinePosition::secant:
-        return text + "it meets the parabola at " + meeting_point_text("P", l.points[0]) + " and " +
-               meeting_point_text("Q", l.points[1]) + "; the parabolic segment between them is shaded, area " +
+        return text + "incontra la parabola in " + meeting_point_text("P", l.points[0]) + " e " +
+               meeting_point_text("Q", l.points[1]) + "; il segmento parabolico fra i due è ombreggiato, area " +
                exact_text(l.area) + ".";
     case LinePosition::tangent:
-        return text + "it touches the parabola at " + meeting_point_text("T", l.points[0]) +
-               "; it bounds no segment, so no area is shaded.";
+        return text + "tocca la parabola in " + meeting_point_text("T", l.points[0]) +
+               "; non delimita alcun segmento parabolico, nessuna area ombreggiata.";
     case LinePosition::external:
-        return text + "it does not meet the parabola; it bounds no segment, so no area is shaded.";
+        return text + "non incontra la parabola; non delimita alcun segmento parabolico, nessuna area ombreggiata.";
     }
     return text;
 }
@@ -55,8 +58,8 @@ LineDrawing::LineDrawing(Area* area_, const ProblemGivens& g)
         q = nearest_double(t.q);
         points.push_back({nearest_double(t.x0), nearest_double(t.y0)});
         names.push_back("T");
-        said = "Tangent of slope " + exact_text(Surd(t.m)) + ": " + line_equation_text(t.m, t.q) + ", touching the parabola at " +
-               meeting_point_text("T", {Surd(t.x0), Surd(t.y0)}) + ".";
+        said = "Tangente t di coefficiente angolare " + exact_text(Surd(t.m)) + ": " + line_equation_text(t.m, t.q) +
+               ", tocca la parabola in " + meeting_point_text("T", {Surd(t.x0), Surd(t.y0)}) + ".";
         line_label = area->add_text(0, 0, "t", style);
     } else {
         const LineMeeting l = line_meeting(a, b, c, g["m"], g["q"]);

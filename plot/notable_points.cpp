@@ -85,12 +85,12 @@ std::vector<NotablePoint> points_of(const ParabolaAnalysis& p, bool& no_roots)
 
 QString notable_point_text(const NotablePoint& p)
 {
-    return p.name + "(" + exact_text(p.x) + " ; " + exact_text(p.y) + ")";
+    return p.name + "(" + exact_text(p.x) + "; " + exact_text(p.y) + ")";
 }
 
 QString notable_line_text(const NotablePoints::Line& l)
 {
-    return (l.name == "asse" ? "axis " : "directrix ") + QString(l.vertical ? "x = " : "y = ") + exact_text(l.at);
+    return l.name + QString(l.vertical ? " x = " : " y = ") + exact_text(l.at);
 }
 
 } // namespace
@@ -197,8 +197,8 @@ QString NotablePoints::reading() const
     for (const Line& l : line_list)
         items << notable_line_text(l);
     if (no_roots)
-        items << "no roots A and B: the parabola does not meet the x axis";
-    return "Notable points: " + items.join("; ") + ".";
+        items << "nessuno zero: la parabola non incontra l'asse x";
+    return "Punti notevoli: " + items.join(", ") + ".";
 }
 
 } // namespace orvik

@@ -31,7 +31,7 @@ public:
     // The labels shown again after the keys that hide the markers of the area.
     void show_labels();
 
-    // "V(1 ; -4)": the point's name and its exact coordinates, for the one within `reach` pixels of
+    // "V(1; -4)": the point's name and its exact coordinates, for the one within `reach` pixels of
     // the pixel; nothing when none is.
     std::optional<QString> text_near(QPointF pixel, double reach) const;
     // Every point and line, exact, one after the other: what a screen reader says when they show.

@@ -2,7 +2,10 @@
 
 #include "analysis/line_problem_steps.h"
 #include "analysis/problem_steps.h"
+#include "figure/figure.h"
+#include "plot/paper_figure.h"
 #include "plot/plot_window.h"
+#include "sheet/solution_page.h"
 
 namespace orvik {
 
@@ -18,6 +21,12 @@ std::vector<SolutionStep> plot_solution(const PlotWindow& plot)
         steps.insert(steps.end(), line.begin(), line.end());
     }
     return steps;
+}
+
+WriteOutcome write_plot_solution_pdf(const QString& path, const PlotWindow& plot)
+{
+    const std::unique_ptr<Figure> figure = paper_figure(plot.parabola());
+    return write_solution_pdf(path, *figure, plot_solution(plot));
 }
 
 } // namespace orvik

@@ -28,6 +28,8 @@ class Figure;
 class FigureReading;
 class NotablePoints;
 class ProblemDrawing;
+class HoverCursor;
+class KeyPoint;
 class RadioGroup;
 class Slider;
 class Text;
@@ -82,6 +84,7 @@ private:
     void build_radio_groups();
     void build_help_lines();
     void build_panel_access();
+    QString equation_reading() const;
     void connect_handlers();
 
     // handlers, in the order they are connected
@@ -95,6 +98,9 @@ private:
     void hear(const FigureEvent& event);
     void points_key(const FigureEvent& event);
     void point_note(const FigureEvent& event);
+    void tell_keys(const FigureEvent& event);
+    void tell_key_point(bool arrived);
+    void tell_cursor(const FigureEvent& event, const HoverCursor& cursor);
     void update(double value);
     void colorfunc2(const QString& label);
     void colorfunc(const QString& colour);
@@ -164,6 +170,7 @@ private:
     // What a screen reader is told of the figure; markers, clicked coordinates and saves are announced,
     // the coordinates under a moving pointer are not.
     FigureReading* reading = nullptr;
+    KeyPoint* key_point = nullptr;   // the last stop of Tab: the point the arrows move over ax, where "a" puts a marker
 };
 
 } // namespace orvik

@@ -38,7 +38,7 @@ void PlotWindow::points_key(const FigureEvent& event)
     if (event.key != "p")
         return;
     show_notable_points(!notable->shown());
-    reading->announce(notable->shown() ? notable->reading() : QString("Notable points hidden."));
+    reading->announce(notable->shown() ? notable->reading() : QString("punti notevoli nascosti"));
 }
 
 // As a click's coordinates are shown, with the point's name and its exact coordinates.

@@ -7,6 +7,7 @@
 
 #include "figure/figure_reading.h"
 #include "figure/label_placer.h"
+#include "plot/saved_speech.h"
 
 namespace orvik {
 
@@ -34,7 +35,8 @@ void SaveNotice::say(const QString& line)
 
 void SaveNotice::saved(const QString& path)
 {
-    show_in_middle(replace_label("Salvato: " + QFileInfo(path).fileName(), "#070", note_ms));
+    show_in_middle(replace_label("Salvato: " + QFileInfo(path).fileName(), "#070", note_ms),
+                   QString::fromStdString(saved_speech(QFileInfo(path).fileName().toStdString())));
 }
 
 // One label at a time: a new one takes the place of whatever still shows, and goes by itself.
@@ -49,13 +51,13 @@ QLabel* SaveNotice::replace_label(const QString& text, const QString& background
 }
 
 // Over the middle of the window, where the eye is: a label of the window, which no image holds.
-void SaveNotice::show_in_middle(QLabel* shown)
+void SaveNotice::show_in_middle(QLabel* shown, const QString& said)
 {
     shown->adjustSize();
     place_label(shown, window, 0.5, 0.5);
     shown->show();
     if (reading)
-        reading->announce(shown->text());
+        reading->announce(said.isEmpty() ? shown->text() : said);
 }
 
 } // namespace orvik

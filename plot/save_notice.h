@@ -28,7 +28,8 @@ public:
 
 private:
     QLabel* replace_label(const QString& text, const QString& background, int ms);
-    void show_in_middle(QLabel* shown);
+    // Announced as `said`, or as shown when there is nothing shorter to say.
+    void show_in_middle(QLabel* shown, const QString& said = {});
 
     QWidget* window;          // the window the notice is shown over
     QPointer<QLabel> label;   // the notice or the note, while it shows

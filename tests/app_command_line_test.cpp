@@ -456,15 +456,17 @@ TEST(CommandLineFiles, TheSolutionPageAndSheetHoldTheWorkingAsText)
     // Its text, the markup aside: each number stands in a span of its own.
     const QString sheet = QString::fromUtf8(html.readAll()).remove(QRegularExpression("<[^>]*>"));
     EXPECT_TRUE(sheet.contains("Discriminante"));
-    EXPECT_TRUE(sheet.contains("V(1 ; -4)"));
+    EXPECT_TRUE(sheet.contains("V(1; −4)"));
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is needed (scripts/install-deps installs poppler-utils)";
     ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/key.pdf", "--solution"} + worked_values).exit_code, 0);
     const QString page = pdf_text(scratch.path() + "/key.pdf");
     EXPECT_TRUE(page.contains("Discriminante"));
-    EXPECT_TRUE(page.contains("V(1 ; -4)"));
-    EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/key.pdf"}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    EXPECT_TRUE(page.contains("V(1; −4)"));
+    // The worked example fills a second page, which the running line numbers.
+    EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/key.pdf"}).contains(QRegularExpression("Pages:\\s+2\\n")));
+    EXPECT_TRUE(page.contains("pagina 2 di 2"));
 }
 
 // A found parabola's sheet begins with its problem, then works out the parabola as any other.

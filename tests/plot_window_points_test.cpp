@@ -7,6 +7,7 @@
 
 #include "figure/figure_media.h"
 #include "figure/figure_reading.h"
+#include "figure/speech_text.h"
 #include "figure/whole_file.h"
 #include "plot/line_drawing.h"
 #include "plot/notable_points.h"
@@ -44,6 +45,12 @@ QString live(const OpenWindow& win)
     return FigureReading::of(win.fig())->live_text();
 }
 
+// A text as the figure's reading says it.
+QString said(const QString& text)
+{
+    return QString::fromStdString(speech_text(text.toStdString()));
+}
+
 // Over a radio group: keys there leave no coordinate labels on the figure.
 QPointF off_the_plot(const OpenWindow& win)
 {
@@ -69,13 +76,13 @@ TEST(NotablePoints, PShowsThemAndPAgainHidesThem)
     EXPECT_TRUE(drawn[0].dashed && drawn[1].dashed);
     EXPECT_EQ(drawn[0].xs, (std::vector<double>{1, 1}));
     EXPECT_EQ(drawn[1].ys, (std::vector<double>{-4.25, -4.25}));
-    EXPECT_EQ(live(win), win.w->notable_points().reading());
+    EXPECT_EQ(live(win), said(win.w->notable_points().reading()));
 
     win.key('p', off_the_plot(win));
     EXPECT_FALSE(win.w->notable_points_shown());
     EXPECT_TRUE(win.ax()->texts().empty());
     EXPECT_EQ(win.probe().curves().size(), curves_before);
-    EXPECT_EQ(live(win), "Notable points hidden.");
+    EXPECT_EQ(live(win), said("punti notevoli nascosti"));
 }
 
 TEST(NotablePoints, AreReadOutExactly)
@@ -85,15 +92,15 @@ TEST(NotablePoints, AreReadOutExactly)
         const char* reading;
     } cases[] = {
         {testing_values::worked_example(),
-         "Notable points: V = Tp2(2)(1 ; -4); F(1 ; -3.75); A = To2 = Tp2(1)(-1 ; 0); B = To1(3 ; 0); "
-         "C = Tp1(1)(0 ; -3); Tp1(2)(2 ; -3); axis x = 1; directrix y = -4.25."},
+         "Punti notevoli: V = Tp2(2)(1; -4), F(1; -3.75), A = To2 = Tp2(1)(-1; 0), B = To1(3; 0), "
+         "C = Tp1(1)(0; -3), Tp1(2)(2; -3), asse x = 1, direttrice y = -4.25."},
         {testing_values::typed({.a = "1", .c = "1"}),
-         "Notable points: V = C(0 ; 1); F(0 ; 1.25); axis x = 0; directrix y = 0.75; no roots A and B: the "
-         "parabola does not meet the x axis."},
+         "Punti notevoli: V = C(0; 1), F(0; 1.25), asse x = 0, direttrice y = 0.75, nessuno zero: la parabola "
+         "non incontra l'asse x."},
         {testing_values::typed({.a = "1", .c = "-2"}),
-         "Notable points: V = C(0 ; -2); F(0 ; -1.75); A(-√2 ; 0); B(√2 ; 0); axis x = 0; directrix y = -2.25."},
+         "Punti notevoli: V = C(0; -2), F(0; -1.75), A(-√2; 0), B(√2; 0), asse x = 0, direttrice y = -2.25."},
         {testing_values::typed({.a = "-2", .b = "4"}),
-         "Notable points: V(1 ; 2); F(1 ; 1.875); A = C(0 ; 0); B(2 ; 0); axis x = 1; directrix y = 2.125."},
+         "Punti notevoli: V(1; 2), F(1; 1.875), A = C(0; 0), B(2; 0), asse x = 1, direttrice y = 2.125."},
     };
     for (const auto& c : cases) {
         OpenWindow win(c.values);
@@ -122,12 +129,12 @@ TEST(NotablePoints, ThePointerOnOneShowsItsExactCoordinates)
     OpenWindow win(testing_values::typed({.a = "1", .c = "-2"}));
     const QPointF at_b = win.ax()->pixel_at(std::sqrt(2.0), 0);
     win.move(at_b);
-    EXPECT_TRUE(win.probe().labels_with("B(√2 ; 0)").empty());   // not while the points are hidden
+    EXPECT_TRUE(win.probe().labels_with("B(√2; 0)").empty());   // not while the points are hidden
     win.key('p', off_the_plot(win));
     win.move(at_b + QPointF(3, -2));
-    EXPECT_EQ(win.probe().labels_with("B(√2 ; 0)").size(), 1u);
+    EXPECT_EQ(win.probe().labels_with("B(√2; 0)").size(), 1u);
     win.move(win.ax()->pixel_at(-3, 5));
-    EXPECT_EQ(win.probe().labels_with("B(√2 ; 0)").size(), 1u);   // the one shown goes in time; no new one
+    EXPECT_EQ(win.probe().labels_with("B(√2; 0)").size(), 1u);   // the one shown goes in time; no new one
 }
 
 ProblemSolution solved(ProblemKind kind, const std::vector<std::string>& texts)
@@ -187,8 +194,8 @@ TEST(LineDrawing, TheSegmentLiesBetweenTheLineAndTheParabola)
         EXPECT_LE(y, x + 1 + 1e-9);
     }
     const QString description = FigureReading::of(win.fig())->description();
-    EXPECT_TRUE(description.startsWith("Line y = 1x + 1, secante: it meets the parabola at P(-1 ; 0) and Q(4 ; 5); "
-                                       "the parabolic segment between them is shaded, area 125/6."))
+    EXPECT_TRUE(description.startsWith(said("Retta r: y = x + 1, secante: incontra la parabola in P(-1; 0) e Q(4; 5); il "
+                                       "segmento parabolico fra i due è ombreggiato, area 125/6.")))
         << description.toStdString();
 }
 
