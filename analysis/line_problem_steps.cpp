@@ -197,11 +197,13 @@ std::vector<SolutionStep> line_problem_steps(const ProblemSolution& s)
 {
     if (!s.found())
         return {};
+    std::vector<SolutionStep> steps;
     if (s.givens.kind == ProblemKind::line_parabola)
-        return line_steps(s);
+        steps = line_steps(s);
     if (s.givens.kind == ProblemKind::slope_tangent)
-        return slope_steps(s);
-    return {};
+        steps = slope_steps(s);
+    use_true_minus(steps);
+    return steps;
 }
 
 } // namespace orvik

@@ -27,6 +27,7 @@ set(orvik_analysis_sources
   problem_steps.cpp
   line_problems.cpp
   line_problem_steps.cpp
+  value_table_steps.cpp
   audio_trace.cpp
   wav_file.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "analysis/line_problem_steps.h"
 #include "analysis/problem_steps.h"
+#include "analysis/value_table_steps.h"
 #include "figure/figure.h"
 #include "plot/paper_figure.h"
 #include "plot/plot_window.h"
@@ -12,6 +13,7 @@ namespace orvik {
 std::vector<SolutionStep> plot_solution(const PlotWindow& plot)
 {
     std::vector<SolutionStep> steps = solution_steps(plot.parabola(), plot.formula_texts(), plot.derivative_text());
+    steps.push_back(value_table_step(plot.parabola().exact));
     // A parabola found by a problem: how it was found comes first.
     if (plot.problem()) {
         std::vector<SolutionStep> found = problem_steps(*plot.problem());
