@@ -537,8 +537,10 @@ TEST(CommandLineFiles, ALinesSheetWorksThePositionThePointsAndTheArea)
     const QString sheet = QString::fromUtf8(html.readAll()).remove(QRegularExpression("<[^>]*>"));
     const qsizetype equation = sheet.indexOf("Equazione"), line = sheet.indexOf("Retta e parabola");
     const qsizetype points = sheet.indexOf("Punti di intersezione"), area = sheet.indexOf("Area del segmento parabolico");
+    const qsizetype values = sheet.indexOf("Tabella dei valori");
     EXPECT_GE(equation, 0);
-    EXPECT_LT(equation, line);
+    EXPECT_LT(equation, values);
+    EXPECT_LT(values, line);
     EXPECT_LT(line, points);
     EXPECT_LT(points, area);
     EXPECT_TRUE(sheet.contains("la retta è secante")) << sheet.toStdString();
