@@ -43,7 +43,7 @@ std::vector<mpq_class> value_table_abscissas(const ExactAnalysis& e)
 SolutionStep value_table_step(const ExactAnalysis& e)
 {
     const ExactValues& k = e.k;
-    std::vector<std::vector<Formula>> cells{{math("x"), math("y = ax^2 + bx + c")}};
+    std::vector<std::vector<Formula>> cells{{math("x"), math("y")}};
     SolutionLine line;
     for (const mpq_class& x : value_table_abscissas(e)) {
         const mpq_class y = k.a * x * x + k.b * x + k.c;
@@ -52,8 +52,8 @@ SolutionStep value_table_step(const ExactAnalysis& e)
         line.values.push_back(Surd(y));
     }
     solution::StepWriter step("Tabella dei valori");
-    step.add(solution::said(words("Alcuni punti della parabola, con $x$ da $x_V$ − 3 a $x_V$ + 3: i punti a uguale "
-                                  "distanza dall'asse hanno la stessa ordinata.")));
+    step.add(solution::said(words("Alcuni punti della parabola, con $x$ da $x_V$ − 3 a $x_V$ + 3 e $y = ax^2 + bx + c$: "
+                                  "i punti a uguale distanza dall'asse hanno la stessa ordinata.")));
     line.formula = table(std::move(cells));
     step.add(std::move(line));
     SolutionStep done = step.done();

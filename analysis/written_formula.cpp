@@ -335,16 +335,18 @@ static std::string plain_rows(const std::vector<Formula>& rows)
     return text + " }";
 }
 
-// A table as its rows: "[ x | y; −1 | 0; 0 | −3 ]".
+// A table row by row, each cell after its heading: "x = −1, y = 0; x = 0, y = −3", as it is read.
 static std::string plain_table(const std::vector<std::vector<Formula>>& cells)
 {
-    std::string text = "[ ";
-    for (std::size_t r = 0; r < cells.size(); ++r) {
-        text += r ? "; " : "";
-        for (std::size_t c = 0; c < cells[r].size(); ++c)
-            text += (c ? " | " : "") + plain_text(cells[r][c]);
+    std::string text;
+    for (std::size_t r = 1; r < cells.size(); ++r) {
+        text += r > 1 ? "; " : "";
+        for (std::size_t c = 0; c < cells[r].size(); ++c) {
+            const std::string heading = c < cells[0].size() ? plain_text(cells[0][c]) + " = " : "";
+            text += (c ? ", " : "") + heading + plain_text(cells[r][c]);
+        }
     }
-    return text + " ]";
+    return text;
 }
 
 std::string plain_text(const Formula& formula)

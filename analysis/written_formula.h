@@ -70,7 +70,7 @@ Formula with_true_minus(Formula formula);
 std::string with_true_minus(const std::string& text);
 
 // The formula on one line of plain text, as it reads when copied: "b²", "(1 − Δ)/(4·1)", "−b/2a",
-// "x₀", "x_P", "√5", "√(1 + 4m)", "{ y = x²; y = 2x }".
+// "x₀", "x_P", "√5", "√(1 + 4m)", "{ y = x²; y = 2x }", a table "x = −1, y = 0; x = 0, y = −3".
 std::string plain_text(const Formula&);
 
 } // namespace orvik

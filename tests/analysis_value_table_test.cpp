@@ -82,7 +82,8 @@ TEST(ValueTable, ReadsAsARowOfCellsInPlainText)
 {
     const SolutionStep step = value_table_step(analysis_of("1", "-2", "-3"));
     const std::string text = plain_text(step.lines.back().formula);
-    EXPECT_EQ(text, "[ x | y = ax² + bx + c; −2 | 5; −1 | 0; 0 | −3; 1 | −4; 2 | −3; 3 | 0; 4 | 5 ]");
+    EXPECT_EQ(text, "x = −2, y = 5; x = −1, y = 0; x = 0, y = −3; x = 1, y = −4; x = 2, y = −3; x = 3, y = 0; "
+                    "x = 4, y = 5");
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST(ValueTableSheet, IsAMathMLTableWithItsHeadingRuled)
     for (std::size_t at = math.find("<mtr>"); at != std::string::npos; at = math.find("<mtr>", at + 1))
         ++rows;
     EXPECT_EQ(rows, 3u);
-    EXPECT_EQ(plain_text(three_rows()), "[ x | y; −1 | 0; 10 | 117 ]");
+    EXPECT_EQ(plain_text(three_rows()), "x = −1, y = 0; x = 10, y = 117");
 }
 
 } // namespace
