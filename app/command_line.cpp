@@ -1,15 +1,11 @@
 #include "app/command_line.h"
 
-#include "analysis/wav_file.h"
 #include "app/command_values.h"
 #include "app/display_start.h"
 #include "app/drawing_room.h"
-#include "figure/figure_files.h"
 #include "figure/whole_file.h"
+#include "plot/outputs.h"
 #include "plot/plot_window.h"
-#include "plot/plot_solution.h"
-#include "sheet/solution_file.h"
-#include "sheet/solution_page.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,22 +20,6 @@ namespace {
 constexpr int written = 0;
 constexpr int write_failed = 1;
 constexpr int usage_error = 2;
-
-// The file asked for.
-WriteOutcome write_output(PlotWindow& window, const CommandRequest& request)
-{
-    switch (request.output) {
-    case CommandRequest::Output::figure:
-        return write_whole_file(request.file, figure_file(*window.figure(), request.format));
-    case CommandRequest::Output::solution_page:
-        return write_solution_pdf(request.file, *window.figure(), plot_solution(window));
-    case CommandRequest::Output::solution_html:
-        return write_solution_html(request.file, plot_solution(window));
-    case CommandRequest::Output::sound:
-        return write_whole_file(request.file, QByteArray::fromStdString(wav_file_bytes(window.sound())));
-    }
-    return WriteOutcome::failed("unknown output");
-}
 
 // A command line speaks in its own lines only: the offscreen platform's remarks (no runtime folder,
 // no window manager to ask for sizes) say nothing to its user.
@@ -133,7 +113,7 @@ int run_command_line(int argc, char** argv)
     window->window()->resize(request.size);
     QApplication::processEvents();
     window->choose_view(request.view);
-    const WriteOutcome outcome = write_output(*window, request);
+    const WriteOutcome outcome = write_whole_file(request.file, make_output(*request.output, *window));
     delete window->window();   // the window owns its plot window
     if (!outcome.written)
         return cannot_write(request.file, outcome.reason);

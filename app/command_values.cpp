@@ -4,7 +4,6 @@
 #include "app/printed_number.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
@@ -144,31 +143,21 @@ QString read_file(const QCommandLineParser& parser, const CommandOptions& o, Com
         return "--export FILE is needed to make a figure without windows";
     request.file = parser.value(o.export_file);
     if (request.file.isEmpty())
-        return "--export is empty: give the name of the file to write, such as figure.png";
-    const std::optional<FigureFormat> format = format_of(request.file);
-    if (parser.isSet(o.solution)) {
-        if (format == FigureFormat::pdf) {
-            request.output = CommandRequest::Output::solution_page;
-            return {};
-        }
-        if (QFileInfo(request.file).suffix().toLower() == "html") {
-            request.output = CommandRequest::Output::solution_html;
-            return {};
-        }
-        return request.file + ": --solution writes a .pdf page or an .html sheet";
-    }
-    if (QFileInfo(request.file).suffix().toLower() == "wav") {
-        // A size or an ambient would change nothing heard: said, rather than taken and left unused.
+        return "--export is empty: give the name of the file to write, such as figure." + outputs().front().extension();
+    const bool solution = parser.isSet(o.solution);
+    request.output = output_of(request.file, solution);
+    if (!request.output && solution)
+        return request.file + ": --solution writes " + kinds_said(OutputContent::solution, &Output::said);
+    if (!request.output)
+        return request.file + ": unknown extension, use " +
+               extensions_said({OutputContent::figure, OutputContent::sound});
+    // A size or an ambient would change nothing heard: said, rather than taken and left unused.
+    if (!request.output->takes_size_and_ambient) {
         for (const QCommandLineOption* seen_only : {&o.size, &o.dark})
             if (parser.isSet(*seen_only))
-                return request.file + ": --" + seen_only->names().constFirst() +
-                       " is for pictures; a .wav sound has no size or ambient";
-        request.output = CommandRequest::Output::sound;
-        return {};
+                return request.file + ": --" + seen_only->names().constFirst() + " is for pictures; " +
+                       request.output->said() + " has no size or ambient";
     }
-    if (!format)
-        return request.file + ": unknown extension, use .png, .svg, .pdf or .wav";
-    request.format = *format;
     return {};
 }
 
@@ -184,13 +173,30 @@ QString given_twice(const QCommandLineParser& parser, const CommandOptions& o)
 
 } // namespace
 
+QString export_help()
+{
+    return "Write the figure to FILE (" + extensions_said({OutputContent::figure}) + "), or its sound to " +
+           kinds_said(OutputContent::sound, &Output::a_file) + ", and exit.";
+}
+
+QString solution_help()
+{
+    QStringList kinds;
+    for (const Output& output : outputs()) {
+        if (output.content == OutputContent::solution)
+            kinds << "With " + output.a_file() + ": " + output.help + ".";
+    }
+    return kinds.join(' ');
+}
+
 void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
 {
     parser.setApplicationDescription(
         "Orvik draws the parabola y = ax^2 + bx + c with its tangent lines.\n"
         "Without arguments it opens its entry window. With --export it writes the figure of a new plot window "
         "for the values given as name=value (a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2) and exits.\n"
-        "With a .wav FILE it writes the figure's sound instead: the parabola heard from left to right across the "
+        "With " + kinds_said(OutputContent::sound, &Output::a_file) +
+        " it writes the figure's sound instead: the parabola heard from left to right across the "
         "view, as key h plays it in a plot window.\n"
         "Examples: orvik --export fig.svg a=1 b=-2 c=-3 Xo1=3\n"
         "          orvik --export key.pdf --solution a=1 b=-2 c=-3 Xp1=1 Yp1=-5\n"

@@ -1,6 +1,6 @@
 #pragma once
 #include "analysis/coefficient_set.h"
-#include "figure/figure_files.h"
+#include "plot/outputs.h"
 #include "plot/view_choice.h"
 
 #include <QCommandLineOption>
@@ -14,16 +14,18 @@ namespace orvik {
 // The largest width or height of a figure, in pixels: beyond it a figure would take gigabytes.
 inline constexpr int largest_figure_side = 10000;
 
+// What --export and --solution write, said from the table of outputs.
+QString export_help();
+QString solution_help();
+
 // The options of the command line besides --help and --version.
 struct CommandOptions {
-    QCommandLineOption export_file{"export", "Write the figure to FILE (.png, .svg or .pdf), or its sound to a .wav FILE, "
-                                              "and exit.", "FILE"};
+    QCommandLineOption export_file{"export", export_help(), "FILE"};
     QCommandLineOption size{"size",
                             "Size of the figure in pixels, as a plot window of that size: W and H each from 1 to " +
                                 QString::number(largest_figure_side) + " (default 700x700).",
                             "WxH"};
-    QCommandLineOption solution{"solution", "With a .pdf FILE: one A4 page, the figure above and its worked solution "
-                                            "below. With an .html FILE: the worked solution alone, a self-contained page."};
+    QCommandLineOption solution{"solution", solution_help()};
     QCommandLineOption dark{"dark", "The \"Dark\" ambient: black plotting area, red axes."};
     QCommandLineOption x_range{"x-range", "Left end of the x range, -30 to 30 (the \"X Range\" slider; default -4).",
                                "V"};
@@ -36,10 +38,8 @@ struct CommandOptions {
 
 // What a command line asks for, or why it cannot be done.
 struct CommandRequest {
-    enum class Output { figure, solution_page, solution_html, sound };
     QString file;
-    Output output = Output::figure;
-    FigureFormat format = FigureFormat::png;   // of the figure alone
+    const Output* output = nullptr;   // what the file's extension asks for
     QSize size{700, 700};
     CoefficientSet values;
     ViewChoice view;

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 #include "figure/whole_file.h"
 
@@ -11,16 +10,11 @@ namespace orvik {
 
 class Figure;
 
-enum class FigureFormat { png, svg, pdf };
-
-// The format a file name asks for by its extension (".png", ".svg", ".pdf", any case), or nothing.
-std::optional<FigureFormat> format_of(const QString& path);
-QString extension_of(FigureFormat format);   // "png", "svg", "pdf"
-
-// The figure as a file of that format, made in memory: PNG at the window's device pixels; SVG and PDF
-// as vector drawings whose texts stay texts, a PDF page being as large as the figure at 80 dpi. Or why
-// it could not be made: no painter would start on it, or there was not memory enough.
-MadeFile figure_file(Figure& fig, FigureFormat format);
+// The figure as an SVG or PDF file made in memory (the PNG is figure_png): vector drawings whose texts
+// stay texts, a PDF page being as large as the figure at 80 dpi. Or why it could not be made: no
+// painter would start on it. A want of memory throws, as the toolkit's growing buffers do.
+MadeFile figure_svg(Figure& fig);
+MadeFile figure_pdf(Figure& fig);
 
 // The figure on the printer's page, as large as the page allows with its aspect kept, vector.
 bool print_figure(Figure& fig, QPrinter& printer);

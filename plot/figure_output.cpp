@@ -3,11 +3,11 @@
 #include "figure/figure.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
+#include "plot/outputs.h"
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"
 #include "plot/save_dialog.h"
 #include "plot/save_notice.h"
-#include "sheet/solution_page.h"
 #include "sheet/solution_window.h"
 
 #include <QPrintDialog>
@@ -17,14 +17,6 @@
 namespace orvik {
 
 namespace {
-
-WriteOutcome write_choice(const PlotWindow& plot, const QString& path, const SaveChoice& choice)
-{
-    Figure& figure = *plot.figure();
-    if (choice.with_solution)
-        return write_solution_pdf(path, figure, plot_solution(plot));
-    return write_whole_file(path, figure_file(figure, choice.format));
-}
 
 // "Print to File (PDF)": made in memory and written whole like a saved figure, so that a full disk
 // is said and leaves no broken file.
@@ -51,7 +43,7 @@ void FigureOutput::save_as()
     SaveDialog dialog(plot.window());
     if (dialog.exec() != QDialog::Accepted || dialog.path().isEmpty())
         return;
-    tell(notice, dialog.path(), write_choice(plot, dialog.path(), dialog.choice()));
+    tell(notice, dialog.path(), write_whole_file(dialog.path(), make_output(dialog.choice(), plot)));
 }
 
 void FigureOutput::print()

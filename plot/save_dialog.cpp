@@ -14,25 +14,32 @@ namespace orvik {
 
 namespace {
 
-const SaveChoice save_choices[] = {
-    {"PNG image (*.png)", FigureFormat::png},
-    {"SVG image (*.svg)", FigureFormat::svg},
-    {"PDF document (*.pdf)", FigureFormat::pdf},
-    {"PDF with solution (*.pdf)", FigureFormat::pdf, true},
-};
-
-SaveChoice choice_of_filter(const QString& filter)
+// The kinds Ctrl+S offers, in the table's order: the first is the default.
+std::vector<const Output*> offered()
 {
-    for (const SaveChoice& choice : save_choices) {
-        if (choice.filter == filter)
-            return choice;
+    std::vector<const Output*> kinds;
+    for (const Output& output : outputs()) {
+        if (output.in_save_dialog)
+            kinds.push_back(&output);
     }
-    return save_choices[0];
+    return kinds;
 }
 
-QString extension_of_filter(const QString& filter)
+const Output& choice_of_filter(const QString& filter)
 {
-    return extension_of(choice_of_filter(filter).format);
+    const std::vector<const Output*> kinds = offered();
+    for (const Output* kind : kinds) {
+        if (kind->filter() == filter)
+            return *kind;
+    }
+    return *kinds.front();
+}
+
+// The kind an extension typed in the dialog names, of the kinds it offers: the figure alone for ".pdf".
+const Output* typed_output(const QString& path)
+{
+    const Output* typed = output_of(path, false);
+    return typed && typed->in_save_dialog ? typed : nullptr;
 }
 
 // A name that ends in an extension, known or not: "foo.jpg", "my.figure", "figure." (but not ".png"
@@ -50,12 +57,13 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent, "Save figure")
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const SaveChoice& choice : save_choices)
-        filters << choice.filter;
+    for (const Output* kind : offered())
+        filters << kind->filter();
     setNameFilters(filters);
-    setDefaultSuffix("png");
+    const QString extension = offered().front()->extension();
+    setDefaultSuffix(extension);
     open_in_a_folder();
-    selectFile("Orvik_graph_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss") + ".png");
+    selectFile("Orvik_graph_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss") + "." + extension);
     connect(this, &QFileDialog::filterSelected, this, &SaveDialog::follow_filter);
 }
 
@@ -64,13 +72,13 @@ QString SaveDialog::path() const
     return selectedFiles().value(0);
 }
 
-SaveChoice SaveDialog::choice() const
+const Output& SaveDialog::choice() const
 {
-    const SaveChoice chosen = choice_of_filter(selectedNameFilter());
-    const std::optional<FigureFormat> typed = format_of(path());
-    if (!typed || *typed == chosen.format)
+    const Output& chosen = choice_of_filter(selectedNameFilter());
+    const Output* typed = typed_output(path());
+    if (!typed || chosen.extensions.contains(QFileInfo(path()).suffix().toLower()))
         return chosen;
-    return SaveChoice{chosen.filter, *typed};
+    return *typed;
 }
 
 void SaveDialog::accept()
@@ -103,10 +111,10 @@ void SaveDialog::open_in_a_folder()
 // looks at the name that will be written.
 void SaveDialog::follow_filter(const QString& filter)
 {
-    const QString extension = extension_of_filter(filter);
+    const QString extension = choice_of_filter(filter).extension();
     setDefaultSuffix(extension);
     const QString typed = path();
-    if (typed.isEmpty() || !format_of(typed))
+    if (typed.isEmpty() || !typed_output(typed))
         return;
     selectFile(QFileInfo(typed).completeBaseName() + "." + extension);
 }
@@ -117,9 +125,9 @@ void SaveDialog::give_known_extension()
     auto* name = findChild<QLineEdit*>("fileNameEdit");
     const QString typed = path();
     const QFileInfo file(typed);
-    if (!name || typed.isEmpty() || file.isDir() || !has_extension(file.fileName()) || format_of(typed))
+    if (!name || typed.isEmpty() || file.isDir() || !has_extension(file.fileName()) || typed_output(typed))
         return;
-    const QString extension = extension_of_filter(selectedNameFilter());
+    const QString extension = choice_of_filter(selectedNameFilter()).extension();
     const QString named = typed.endsWith('.') ? typed + extension : typed + "." + extension;
     name->setText(named);
 }

@@ -61,7 +61,7 @@ bool draw_page(QPdfWriter& writer, Figure& figure, const std::vector<SolutionSte
 
 } // namespace
 
-QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
+MadeFile solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -72,15 +72,9 @@ QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
         set_up_page(writer);
         drawn = draw_page(writer, figure, steps);
     }
-    return drawn ? bytes : QByteArray();
-}
-
-WriteOutcome write_solution_pdf(const QString& path, Figure& figure, const std::vector<SolutionStep>& steps)
-{
-    const QByteArray page = solution_pdf(figure, steps);
-    if (page.isEmpty())
-        return WriteOutcome::failed("the PDF page could not be drawn");
-    return write_whole_file(path, page);
+    if (!drawn || bytes.isEmpty())
+        return MadeFile::failed("the PDF page could not be drawn");
+    return MadeFile::made(bytes);
 }
 
 } // namespace orvik

@@ -12,11 +12,8 @@ class Figure;
 
 // One A4 page in PDF, portrait: the figure above, drawn exactly as in a PDF of the figure alone, and
 // the worked solution below in two columns, set from the same HTML as the solution window and set
-// smaller when it would not fit; vector throughout, its texts kept as text. Empty when the page
-// could not be drawn.
-QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps);
-
-// The same page written to `path`, whole or not at all.
-WriteOutcome write_solution_pdf(const QString& path, Figure& figure, const std::vector<SolutionStep>& steps);
+// smaller when it would not fit; vector throughout, its texts kept as text. Or why the page could not
+// be drawn.
+MadeFile solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps);
 
 } // namespace orvik

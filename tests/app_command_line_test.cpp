@@ -208,6 +208,28 @@ CommandRequest request_for(const QStringList& arguments)
     return read_request(parser, options);
 }
 
+// Every kind of file in the table of outputs is what its own extensions ask for, in either case, and
+// none is hidden behind an earlier kind of the same extension.
+TEST(CommandLineOutputs, EachKindIsReachedByEachOfItsExtensions)
+{
+    for (const Output& output : outputs()) {
+        for (const QString& extension : output.extensions) {
+            for (const QString& name : {"figure." + extension, "FIGURE." + extension.toUpper()}) {
+                QCommandLineParser parser;
+                const CommandOptions options;
+                describe_command_line(parser, options);
+                QStringList arguments{"orvik", "--export", name, "a=1"};
+                if (output.content == OutputContent::solution)
+                    arguments << "--solution";
+                ASSERT_TRUE(parser.parse(arguments)) << parser.errorText().toStdString();
+                const CommandRequest request = read_request(parser, options);
+                EXPECT_TRUE(request.error.isEmpty()) << name.toStdString() << ": " << request.error.toStdString();
+                EXPECT_EQ(request.output, &output) << name.toStdString() << " is not " << output.name.toStdString();
+            }
+        }
+    }
+}
+
 struct AcceptedValue {
     const char* name;
     QString given;

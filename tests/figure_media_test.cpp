@@ -84,8 +84,8 @@ TEST(LineOnTheViewsEdge, ShowsHalfItsWidthOnEveryMedium)
         const std::pair<const char*, QImage> media[] = {
             {"screen", w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32)},
             {"PNG", QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32)},
-            {"SVG", svg_picture(figure_file(*w.fig, FigureFormat::svg).bytes, w.fig->size())},
-            {"PDF", pdf_picture(figure_file(*w.fig, FigureFormat::pdf).bytes)},
+            {"SVG", svg_picture(figure_svg(*w.fig).bytes, w.fig->size())},
+            {"PDF", pdf_picture(figure_pdf(*w.fig).bytes)},
         };
         for (const auto& [medium, image] : media) {
             SCOPED_TRACE(medium);
@@ -126,8 +126,8 @@ TEST(GridOnEveryMedium, IsDotted)
     const std::tuple<const char*, QImage, int> media[] = {
         {"screen", w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32), 1},
         {"PNG", QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32), 1},
-        {"SVG", svg_picture(figure_file(*w.fig, FigureFormat::svg).bytes, w.fig->size(), scale), scale},
-        {"PDF", pdf_picture(figure_file(*w.fig, FigureFormat::pdf).bytes, scale), scale},
+        {"SVG", svg_picture(figure_svg(*w.fig).bytes, w.fig->size(), scale), scale},
+        {"PDF", pdf_picture(figure_pdf(*w.fig).bytes, scale), scale},
     };
     for (const auto& [medium, image, seen_at] : media) {
         SCOPED_TRACE(medium);
