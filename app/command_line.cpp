@@ -98,14 +98,15 @@ int run_command_line(int argc, char** argv)
         return written;
     }
 
-    const CommandRequest request = read_request(parser, o);
-    if (!request.error.isEmpty())
-        return usage(request.error);
+    const Outcome<CommandRequest> read = read_request(parser, o);
+    if (!read.ok())
+        return usage(read.reason());
+    const CommandRequest& request = read.value();
     if (!given_unchanged(request.file, argc, argv))
         return cannot_write(request.file, "the name is not valid UTF-8, and read as text it would name another file");
-    const QString no_room = no_room_to_draw(request.size, qApp->devicePixelRatio());
-    if (!no_room.isEmpty())
-        return cannot_write(request.file, no_room);
+    const Outcome<> room = room_to_draw(request.size, qApp->devicePixelRatio());
+    if (!room.ok())
+        return cannot_write(request.file, room.reason());
 
     PlotWindow* window = PlotWindow::open(request.values);
     if (!window)
@@ -113,10 +114,10 @@ int run_command_line(int argc, char** argv)
     window->window()->resize(request.size);
     QApplication::processEvents();
     window->choose_view(request.view);
-    const WriteOutcome outcome = write_whole_file(request.file, make_output(*request.output, *window));
+    const Outcome<> outcome = write_whole_file(request.file, make_output(*request.output, *window));
     delete window->window();   // the window owns its plot window
-    if (!outcome.written)
-        return cannot_write(request.file, outcome.reason);
+    if (!outcome.ok())
+        return cannot_write(request.file, outcome.reason());
     return written;
 }
 

@@ -72,54 +72,55 @@ std::optional<ValueSlot> slot_named(const QString& name, CoefficientSet& values)
 
 // Each name=value argument. An empty value is a field left empty: a, b and c stay 0, as the entry
 // window writes them, and the others stay not given.
-QString read_values(const QStringList& arguments, CoefficientSet& values)
+Outcome<> read_values(const QStringList& arguments, CoefficientSet& values)
 {
     values.typed.a = values.typed.b = values.typed.c = "0";
     QStringList seen;
     for (const QString& argument : arguments) {
         const qsizetype equals = argument.indexOf('=');
         if (equals < 0)
-            return "\"" + argument + "\" is not name=value";
+            return Failure{"\"" + argument + "\" is not name=value"};
         const QString name = argument.left(equals);
         const QString text = argument.mid(equals + 1);
         if (name.isEmpty())
-            return "\"" + argument + "\" has no name before \"=\" (the names are " + value_names + ")";
+            return Failure{"\"" + argument + "\" has no name before \"=\" (the names are " + value_names +
+                           ")"};
         if (seen.contains(name))
-            return name + " is given twice";
+            return Failure{name + " is given twice"};
         seen.append(name);
         const std::optional<ValueSlot> slot = slot_named(name, values);
         if (!slot)
-            return "unknown value " + name + " (the names are " + value_names + ")";
+            return Failure{"unknown value " + name + " (the names are " + value_names + ")"};
         if (text.isEmpty())
             continue;
         const PrintedNumber number = read_printed_number(text.toStdString());
         if (number.reading != PrintedNumber::Reading::read)
-            return argument + " " + refusal(number.reading);
+            return Failure{argument + " " + refusal(number.reading)};
         slot->set(number);
     }
     if (values.a == 0)
-        return "a must not be 0: y = bx + c is no parabola";
+        return Failure{"a must not be 0: y = bx + c is no parabola"};
     return {};
 }
 
-QString read_size(const QCommandLineParser& parser, const QCommandLineOption& option, QSize& size)
+Outcome<> read_size(const QCommandLineParser& parser, const QCommandLineOption& option, QSize& size)
 {
     if (!parser.isSet(option))
         return {};
     if (parser.value(option).isEmpty())
-        return "--size is empty: give WxH in pixels, such as 700x700";
+        return Failure{"--size is empty: give WxH in pixels, such as 700x700"};
     const QRegularExpressionMatch match =
         QRegularExpression("^([0-9]{1,5})x([0-9]{1,5})$").match(parser.value(option));
     const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
     const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
     if (width < 1 || height < 1 || width > largest_figure_side || height > largest_figure_side)
-        return "--size " + parser.value(option) + ": give WxH in pixels, each from 1 to " +
-               QString::number(largest_figure_side);
+        return Failure{"--size " + parser.value(option) + ": give WxH in pixels, each from 1 to " +
+                       QString::number(largest_figure_side)};
     size = QSize(width, height);
     return {};
 }
 
-QString read_slider(const QCommandLineParser& parser, const QCommandLineOption& option, double low, double high,
+Outcome<> read_slider(const QCommandLineParser& parser, const QCommandLineOption& option, double low, double high,
                     std::optional<double>& value)
 {
     if (!parser.isSet(option))
@@ -127,46 +128,49 @@ QString read_slider(const QCommandLineParser& parser, const QCommandLineOption& 
     const QString name = "--" + option.names().constFirst();
     const QString text = parser.value(option);
     if (text.isEmpty())
-        return name + " is empty: give a number from " + QString::number(low) + " to " + QString::number(high);
+        return Failure{name + " is empty: give a number from " + QString::number(low) + " to " +
+                       QString::number(high)};
     const PrintedNumber number = read_printed_number(text.toStdString());
     if (number.reading != PrintedNumber::Reading::read)
-        return name + " " + text + " " + refusal(number.reading);
+        return Failure{name + " " + text + " " + refusal(number.reading)};
     if (!(number.value >= low && number.value <= high))
-        return name + " " + text + " is outside " + QString::number(low) + " to " + QString::number(high);
+        return Failure{name + " " + text + " is outside " + QString::number(low) + " to " +
+                       QString::number(high)};
     value = number.value;
     return {};
 }
 
-QString read_file(const QCommandLineParser& parser, const CommandOptions& o, CommandRequest& request)
+Outcome<> read_file(const QCommandLineParser& parser, const CommandOptions& o, CommandRequest& request)
 {
     if (!parser.isSet(o.export_file))
-        return "--export FILE is needed to make a figure without windows";
+        return Failure{"--export FILE is needed to make a figure without windows"};
     request.file = parser.value(o.export_file);
     if (request.file.isEmpty())
-        return "--export is empty: give the name of the file to write, such as figure." + outputs().front().extension();
+        return Failure{"--export is empty: give the name of the file to write, such as figure." +
+                       outputs().front().extension()};
     const bool solution = parser.isSet(o.solution);
     request.output = output_of(request.file, solution);
     if (!request.output && solution)
-        return request.file + ": --solution writes " + kinds_said(OutputContent::solution, &Output::said);
+        return Failure{request.file + ": --solution writes " + kinds_said(OutputContent::solution, &Output::said)};
     if (!request.output)
-        return request.file + ": unknown extension, use " +
-               extensions_said({OutputContent::figure, OutputContent::sound});
+        return Failure{request.file + ": unknown extension, use " +
+                       extensions_said({OutputContent::figure, OutputContent::sound})};
     // A size or an ambient would change nothing heard: said, rather than taken and left unused.
     if (!request.output->takes_size_and_ambient) {
         for (const QCommandLineOption* seen_only : {&o.size, &o.dark})
             if (parser.isSet(*seen_only))
-                return request.file + ": --" + seen_only->names().constFirst() + " is for pictures; " +
-                       request.output->said() + " has no size or ambient";
+                return Failure{request.file + ": --" + seen_only->names().constFirst() + " is for pictures; " +
+                               request.output->said() + " has no size or ambient"};
     }
     return {};
 }
 
 // An option with a value given twice would leave one of the two unheard, as a value named twice would.
-QString given_twice(const QCommandLineParser& parser, const CommandOptions& o)
+Outcome<> given_twice(const QCommandLineParser& parser, const CommandOptions& o)
 {
     for (const QCommandLineOption* option : {&o.export_file, &o.size, &o.x_range, &o.x_scale, &o.y_range, &o.y_scale}) {
         if (parser.values(*option).size() > 1)
-            return "--" + option->names().constFirst() + " is given twice";
+            return Failure{"--" + option->names().constFirst() + " is given twice"};
     }
     return {};
 }
@@ -210,21 +214,19 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
                                  "[name=value ...]");
 }
 
-CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& o)
+Outcome<CommandRequest> read_request(const QCommandLineParser& parser, const CommandOptions& o)
 {
     CommandRequest request;
     request.view.dark = parser.isSet(o.dark);
-    for (const QString& error : {given_twice(parser, o), read_file(parser, o, request),
-                                 read_size(parser, o.size, request.size),
-                                 read_slider(parser, o.x_range, -30, 30, request.view.x_range),
-                                 read_slider(parser, o.x_scale, 0, 5, request.view.x_scale),
-                                 read_slider(parser, o.y_range, -30, 30, request.view.y_range),
-                                 read_slider(parser, o.y_scale, 0, 5, request.view.y_scale),
-                                 read_values(parser.positionalArguments(), request.values)}) {
-        if (!error.isEmpty()) {
-            request.error = error;
-            return request;
-        }
+    for (const Outcome<>& read : {given_twice(parser, o), read_file(parser, o, request),
+                                  read_size(parser, o.size, request.size),
+                                  read_slider(parser, o.x_range, -30, 30, request.view.x_range),
+                                  read_slider(parser, o.x_scale, 0, 5, request.view.x_scale),
+                                  read_slider(parser, o.y_range, -30, 30, request.view.y_range),
+                                  read_slider(parser, o.y_scale, 0, 5, request.view.y_scale),
+                                  read_values(parser.positionalArguments(), request.values)}) {
+        if (!read.ok())
+            return Failure{read.reason()};
     }
     return request;
 }

@@ -36,22 +36,21 @@ struct CommandOptions {
                                "V"};
 };
 
-// What a command line asks for, or why it cannot be done.
+// What a command line asks for.
 struct CommandRequest {
     QString file;
     const Output* output = nullptr;   // what the file's extension asks for
     QSize size{700, 700};
     CoefficientSet values;
     ViewChoice view;
-    QString error;   // empty when everything could be read
 };
 
 // The options, the name=value arguments and the help text of `orvik --export`.
 void describe_command_line(QCommandLineParser& parser, const CommandOptions& options);
 
 // Reads the parsed command line. Values are numbers as programs print them (read_printed_number),
-// each with the text it was read from.
-CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& options);
+// each with the text it was read from. Or why the command line cannot be done.
+Outcome<CommandRequest> read_request(const QCommandLineParser& parser, const CommandOptions& options);
 
 // Why values read without fault give no parabola to draw: a ≠ 0 so near 0 or so large, or b and c
 // so large, that the vertex, focus or directrix lies beyond the numbers the figure is drawn with.

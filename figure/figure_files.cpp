@@ -22,11 +22,11 @@ bool paint_vector(Figure& fig, QPaintDevice& device, const QRectF& target)
     return painter.end();
 }
 
-MadeFile drawn(const QByteArray& bytes, bool painted, const char* what)
+Outcome<QByteArray> drawn(const QByteArray& bytes, bool painted, const char* what)
 {
     if (!painted || bytes.isEmpty())
-        return MadeFile::failed(QString("the %1 could not be drawn").arg(what));
-    return MadeFile::made(bytes);
+        return Failure{QString("the %1 could not be drawn").arg(what)};
+    return bytes;
 }
 
 // The figure on a page, as large as its printable rectangle allows; false when the device failed.
@@ -43,7 +43,7 @@ bool paint_on_page(Figure& fig, QPaintDevice& device, const QRectF& page)
 
 } // namespace
 
-MadeFile figure_svg(Figure& fig)
+Outcome<QByteArray> figure_svg(Figure& fig)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -57,7 +57,7 @@ MadeFile figure_svg(Figure& fig)
     return drawn(bytes, painted, "SVG drawing");
 }
 
-MadeFile figure_pdf(Figure& fig)
+Outcome<QByteArray> figure_pdf(Figure& fig)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -73,12 +73,14 @@ MadeFile figure_pdf(Figure& fig)
     return drawn(bytes, painted, "PDF page");
 }
 
-bool print_figure(Figure& fig, QPrinter& printer)
+Outcome<> print_figure(Figure& fig, QPrinter& printer)
 {
-    return paint_on_page(fig, printer, printer.pageRect(QPrinter::DevicePixel));
+    if (!paint_on_page(fig, printer, printer.pageRect(QPrinter::DevicePixel)))
+        return Failure{"the printer could not be started"};
+    return {};
 }
 
-QByteArray printed_pdf(Figure& fig, const QPrinter& printer)
+Outcome<QByteArray> printed_pdf(Figure& fig, const QPrinter& printer)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -89,9 +91,9 @@ QByteArray printed_pdf(Figure& fig, const QPrinter& printer)
     pdf.setPdfVersion(printer.pdfVersion());
     pdf.setResolution(printer.resolution());
     pdf.setPageLayout(printer.pageLayout());
-    const bool drawn = paint_on_page(fig, pdf, pdf.pageLayout().paintRectPixels(pdf.resolution()));
+    const bool painted = paint_on_page(fig, pdf, pdf.pageLayout().paintRectPixels(pdf.resolution()));
     buffer.close();
-    return drawn ? bytes : QByteArray();
+    return drawn(bytes, painted, "PDF page");
 }
 
 } // namespace orvik

@@ -20,20 +20,17 @@ namespace {
 
 // "Print to File (PDF)": made in memory and written whole like a saved figure, so that a full disk
 // is said and leaves no broken file.
-WriteOutcome print_to_file(Figure& figure, const QPrinter& printer)
+Outcome<> print_to_file(Figure& figure, const QPrinter& printer)
 {
-    const QByteArray pdf = printed_pdf(figure, printer);
-    if (pdf.isEmpty())
-        return WriteOutcome::failed("the PDF page could not be drawn");
-    return write_whole_file(printer.outputFileName(), pdf);
+    return write_whole_file(printer.outputFileName(), printed_pdf(figure, printer));
 }
 
-void tell(SaveNotice& notice, const QString& path, const WriteOutcome& written)
+void tell(SaveNotice& notice, const QString& path, const Outcome<>& written)
 {
-    if (written.written)
+    if (written.ok())
         notice.saved(path);
     else
-        notice.report(path, written.reason);
+        notice.report(path, written.reason());
 }
 
 } // namespace
@@ -54,8 +51,8 @@ void FigureOutput::print()
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         tell(notice, printer.outputFileName(), print_to_file(*plot.figure(), printer));
-    else if (!print_figure(*plot.figure(), printer))
-        notice.report(printer.printerName(), "the printer could not be started");
+    else if (const Outcome<> printed = print_figure(*plot.figure(), printer); !printed.ok())
+        notice.report(printer.printerName(), printed.reason());
 }
 
 void FigureOutput::show_solution()

@@ -16,34 +16,34 @@ namespace orvik {
 
 namespace {
 
-MadeFile png(const PlotWindow& plot)
+Outcome<QByteArray> png(const PlotWindow& plot)
 {
     return figure_png(*plot.figure());
 }
 
-MadeFile svg(const PlotWindow& plot)
+Outcome<QByteArray> svg(const PlotWindow& plot)
 {
     return figure_svg(*plot.figure());
 }
 
-MadeFile pdf(const PlotWindow& plot)
+Outcome<QByteArray> pdf(const PlotWindow& plot)
 {
     return figure_pdf(*plot.figure());
 }
 
-MadeFile solution_page(const PlotWindow& plot)
+Outcome<QByteArray> solution_page(const PlotWindow& plot)
 {
     return solution_pdf(*plot.figure(), plot_solution(plot));
 }
 
-MadeFile solution_sheet(const PlotWindow& plot)
+Outcome<QByteArray> solution_sheet(const PlotWindow& plot)
 {
-    return MadeFile::made(QByteArray::fromStdString(solution_html(plot_solution(plot))));
+    return QByteArray::fromStdString(solution_html(plot_solution(plot)));
 }
 
-MadeFile sound(const PlotWindow& plot)
+Outcome<QByteArray> sound(const PlotWindow& plot)
 {
-    return MadeFile::made(QByteArray::fromStdString(wav_file_bytes(plot.sound())));
+    return QByteArray::fromStdString(wav_file_bytes(plot.sound()));
 }
 
 using Content = OutputContent;
@@ -124,12 +124,12 @@ QString one_of(QStringList items)
     return items.isEmpty() ? last : items.join(", ") + " or " + last;
 }
 
-MadeFile make_output(const Output& output, const PlotWindow& plot)
+Outcome<QByteArray> make_output(const Output& output, const PlotWindow& plot)
 {
     try {
         return output.make(plot);
     } catch (const std::bad_alloc&) {
-        return MadeFile::failed("not enough memory to make the " + output.extension().toUpper() + " file");
+        return Failure{"not enough memory to make the " + output.extension().toUpper() + " file"};
     }
 }
 

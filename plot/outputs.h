@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "figure/whole_file.h"
+#include "figure/outcome.h"
 
 namespace orvik {
 
@@ -24,7 +24,7 @@ struct Output {
     QString help;                   // what --solution gives in this kind, for its help; else empty
     bool in_save_dialog;            // offered by Ctrl+S
     bool takes_size_and_ambient;    // --size and --dark change what it holds
-    MadeFile (*make)(const PlotWindow& plot);
+    Outcome<QByteArray> (*make)(const PlotWindow& plot);
 
     QString filter() const;         // "PNG image (*.png)"
     QString extension() const;      // "png"
@@ -50,6 +50,6 @@ QString one_of(QStringList items);
 
 // The file's bytes made from the window, or why they could not be: the toolkit's growing buffers say a
 // want of memory by throwing.
-MadeFile make_output(const Output& output, const PlotWindow& plot);
+Outcome<QByteArray> make_output(const Output& output, const PlotWindow& plot);
 
 } // namespace orvik

@@ -91,12 +91,14 @@ void SaveDialog::accept()
 // said. Left to itself the dialog would open in whatever folder the program was started from.
 void SaveDialog::open_in_a_folder()
 {
-    make_image_folder_ready();
-    const QString trouble = image_folder_trouble();
-    if (trouble.isEmpty()) {
-        setDirectory(img_folder());
+    // What stands in the way of making it shows as what stands there now.
+    static_cast<void>(make_image_folder_ready());
+    const Outcome<QString> folder = folder_for_images();
+    if (folder.ok()) {
+        setDirectory(folder.value());
         return;
     }
+    const QString trouble = folder.reason();
     const QString home = home_folder();
     if (QFileInfo(home).isDir()) {
         setDirectory(home);

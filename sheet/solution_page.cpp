@@ -61,7 +61,7 @@ bool draw_page(QPdfWriter& writer, Figure& figure, const std::vector<SolutionSte
 
 } // namespace
 
-MadeFile solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
+Outcome<QByteArray> solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -73,8 +73,8 @@ MadeFile solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
         drawn = draw_page(writer, figure, steps);
     }
     if (!drawn || bytes.isEmpty())
-        return MadeFile::failed("the PDF page could not be drawn");
-    return MadeFile::made(bytes);
+        return Failure{"the PDF page could not be drawn"};
+    return bytes;
 }
 
 } // namespace orvik

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/solution_steps.h"
-#include "figure/whole_file.h"
+#include "figure/outcome.h"
 
 namespace orvik {
 
@@ -14,6 +14,6 @@ class Figure;
 // the worked solution below in two columns, set from the same HTML as the solution window and set
 // smaller when it would not fit; vector throughout, its texts kept as text. Or why the page could not
 // be drawn.
-MadeFile solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps);
+Outcome<QByteArray> solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps);
 
 } // namespace orvik

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(RefusedValues, CommandLine, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The command line as the program reads it, before any window is made.
-CommandRequest request_for(const QStringList& arguments)
+Outcome<CommandRequest> request_for(const QStringList& arguments)
 {
     QCommandLineParser parser;
     const CommandOptions options;
@@ -222,9 +222,9 @@ TEST(CommandLineOutputs, EachKindIsReachedByEachOfItsExtensions)
                 if (output.content == OutputContent::solution)
                     arguments << "--solution";
                 ASSERT_TRUE(parser.parse(arguments)) << parser.errorText().toStdString();
-                const CommandRequest request = read_request(parser, options);
-                EXPECT_TRUE(request.error.isEmpty()) << name.toStdString() << ": " << request.error.toStdString();
-                EXPECT_EQ(request.output, &output) << name.toStdString() << " is not " << output.name.toStdString();
+                const Outcome<CommandRequest> read = read_request(parser, options);
+                ASSERT_TRUE(read.ok()) << name.toStdString() << ": " << read.reason().toStdString();
+                EXPECT_EQ(read.value().output, &output) << name.toStdString() << " is not " << output.name.toStdString();
             }
         }
     }
@@ -247,8 +247,9 @@ class AcceptedValues : public ::testing::TestWithParam<AcceptedValue> {};
 // Both kinds of value: b, always present, and Xp1, which may be left out.
 TEST_P(AcceptedValues, AreDrawnCorrectlyRoundedAndTheirTextsPassedOn)
 {
-    const CommandRequest request = request_for({"a=1", "b=" + GetParam().given, "Xp1=" + GetParam().given});
-    ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    const Outcome<CommandRequest> read = request_for({"a=1", "b=" + GetParam().given, "Xp1=" + GetParam().given});
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    const CommandRequest& request = read.value();
     for (const double value : {request.values.b, request.values.Xp1.value_or(NAN)}) {
         EXPECT_EQ(value, GetParam().value);
         EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
@@ -281,8 +282,9 @@ INSTANTIATE_TEST_SUITE_P(Numbers, AcceptedValues, ::testing::Values(
 
 TEST(CommandLineValues, EmptyOrLeftOutValuesAreWhatEmptyFieldsGive)
 {
-    const CommandRequest request = request_for({"a=0.7", "c=", "Xo2="});
-    ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    const Outcome<CommandRequest> read = request_for({"a=0.7", "c=", "Xo2="});
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    const CommandRequest& request = read.value();
     EXPECT_EQ(request.values.a, 0.7);
     EXPECT_EQ(request.values.b, 0.0);
     EXPECT_EQ(request.values.c, 0.0);
@@ -294,9 +296,10 @@ TEST(CommandLineValues, EmptyOrLeftOutValuesAreWhatEmptyFieldsGive)
 
 TEST(CommandLineValues, SlidersTakeTheSameNumbers)
 {
-    const CommandRequest request =
+    const Outcome<CommandRequest> read =
         request_for({"a=1", "--x-range", "-1e1", "--x-scale", "2.5E-1", "--y-range=\u22123,5", "--y-scale", "+5"});
-    ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    const CommandRequest& request = read.value();
     EXPECT_EQ(request.view.x_range, -10.0);
     EXPECT_EQ(request.view.x_scale, 0.25);
     EXPECT_EQ(request.view.y_range, -3.5);

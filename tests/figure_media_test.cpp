@@ -83,9 +83,9 @@ TEST(LineOnTheViewsEdge, ShowsHalfItsWidthOnEveryMedium)
         const QPoint middle = ax->pixel_at(edge.middle.x(), edge.middle.y()).toPoint();
         const std::pair<const char*, QImage> media[] = {
             {"screen", w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32)},
-            {"PNG", QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32)},
-            {"SVG", svg_picture(figure_svg(*w.fig).bytes, w.fig->size())},
-            {"PDF", pdf_picture(figure_pdf(*w.fig).bytes)},
+            {"PNG", QImage::fromData(figure_png(*w.fig).value(), "PNG").convertToFormat(QImage::Format_RGB32)},
+            {"SVG", svg_picture(figure_svg(*w.fig).value(), w.fig->size())},
+            {"PDF", pdf_picture(figure_pdf(*w.fig).value())},
         };
         for (const auto& [medium, image] : media) {
             SCOPED_TRACE(medium);
@@ -125,9 +125,9 @@ TEST(GridOnEveryMedium, IsDotted)
     constexpr int scale = 4;   // vector media, seen closer
     const std::tuple<const char*, QImage, int> media[] = {
         {"screen", w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32), 1},
-        {"PNG", QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32), 1},
-        {"SVG", svg_picture(figure_svg(*w.fig).bytes, w.fig->size(), scale), scale},
-        {"PDF", pdf_picture(figure_pdf(*w.fig).bytes, scale), scale},
+        {"PNG", QImage::fromData(figure_png(*w.fig).value(), "PNG").convertToFormat(QImage::Format_RGB32), 1},
+        {"SVG", svg_picture(figure_svg(*w.fig).value(), w.fig->size(), scale), scale},
+        {"PDF", pdf_picture(figure_pdf(*w.fig).value(), scale), scale},
     };
     for (const auto& [medium, image, seen_at] : media) {
         SCOPED_TRACE(medium);

@@ -246,9 +246,9 @@ TEST(KeyboardRing, ShowsOnTheWindowAndNeverInTheImage)
     win.tab(1);
     EXPECT_EQ(win.ring_pixels(band), 0);
     // The saved PNG is the figure's image: the same bytes whether the ring shows or not.
-    const QByteArray with_ring = figure_png(*win.fig()).bytes;
+    const QByteArray with_ring = figure_png(*win.fig()).value();
     win.fig()->set_focus_ring(nullptr);
-    EXPECT_EQ(figure_png(*win.fig()).bytes, with_ring);
+    EXPECT_EQ(figure_png(*win.fig()).value(), with_ring);
 }
 
 TEST(KeyboardRing, GoesWhenTheFigureLosesTheFocus)

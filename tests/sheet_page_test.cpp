@@ -90,8 +90,8 @@ std::vector<QString> drawing_operations(const QByteArray& pdf)
 TEST_F(PageTest, IsOneA4PageWithItsTextsAsText)
 {
     OpenWindow plot{worked_example()};
-    const WriteOutcome written = write_whole_file(path("solution.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w)));
-    ASSERT_TRUE(written.written) << written.reason.toStdString();
+    const Outcome<> written = write_whole_file(path("solution.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w)));
+    ASSERT_TRUE(written.ok()) << written.reason().toStdString();
 
     const QString info = tool_output("pdfinfo", {path("solution.pdf")});
     EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
@@ -108,7 +108,7 @@ TEST_F(PageTest, IsOneA4PageWithItsTextsAsText)
 TEST_F(PageTest, IsDrawnInVectorsWithNoPictureInside)
 {
     OpenWindow plot{worked_example()};
-    ASSERT_TRUE(write_whole_file(path("solution.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).written);
+    ASSERT_TRUE(write_whole_file(path("solution.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
     const QStringList rows = tool_output("pdfimages", {"-list", path("solution.pdf")}).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(rows.size(), 2) << "only the two header lines of the list: " << rows.join('\n').toStdString();
 }
@@ -120,8 +120,8 @@ TEST_F(PageTest, DrawsTheFigureAsThePdfOfTheFigureAloneDoes)
 {
     OpenWindow plot{worked_example()};
     Figure& figure = *plot.w->figure();
-    std::vector<QString> alone = drawing_operations(figure_pdf(figure).bytes);
-    const std::vector<QString> page = drawing_operations(solution_pdf(figure, plot_solution(*plot.w)).bytes);
+    std::vector<QString> alone = drawing_operations(figure_pdf(figure).value());
+    const std::vector<QString> page = drawing_operations(solution_pdf(figure, plot_solution(*plot.w)).value());
     // The figure's own page ends restoring the states it saved, where the solution page goes on.
     while (!alone.empty() && alone.back() == "Q")
         alone.pop_back();
@@ -142,7 +142,7 @@ TEST_F(PageTest, ACrowdedSheetIsSetSmallerAndStillFitsOnePage)
     OpenWindow plot{Values{.a = 1234567, .b = 0.00001, .c = -1000000, .Xo1 = -123.456, .Xo2 = 0.001, .Xp1 = 1000,
                            .Yp1 = -5e6, .Xp2 = 0, .Yp2 = 1}};
     ASSERT_NE(plot.w, nullptr);
-    ASSERT_TRUE(write_whole_file(path("crowded.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).written);
+    ASSERT_TRUE(write_whole_file(path("crowded.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
     EXPECT_TRUE(tool_output("pdfinfo", {path("crowded.pdf")}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
     const QString text = pdf_text(path("crowded.pdf"));
     // The end of the sheet is there: the last words of its last step.
@@ -156,12 +156,12 @@ TEST_F(PageTest, AFailedWriteNamesTheReasonAndLeavesNothing)
     QDir(out.path()).mkdir("taken");
     const QString targets[] = {path("missing/solution.pdf"), path("taken")};
     for (const QString& target : targets) {
-        const WriteOutcome pdf = write_whole_file(target, solution_pdf(*plot.w->figure(), plot_solution(*plot.w)));
-        EXPECT_FALSE(pdf.written) << target.toStdString();
-        EXPECT_FALSE(pdf.reason.isEmpty());
-        const WriteOutcome html = write_whole_file(target, QByteArray::fromStdString(solution_html(plot_solution(*plot.w))));
-        EXPECT_FALSE(html.written) << target.toStdString();
-        EXPECT_FALSE(html.reason.isEmpty());
+        const Outcome<> pdf = write_whole_file(target, solution_pdf(*plot.w->figure(), plot_solution(*plot.w)));
+        EXPECT_FALSE(pdf.ok()) << target.toStdString();
+        EXPECT_FALSE(pdf.reason().isEmpty());
+        const Outcome<> html = write_whole_file(target, QByteArray::fromStdString(solution_html(plot_solution(*plot.w))));
+        EXPECT_FALSE(html.ok()) << target.toStdString();
+        EXPECT_FALSE(html.reason().isEmpty());
     }
     EXPECT_EQ(files(), QStringList{"taken"});
     EXPECT_TRUE(QDir(path("taken")).isEmpty());
@@ -175,8 +175,8 @@ TEST_F(PageTest, AnExistingFileIsReplacedByTheCompleteOne)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older file");
     }
-    ASSERT_TRUE(write_whole_file(path("old.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).written);
-    ASSERT_TRUE(write_whole_file(path("old.html"), QByteArray::fromStdString(solution_html(plot_solution(*plot.w)))).written);
+    ASSERT_TRUE(write_whole_file(path("old.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
+    ASSERT_TRUE(write_whole_file(path("old.html"), QByteArray::fromStdString(solution_html(plot_solution(*plot.w)))).ok());
     QFile pdf(path("old.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
@@ -187,7 +187,7 @@ TEST_F(PageTest, TheHtmlFileIsTheSheetItself)
 {
     OpenWindow plot{Values{.a = 1, .Xp1 = 0, .Yp1 = 1}};
     const auto steps = plot_solution(*plot.w);
-    ASSERT_TRUE(write_whole_file(path("solution.html"), QByteArray::fromStdString(solution_html(steps))).written);
+    ASSERT_TRUE(write_whole_file(path("solution.html"), QByteArray::fromStdString(solution_html(steps))).ok());
     QFile file(path("solution.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), solution_html(steps));
@@ -267,7 +267,7 @@ TEST_F(PageTest, NoNumberIsSplitAcrossTwoLinesOrColumns)
     int n = 0;
     const auto expect_whole_numbers = [&](Figure& figure, const std::vector<SolutionStep>& steps) {
         const QString pdf = path(QString("numbers%1.pdf").arg(++n));
-        ASSERT_TRUE(write_whole_file(pdf, solution_pdf(figure, steps)).written);
+        ASSERT_TRUE(write_whole_file(pdf, solution_pdf(figure, steps)).ok());
         const QStringList expected = testing::numbers_in(sheet_text(steps));
         EXPECT_GT(expected.size(), 40);
         EXPECT_EQ(testing::numbers_in(page_text(sheet_words(pdf_words(pdf)))), expected);
@@ -317,7 +317,7 @@ TEST_F(PageTest, AWorkedLineOrAHeadingWithItsFirstLineNeverSpansTheTwoColumns)
     for (const auto& s : sheets) {
         SCOPED_TRACE(QString("%1 steps of %2 lines").arg(s.steps).arg(s.lines).toStdString());
         const QString pdf = path(QString("columns%1-%2.pdf").arg(s.steps).arg(s.lines));
-        ASSERT_TRUE(write_whole_file(pdf, solution_pdf(*plot.w->figure(), tagged_sheet(s.steps, s.lines, s.length))).written);
+        ASSERT_TRUE(write_whole_file(pdf, solution_pdf(*plot.w->figure(), tagged_sheet(s.steps, s.lines, s.length))).ok());
         const double middle = 595.0 / 2;
         std::map<QString, std::set<bool>> columns;   // of each tag: whether in the second column
         std::map<QString, int> found;
