@@ -3,6 +3,7 @@
 #include "app/command_values.h"
 #include "app/display_start.h"
 #include "app/drawing_room.h"
+#include "figure/message_scope.h"
 #include "figure/whole_file.h"
 #include "plot/outputs.h"
 #include "plot/plot_window.h"
@@ -23,19 +24,13 @@ constexpr int usage_error = 2;
 
 // A command line speaks in its own lines only: the offscreen platform's remarks (no runtime folder,
 // no window manager to ask for sizes) say nothing to its user.
-QtMessageHandler toolkit_handler = nullptr;
-
 void quiet_platform_remarks(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const bool remark = type == QtDebugMsg || type == QtInfoMsg ||
                         (type == QtWarningMsg && (message.startsWith("QStandardPaths: ") ||
                                                   message.startsWith("This plugin does not support")));
-    if (remark)
-        return;
-    if (toolkit_handler)
-        toolkit_handler(type, context, message);
-    else
-        std::cerr << qFormatLogMessage(type, context, message).toStdString() << std::endl;
+    if (!remark)
+        MessageScope::pass_on(type, context, message);
 }
 
 int usage(const QString& message)
@@ -74,7 +69,7 @@ int run_command_line(int argc, char** argv)
 {
     // A figure needs no screen: the windows are drawn off screen and never shown to anyone.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    toolkit_handler = qInstallMessageHandler(quiet_platform_remarks);
+    const MessageScope quiet(quiet_platform_remarks);
     // Only a platform asked for with -platform can want a display.
     watch_display_start("orvik --export needs no display: leave out -platform");
     QApplication app(argc, argv);

@@ -40,14 +40,6 @@ void FigureReading::set_title(const QString& title)
         title_.push_back(new ReadingLine(this, math_reading(line), false));
 }
 
-QStringList FigureReading::title_lines() const
-{
-    QStringList lines;
-    for (const ReadingLine* line : title_)
-        lines << line->text;
-    return lines;
-}
-
 void FigureReading::add(Slider* slider, const QString& name)
 {
     controls_.push_back({slider, name});

@@ -48,7 +48,6 @@ public:
     Figure* figure() const;
     const QString& name() const { return name_; }
     const QString& description() const { return description_; }
-    QStringList title_lines() const;
     const QString& live_text() const { return live_->text; }
     std::vector<QObject*> parts() const;                    // in reading order
     std::vector<KeyControl*> controls() const;              // the sliders and groups, as they were added

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QMediaDevices>
 
+#include "figure/message_scope.h"
 #include "plot/save_notice.h"
 
 namespace orvik {
@@ -14,22 +15,17 @@ namespace {
 
 // Asking for the audio outputs where no sound server runs makes the toolkit warn on the console, once
 // a process, that it could not connect; the window's notice says the same to its user in words.
-QtMessageHandler earlier_handler = nullptr;
-
 void quiet_sound_server_remark(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && message.startsWith("PulseAudioService: "))
         return;
-    if (earlier_handler)
-        earlier_handler(type, context, message);
+    MessageScope::pass_on(type, context, message);
 }
 
 QAudioDevice default_output()
 {
-    earlier_handler = qInstallMessageHandler(quiet_sound_server_remark);
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(earlier_handler);
-    return output;
+    const MessageScope quiet(quiet_sound_server_remark);
+    return QMediaDevices::defaultAudioOutput();
 }
 
 QAudioFormat format_of(const StereoSound& sound)

@@ -83,7 +83,7 @@ TEST(FigurePngAtRatioTwo, ShowsTheGridAxisLinesAndTicksOfTheSavedImage)
     GriddedArea w;
     ASSERT_EQ(w.fig->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
     const Area* ax = w.ax;
-    w.fig->show_now();
+    FigureProbe::show_now(*w.fig);
     const QImage saved = QImage::fromData(figure_png(*w.fig).value(), "PNG").convertToFormat(QImage::Format_RGB32);
     const QImage painted = w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(painted.size(), saved.size());

@@ -79,7 +79,7 @@ TEST(LineOnTheViewsEdge, ShowsHalfItsWidthOnEveryMedium)
         ax->set_view(-4, 6, -4, 6);
         ax->set_axis_lines_at_zero();
         ax->plot(edge.xs, edge.ys, {line_colour.name(), line_width_pt});
-        w.fig->show_now();
+        FigureProbe::show_now(*w.fig);
         const QPoint middle = ax->pixel_at(edge.middle.x(), edge.middle.y()).toPoint();
         const std::pair<const char*, QImage> media[] = {
             {"screen", w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32)},
@@ -121,7 +121,7 @@ TEST(GridOnEveryMedium, IsDotted)
     ax->set_view(-4, 6, -4, 6);
     ax->set_unit_ticks();
     ax->set_grid_dotted();
-    w.fig->show_now();
+    FigureProbe::show_now(*w.fig);
     constexpr int scale = 4;   // vector media, seen closer
     const std::tuple<const char*, QImage, int> media[] = {
         {"screen", w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32), 1},

@@ -34,7 +34,7 @@ struct KeyedWindow : OpenWindow {
     // Pixels the window shows in the ring's band that the figure's image does not have.
     int ring_pixels(const QRect& band) const
     {
-        fig()->show_now();
+        FigureProbe::show_now(*fig());
         const QImage screen = fig()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage image = figure_image(*fig()).convertToFormat(QImage::Format_RGB32);
         int differ = 0;
