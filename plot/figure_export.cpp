@@ -55,7 +55,7 @@ void PlotWindow::saveimg(const FigureEvent& event)
     const QString folder = img_folder();
     const QString base = folder + "/Orvik_graph_" + date_time;
     if (folder.isEmpty()) {
-        save_notice.report("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", ready.reason());
+        notice.report("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", ready.reason());
         return;
     }
     const Outcome<QByteArray> image = figure_png(*fig);
@@ -64,16 +64,16 @@ void PlotWindow::saveimg(const FigureEvent& event)
     const QString partial = partial_name(folder, date_time);
     const Outcome<> written = write_whole_file(partial, image, Existing::keep);
     if (!written.ok()) {
-        save_notice.report(base + ".png", written.reason());
+        notice.report(base + ".png", written.reason());
         return;
     }
     const Outcome<QString> saved = move_to_free_name(partial, base);
     if (!saved.ok()) {
         QFile::remove(partial);
-        save_notice.report(base + ".png", saved.reason());
+        notice.report(base + ".png", saved.reason());
         return;
     }
-    save_notice.saved(saved.value());
+    notice.saved(saved.value());
 }
 
 } // namespace orvik

@@ -7,7 +7,7 @@
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"
 #include "plot/save_dialog.h"
-#include "plot/save_notice.h"
+#include "plot/window_notice.h"
 #include "sheet/solution_window.h"
 
 #include <QPrintDialog>
@@ -25,7 +25,7 @@ Outcome<> print_to_file(Figure& figure, const QPrinter& printer)
     return write_whole_file(printer.outputFileName(), printed_pdf(figure, printer));
 }
 
-void tell(SaveNotice& notice, const QString& path, const Outcome<>& written)
+void tell(WindowNotice& notice, const QString& path, const Outcome<>& written)
 {
     if (written.ok())
         notice.saved(path);

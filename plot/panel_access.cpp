@@ -34,7 +34,7 @@ void PlotWindow::build_panel_access()
     reading->add(tp1_button, "Tp1");
     reading->add(tp2_button, "Tp2");
     new ControlRing(fig, reading->controls());
-    save_notice.announce_with(reading);
+    notice.announce_with(reading);
 }
 
 } // namespace orvik

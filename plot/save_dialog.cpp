@@ -1,5 +1,6 @@
 #include "plot/save_dialog.h"
 
+#include "figure/library_internals.h"
 #include "plot/image_folder.h"
 
 #include <QDateTime>
@@ -124,7 +125,7 @@ void SaveDialog::follow_filter(const QString& filter)
 // Written into the name field itself: while the user types there, selectFile leaves the field as it is.
 void SaveDialog::give_known_extension()
 {
-    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    QLineEdit* name = file_name_field(*this);
     const QString typed = path();
     const QFileInfo file(typed);
     if (!name || typed.isEmpty() || file.isDir() || !has_extension(file.fileName()) || typed_output(typed))

@@ -7,7 +7,7 @@
 #include <QMediaDevices>
 
 #include "figure/message_scope.h"
-#include "plot/save_notice.h"
+#include "plot/window_notice.h"
 
 namespace orvik {
 

@@ -8,7 +8,7 @@ class QAudioSink;
 
 namespace orvik {
 
-class SaveNotice;
+class WindowNotice;
 
 // Plays a sound from memory through the system's default audio output, one at a time in the whole
 // program: a window's sound starts in place of whatever any window was playing, since two traces at
@@ -16,7 +16,7 @@ class SaveNotice;
 // window's notice says so, as for a failed save.
 class SoundPlayer {
 public:
-    explicit SoundPlayer(SaveNotice& notice_) : notice(notice_) {}
+    explicit SoundPlayer(WindowNotice& notice_) : notice(notice_) {}
     ~SoundPlayer();   // stops the sound still playing
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -30,7 +30,7 @@ private:
     void follow_state();
     void let_go();
 
-    SaveNotice& notice;
+    WindowNotice& notice;
     // The output of the latest sound, with the buffer of samples it reads as its child, until the next
     // sound or the window's end.
     QPointer<QAudioSink> sink;

@@ -7,6 +7,7 @@
 #include "figure/sampling.h"
 #include "figure/slider.h"
 #include "plot/view.h"
+#include "plot/window_keys.h"
 
 namespace orvik {
 
@@ -25,7 +26,7 @@ void PlotWindow::update(double)
 
     ax->set_view(view.xl, view.xr, view.yb, view.yt);
     Curve* parabola = ax->plot(samples, values, CurveStyle{col, curve_width});
-    attach_hover_cursor(fig, ax, parabola);
+    attach_hover_cursor(fig, ax, parabola, {cursor_notes_key, cursor_follow_key});
     draw_tangents(samples);
     trtr = 1;
     if (tr == 1)

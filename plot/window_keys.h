@@ -9,13 +9,17 @@ struct WindowKey {
     const char* does;
 };
 
+// The keys of the cursor on the parabola, which the window gives it.
+inline constexpr char cursor_notes_key[] = "v";
+inline constexpr char cursor_follow_key[] = "e";
+
 inline constexpr WindowKey window_keys[] = {
     {"a", "adds a marker at the pointer"},
     {"d", "deletes the last marker"},
     {"r", "removes all markers"},
     {"q", "shows or hides the derivative, once a slider has moved"},
-    {"v", "shows or hides the cursor on the parabola, once a slider has moved"},
-    {"e", "lets the cursor follow the pointer or stop, once a slider has moved"},
+    {cursor_notes_key, "shows or hides the cursor on the parabola, once a slider has moved"},
+    {cursor_follow_key, "lets the cursor follow the pointer or stop, once a slider has moved"},
     {"s", "saves the figure as a PNG image in Images, Orvik_graph"},
     {"h", "plays the curve as a sound: a tone sweeps from left to right, its pitch the height of the curve; h again stops it"},
     {"F1", "shows the worked solution"},
