@@ -24,6 +24,9 @@ public:
     // "Apri Browser": the information page in a web-view window; returns when it is closed.
     void openweb();
 
+private:
+    friend struct EntryWindowProbe;   // the tests' view of the parts
+
     QWidget* root;
     FloatEntry e1;
     QLabel* label = nullptr;
@@ -32,7 +35,6 @@ public:
     QPushButton* btn_browser_on = nullptr;
     QLabel* notice = nullptr;   // why the last "OK" opened no plot window; hidden while there is no such reason
 
-private:
     EntryWindow();
     QPushButton* make_button(const char* text, const char* text_colour, const char* background);
     void refuse(const QString& why);

@@ -2,6 +2,7 @@
 // there (a fake one that succeeds or fails, a broken one, none): "Apri Browser" must end and leave
 // every window usable. Prints what went wrong; exit status 0 when all is well.
 #include "app/entry_window.h"
+#include "entry_window_probe.h"
 #include "app/window_closing.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -35,7 +37,7 @@ int plot_window_count()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    orvik::EntryWindow* window = orvik::EntryWindow::open();
+    const std::optional<orvik::EntryWindowProbe> window{std::in_place, *orvik::EntryWindow::open()};
     QTest::keyClicks(window->e1.entry1, "1");
     QTest::mouseClick(window->button, Qt::LeftButton);
     check(plot_window_count() == 1, "first plot window opens");
