@@ -156,7 +156,7 @@ Outcome<> read_file(const QCommandLineParser& parser, const CommandOptions& o, C
         return Failure{request.file + ": unknown extension, use " +
                        extensions_said({OutputContent::figure, OutputContent::sound})};
     // A size or an ambient would change nothing heard: said, rather than taken and left unused.
-    if (!request.output->takes_size_and_ambient) {
+    if (request.output->refuses_size_and_ambient) {
         for (const QCommandLineOption* seen_only : {&o.size, &o.dark})
             if (parser.isSet(*seen_only))
                 return Failure{request.file + ": --" + seen_only->names().constFirst() + " is for pictures; " +

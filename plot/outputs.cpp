@@ -52,15 +52,21 @@ using Content = OutputContent;
 
 const std::vector<Output>& outputs()
 {
+    // Ctrl+S offers the first four; the command line asks for the solution's with --solution.
     static const std::vector<Output> table = {
-        {"PNG image", {"png"}, Content::figure, "a", "image", {}, true, true, png},
-        {"SVG image", {"svg"}, Content::figure, "an", "image", {}, true, true, svg},
-        {"PDF document", {"pdf"}, Content::figure, "a", "document", {}, true, true, pdf},
-        {"PDF with solution", {"pdf"}, Content::solution, "a", "page",
-         "one A4 page, the figure above and its worked solution below", true, true, solution_page},
-        {"HTML sheet", {"html"}, Content::solution, "an", "sheet", "the worked solution alone, a self-contained page",
-         false, true, solution_sheet},
-        {"WAV sound", {"wav"}, Content::sound, "a", "sound", {}, false, false, sound},
+        {.name = "PNG image", .extensions = {"png"}, .content = Content::figure, .article = "a", .noun = "image",
+         .in_save_dialog = true, .make = png},
+        {.name = "SVG image", .extensions = {"svg"}, .content = Content::figure, .article = "an", .noun = "image",
+         .in_save_dialog = true, .make = svg},
+        {.name = "PDF document", .extensions = {"pdf"}, .content = Content::figure, .article = "a",
+         .noun = "document", .in_save_dialog = true, .make = pdf},
+        {.name = "PDF with solution", .extensions = {"pdf"}, .content = Content::solution, .article = "a",
+         .noun = "page", .help = "one A4 page, the figure above and its worked solution below",
+         .in_save_dialog = true, .make = solution_page},
+        {.name = "HTML sheet", .extensions = {"html"}, .content = Content::solution, .article = "an",
+         .noun = "sheet", .help = "the worked solution alone, a self-contained page", .make = solution_sheet},
+        {.name = "WAV sound", .extensions = {"wav"}, .content = Content::sound, .article = "a", .noun = "sound",
+         .refuses_size_and_ambient = true, .make = sound},
     };
     return table;
 }
