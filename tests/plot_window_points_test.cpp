@@ -221,7 +221,7 @@ TEST(LinePicture, TheSegmentAndTheNotablePointsOnTheScreenAndSaved)
     OpenWindow win(PlotWindow::open(solved(ProblemKind::line_parabola, {"-0.5", "1", "2", "0.5", "0"})));
     win.key('p', off_the_plot(win));
     check_picture(testing::shown_picture(win.w->window()), "line-points-shown");
-    check_picture(QImage::fromData(figure_png(*win.fig()).bytes, "PNG"), "line-points-saved");
+    check_picture(QImage::fromData(figure_png(*win.fig()).value(), "PNG"), "line-points-saved");
 }
 
 } // namespace
