@@ -83,13 +83,12 @@ void PlotWindow::build_radio_groups(QList<QLabel*>& captions)
 void PlotWindow::build_help_lines(QList<QLabel*>& lines)
 {
     lines.append(window_label(root,
-                              "   [a] Add Marker     [d] Delete Last Marker      [r] Remove All Marker     "
-                              "[v] Cursor On/Off     [e] Cursor Move On/Off   ",
-                              "#006", "#f4f4f4", 8, {0.42, 0.94}));
+                 "   [a] Add Marker     [d] Delete Last Marker      [r] Remove All Marker     [v] Cursor On/Off"
+                 "     [e] Cursor Move On/Off   ",
+                 "#006", "#f4f4f4", 8, {0.42, 0.94}));
     lines.append(window_label(root,
-                              "  [q] Plot derivate On/Off        [s] Save figure /Images/Orvik/Orvik_Y_m_d_h_m_s.png"
-                              "          ",
-                              "#006", "#f4f4f4", 8, {0.44, 0.97}));
+                 "  [q] Plot derivate On/Off        [s] Save figure /Images/Orvik/Orvik_Y_m_d_h_m_s.png          ",
+                 "#006", "#f4f4f4", 8, {0.44, 0.97}));
 }
 
 // Every source of the window to its handler, in a fixed order: several key handlers share the key
