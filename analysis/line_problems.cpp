@@ -16,12 +16,9 @@ mpq_class absolute_value(const mpq_class& v)
 std::string position_name(LinePosition position)
 {
     switch (position) {
-    case LinePosition::secant:
-        return "secante";
-    case LinePosition::tangent:
-        return "tangente";
-    case LinePosition::external:
-        return "esterna";
+        case LinePosition::secant: return "secante";
+        case LinePosition::tangent: return "tangente";
+        case LinePosition::external: return "esterna";
     }
     return {};
 }

@@ -23,12 +23,12 @@ struct SurdPoint {
 // is ax² + (b − m)x + (c − q) = 0, and its Δ tells the position.
 struct LineMeeting {
     mpq_class a, b, c, m, q;
-    mpq_class delta;        // (b − m)² − 4a(c − q)
+    mpq_class delta; // (b − m)² − 4a(c − q)
     LinePosition position = LinePosition::external;
-    std::vector<SurdPoint> points;   // where they meet, left to right: two, one or none
-    // For a secant, the segment between the line and the parabola: its third vertex T, where the
-    // tangent is parallel to the line (x = (m − b)/2a, halfway between the two points), the
-    // triangle with T, and the segment's area, 4/3 of the triangle's.
+    std::vector<SurdPoint> points; // where they meet, left to right: two, one or none
+    // For a secant, the segment between the line and the parabola: the third vertex V' of its
+    // inscribed triangle, where the tangent is parallel to the line (x = (m − b)/2a, halfway between
+    // the two points), the triangle's area, and the segment's, 4/3 of the triangle's.
     mpq_class apex_x, apex_y;
     Surd triangle, area;
 };

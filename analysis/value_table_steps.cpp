@@ -52,8 +52,9 @@ SolutionStep value_table_step(const ExactAnalysis& e)
         line.values.push_back(Surd(y));
     }
     solution::StepWriter step("Tabella dei valori");
-    step.add(solution::said(words("Alcuni punti della parabola, con $x$ da $x_V$ − 3 a $x_V$ + 3 e $y = ax^2 + bx + c$: "
-                                  "i punti a uguale distanza dall'asse hanno la stessa ordinata.")));
+    step.add(
+        solution::said(words("Alcuni punti della parabola, con $x$ da $x_V$ − 3 a $x_V$ + 3 e $y = ax^2 + bx + c$: "
+                             "i punti a uguale distanza dall'asse hanno la stessa ordinata.")));
     line.formula = table(std::move(cells));
     step.add(std::move(line));
     SolutionStep done = step.done();

@@ -24,31 +24,31 @@ QString meeting_point_text(const QString& name, const SurdPoint& p)
 QString line_equation_text(const mpq_class& m, const mpq_class& q)
 {
     const std::optional<Formula> line = solution::exact_line(ExactLine{Surd(m), Surd(q)});
-    return "y = " + (line ? QString::fromStdString(plain_text(*line)) : exact_text(Surd(m)) + "x + " + exact_text(Surd(q)));
+    return "y = " +
+           (line ? QString::fromStdString(plain_text(*line)) : exact_text(Surd(m)) + "x + " + exact_text(Surd(q)));
 }
 
 QString meeting_reading(const LineMeeting& l)
 {
-    QString text = "Retta r: " + line_equation_text(l.m, l.q) + ", " + QString::fromStdString(position_name(l.position)) +
-                   ": ";
+    QString text =
+        "Retta r: " + line_equation_text(l.m, l.q) + ", " + QString::fromStdString(position_name(l.position)) + ": ";
     switch (l.position) {
-    case LinePosition::secant:
-        return text + "incontra la parabola in " + meeting_point_text("P", l.points[0]) + " e " +
-               meeting_point_text("Q", l.points[1]) + "; il segmento parabolico fra i due è ombreggiato, area " +
-               exact_text(l.area) + ".";
-    case LinePosition::tangent:
-        return text + "tocca la parabola in " + meeting_point_text("T", l.points[0]) +
-               "; non delimita alcun segmento parabolico, nessuna area ombreggiata.";
-    case LinePosition::external:
-        return text + "non incontra la parabola; non delimita alcun segmento parabolico, nessuna area ombreggiata.";
+        case LinePosition::secant:
+            return text + "incontra la parabola in " + meeting_point_text("P", l.points[0]) + " e " +
+                   meeting_point_text("Q", l.points[1]) + "; il segmento parabolico fra i due è ombreggiato, area " +
+                   exact_text(l.area) + ".";
+        case LinePosition::tangent:
+            return text + "tocca la parabola in " + meeting_point_text("T", l.points[0]) +
+                   "; non delimita alcun segmento parabolico, nessuna area ombreggiata.";
+        case LinePosition::external:
+            return text + "non incontra la parabola; non delimita alcun segmento parabolico, nessuna area ombreggiata.";
     }
     return text;
 }
 
 } // namespace
 
-LineDrawing::LineDrawing(Area* area_, const ProblemGivens& g)
-    : area(area_), a(g["a"]), b(g["b"]), c(g["c"])
+LineDrawing::LineDrawing(Area* area_, const ProblemGivens& g) : area(area_), a(g["a"]), b(g["b"]), c(g["c"])
 {
     const TextStyle style{ProblemDrawing::colour, 10, false};
     std::vector<QString> names;
@@ -88,9 +88,8 @@ void LineDrawing::draw()
     if (shaded) {
         const double x1 = points.front().x, x2 = points.back().x;
         std::vector<double> xs = even_sampling(x1, x2, segment_samples);
-        std::vector<double> ys = values_at(xs, [this](double x) {
-            return nearest_double(a) * x * x + nearest_double(b) * x + nearest_double(c);
-        });
+        std::vector<double> ys = values_at(
+            xs, [this](double x) { return nearest_double(a) * x * x + nearest_double(b) * x + nearest_double(c); });
         // Back along the line, which closes the segment.
         xs.push_back(x2);
         ys.push_back(m * x2 + q);

@@ -35,7 +35,7 @@ private:
     mpq_class a, b, c;
     double m = 0, q = 0;
     std::vector<Point> points;
-    bool shaded = false;   // a secant's segment, between the first and the last point
+    bool shaded = false; // a secant's segment, between the first and the last point
     Text* line_label = nullptr;
     std::vector<Text*> texts;
     QString said;

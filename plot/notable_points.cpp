@@ -145,7 +145,7 @@ void NotablePoints::hide()
 
 void NotablePoints::draw()
 {
-    curves.clear();   // the area's curves were removed with every view, these among them
+    curves.clear(); // the area's curves were removed with every view, these among them
     if (!on)
         return;
     const double xl = area->view_left(), xr = area->view_right();

@@ -42,7 +42,7 @@ public:
         Surd x, y;
     };
     struct Line {
-        QString name;   // "asse", "direttrice"
+        QString name; // "asse", "direttrice"
         bool vertical;
         Surd at;
     };
@@ -56,8 +56,8 @@ private:
     std::vector<Line> line_list;
     bool no_roots = false;
     bool on = false;
-    std::vector<Text*> texts;     // the points' labels, then the lines', while shown
-    std::vector<Curve*> curves;   // drawn for the current view, while shown
+    std::vector<Text*> texts;   // the points' labels, then the lines', while shown
+    std::vector<Curve*> curves; // drawn for the current view, while shown
 };
 
 // A value exactly, as the worked solution writes it on one line: "1", "-3.75", "1 + √2".

@@ -10,13 +10,13 @@ namespace orvik {
 namespace {
 
 // In ems of the table's face.
-constexpr double table_cell_side = 0.6;    // between a cell and its column's rules
-constexpr double table_row_gap = 0.35;     // between two rows
+constexpr double table_cell_side = 0.6; // between a cell and its column's rules
+constexpr double table_row_gap = 0.35;  // between two rows
 
 struct TableGrid {
     std::vector<std::vector<Box>> cells;
-    std::vector<double> widths;      // of each column, its sides included
-    std::vector<double> baselines;   // of each row, from the table's top
+    std::vector<double> widths;    // of each column, its sides included
+    std::vector<double> baselines; // of each row, from the table's top
     double height = 0;
 };
 
