@@ -1,7 +1,7 @@
 #pragma once
 #include "analysis/coefficient_set.h"
 #include "analysis/parabola_problems.h"
-#include "figure/figure_files.h"
+#include "media/figure_files.h"
 #include "plot/view_choice.h"
 
 #include <QCommandLineOption>

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/audio_trace.h"
+#include "sound/audio_trace.h"
 #include "analysis/derivative.h"
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
-#include "analysis/solution_steps.h"
-#include "analysis/wav_file.h"
+#include "solution/solution_steps.h"
+#include "sound/wav_file.h"
 #include "app/printed_number.h"
 #include "fuzz/check.h"
 #include "sheet/sheet_reading.h"

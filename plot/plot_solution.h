@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "analysis/solution_steps.h"
-#include "figure/whole_file.h"
+#include "solution/solution_steps.h"
+#include "media/whole_file.h"
 
 namespace orvik {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "figure/figure_files.h"
+#include "media/figure_files.h"
 
 #include <QFileDialog>
 #include <QString>

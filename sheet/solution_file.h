@@ -2,8 +2,8 @@
 #include <QString>
 #include <vector>
 
-#include "analysis/solution_steps.h"
-#include "figure/whole_file.h"
+#include "solution/solution_steps.h"
+#include "media/whole_file.h"
 
 namespace orvik {
 

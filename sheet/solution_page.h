@@ -5,8 +5,8 @@
 
 class QPagedPaintDevice;
 
-#include "analysis/solution_steps.h"
-#include "figure/whole_file.h"
+#include "solution/solution_steps.h"
+#include "media/whole_file.h"
 
 namespace orvik {
 

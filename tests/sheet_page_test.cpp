@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "figure/figure_files.h"
+#include "media/figure_files.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
 #include "plot/paper_figure.h"
