@@ -124,7 +124,7 @@ void EntryWindow::sel_0()
     e1.clean();
     notice->hide();
     label->setText(" Cambia Valori >> OK ");
-    if (!make_image_folder_ready()) {
+    if (!make_image_folder_ready().ok()) {
         refuse("Impossibile creare la cartella\n~/Images/Orvik_graph");
         return;
     }

@@ -101,7 +101,7 @@ void BM_long_digits_pdf(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         PlotWindow* w = PlotWindow::open(values());
-        bytes = static_cast<std::size_t>(solution_pdf(*w->figure(), plot_solution(*w)).size());
+        bytes = static_cast<std::size_t>(solution_pdf(*w->figure(), plot_solution(*w)).value().size());
         state.PauseTiming();
         delete w->window();
         state.ResumeTiming();

@@ -185,16 +185,4 @@ void Curve::draw(QCPPainter* painter)
     shape.drawShape(painter, p);
 }
 
-CurveInfo describe(const Curve* curve)
-{
-    CurveInfo info;
-    info.colour = curve->style().colour;
-    info.width_pt = curve->style().width_pt;
-    info.dashed = curve->style().dashed;
-    info.opacity = curve->style().opacity;
-    info.xs = curve->xs();
-    info.ys = curve->ys();
-    return info;
-}
-
 } // namespace orvik

@@ -55,15 +55,4 @@ private:
     Function function_;
 };
 
-// What tests and the plot window read back from a curve.
-struct CurveInfo {
-    QString colour;        // exactly the text that was given ("#f0f", "green")
-    double width_pt = 0;
-    bool dashed = false;
-    double opacity = 1;
-    std::vector<double> xs, ys;
-    std::size_t samples() const { return xs.size(); }
-};
-CurveInfo describe(const Curve* curve);
-
 } // namespace orvik

@@ -51,7 +51,6 @@ public:
     // Redraws are deferred to the event loop, where all asked for since the last one are done at once.
     void redraw();                          // everything drawn anew
     void redraw(Area* area);                // what changed in this area and in those that noted a change
-    void show_now();                        // the pending redraws done and on the window at once
 
     // The keyboard focus shown around a control (nullptr: nowhere) while the figure has the focus. It
     // is drawn on the window only, over the figure's pixels: no image, file or print of the figure has it.
@@ -87,6 +86,8 @@ protected:
     void updateLayout() override;
 
 private:
+    friend struct FigureProbe;   // for the tests and benchmarks: show_now
+
     FigureEvent event_at(QPointF pixel) const;
     void paint_focus_ring();
     FigureEvent mouse_event(const QMouseEvent& event) const;
@@ -96,6 +97,7 @@ private:
     void use_own_buffer();
     void note_change(Area* area, bool soon);   // area nullptr: anything may have changed
     void refresh(bool now);
+    void show_now();                        // the pending redraws done and on the window at once
     bool redraw_areas(bool now);            // false when only a whole replot will do
     bool can_redraw_parts() const;
     std::optional<QRect> unchanged_extent(const QCPLayerable* l, const QCPAxisRect* owner) const;

@@ -97,14 +97,6 @@ void FigureReading::set_title(Area* area, const std::function<QString(const QStr
     }
 }
 
-QStringList FigureReading::title_lines() const
-{
-    QStringList lines;
-    for (const ReadingLine* line : title_)
-        lines << line->text;
-    return lines;
-}
-
 void FigureReading::add(Slider* slider, const QString& name)
 {
     controls_.push_back({slider, spoken(name)});

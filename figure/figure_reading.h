@@ -59,7 +59,6 @@ public:
     Figure* figure() const;
     const QString& name() const { return name_; }
     const QString& description() const { return description_; }
-    QStringList title_lines() const;
     const QString& live_text() const { return live_->text; }
     std::vector<QObject*> parts() const;                    // in reading order
     // The keyboard's stops: the title's lines, then the sliders and groups as they were added.

@@ -63,7 +63,7 @@ void PlotWindow::build_panel_access()
         if (fig->focus_control() == key_point)
             tell_key_point(true);
     });
-    save_notice.announce_with(reading);
+    notice.announce_with(reading);
     // The window is found by its equation among several plot windows.
     root->setAccessibleName(root->windowTitle() + ", " + spoken("parabola " + equation_reading()));
 }

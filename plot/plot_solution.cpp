@@ -19,10 +19,10 @@ std::vector<SolutionStep> plot_solution(const PlotWindow& plot)
     return steps;
 }
 
-WriteOutcome write_plot_solution_pdf(const QString& path, const PlotWindow& plot)
+Outcome<QByteArray> plot_solution_pdf(const PlotWindow& plot)
 {
     const std::unique_ptr<Figure> figure = paper_figure(plot.parabola());
-    return write_solution_pdf(path, *figure, plot_solution(plot));
+    return solution_pdf(*figure, plot_solution(plot));
 }
 
 } // namespace orvik

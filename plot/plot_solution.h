@@ -4,7 +4,9 @@
 #include <QString>
 
 #include "solution/solution_steps.h"
-#include "media/whole_file.h"
+#include "media/outcome.h"
+
+#include <QByteArray>
 
 namespace orvik {
 
@@ -14,8 +16,8 @@ class PlotWindow;
 // so every result on it is the very text of the window's title.
 std::vector<SolutionStep> plot_solution(const PlotWindow& plot);
 
-// The solution pages of a plot window written to `path`: its figure made for paper above, its worked
-// solution below and after.
-WriteOutcome write_plot_solution_pdf(const QString& path, const PlotWindow& plot);
+// The solution pages of a plot window as a PDF: its figure made for paper above, its worked solution
+// below and after; or why they could not be drawn.
+Outcome<QByteArray> plot_solution_pdf(const PlotWindow& plot);
 
 } // namespace orvik

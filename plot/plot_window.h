@@ -16,7 +16,7 @@
 #include "sound/stereo_sound.h"
 #include "figure/figure_event.h"
 #include "plot/figure_output.h"
-#include "plot/save_notice.h"
+#include "plot/window_notice.h"
 #include "plot/sound_player.h"
 #include "plot/view_chooser.h"
 
@@ -115,10 +115,10 @@ private:
     static constexpr double tangent_width = 1;
 
     QWidget* root = new QWidget;   // the top-level window, and this object's parent: closing it deletes both
-    // What the window does beyond its figure: the notice of a failed save, Ctrl+S, Ctrl+P and F1, the sound.
-    SaveNotice save_notice{root};
-    FigureOutput figure_output{*this, save_notice};
-    SoundPlayer sound_player{save_notice};   // the figure's sound, while "h" has it play
+    // What the window does beyond its figure: the notice of what failed, Ctrl+S, Ctrl+P and F1, the sound.
+    WindowNotice notice{root};
+    FigureOutput figure_output{*this, notice};
+    SoundPlayer sound_player{notice};   // the figure's sound, while "h" has it play
     Figure* fig = nullptr;     // fills root; every area, curve and text of the window is drawn on it
     Area* ax = nullptr;        // the main plotting area: parabola, tangents, derivative, markers
 

@@ -9,6 +9,10 @@ struct WindowKey {
     const char* does;
 };
 
+// The keys of the cursor on the parabola, which the window gives it.
+inline constexpr char cursor_notes_key[] = "v";
+inline constexpr char cursor_follow_key[] = "e";
+
 inline constexpr WindowKey window_keys[] = {
     {"Tab, Maiuscole+Tab", "passano per le righe del titolo, i quattro cursori e i sei gruppi di colori"},
     {"frecce, Pagina su, Pagina gi\u00f9, Inizio, Fine", "spostano il cursore scelto"},
@@ -18,8 +22,8 @@ inline constexpr WindowKey window_keys[] = {
     {"d", "elimina l'ultimo marcatore"},
     {"r", "toglie tutti i marcatori"},
     {"q", "mostra o nasconde la derivata, dopo aver spostato un cursore"},
-    {"v", "mostra o nasconde il cursore sulla parabola, dopo aver spostato un cursore"},
-    {"e", "fa seguire il puntatore al cursore sulla parabola, o lo ferma"},
+    {cursor_notes_key, "mostra o nasconde il cursore sulla parabola, dopo aver spostato un cursore"},
+    {cursor_follow_key, "fa seguire il puntatore al cursore sulla parabola, o lo ferma"},
     {"s", "salva il grafico come immagine PNG in Immagini, Orvik_graph"},
     {"h", "fa ascoltare il grafico: un suono da sinistra a destra, alto quanto la curva; h di nuovo lo ferma"},
     {"F1", "mostra la soluzione svolta"},

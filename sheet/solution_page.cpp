@@ -85,7 +85,7 @@ bool draw_solution_pages(QPagedPaintDevice& device, Figure& figure, const std::v
     return painter.end();
 }
 
-QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
+Outcome<QByteArray> solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -96,7 +96,9 @@ QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
         set_up_page(writer);
         drawn = draw_solution_pages(writer, figure, steps);
     }
-    return drawn ? bytes : QByteArray();
+    if (!drawn || bytes.isEmpty())
+        return Failure{"the PDF page could not be drawn"};
+    return bytes;
 }
 
 double sheet_column_points()
@@ -104,14 +106,6 @@ double sheet_column_points()
     const double a4_width = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
     const double text_width = a4_width - 2 * margin_mm / millimetres_per_inch * points_per_inch;
     return PageFrame{text_width, gap_points, 0, 0}.column_width();
-}
-
-WriteOutcome write_solution_pdf(const QString& path, Figure& figure, const std::vector<SolutionStep>& steps)
-{
-    const QByteArray page = solution_pdf(figure, steps);
-    if (page.isEmpty())
-        return WriteOutcome::failed("the PDF page could not be drawn");
-    return write_whole_file(path, page);
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #include "figure_fixture.h"
 #include "figure/in_area.h"
+#include "support/curve_info.h"
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>

@@ -35,7 +35,7 @@ struct KeyedWindow : OpenWindow {
     // Pixels the window shows in the ring's band that the figure's image does not have.
     int ring_pixels(const QRect& band) const
     {
-        fig()->show_now();
+        FigureProbe::show_now(*fig());
         const QImage screen = fig()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage image = figure_image(*fig()).convertToFormat(QImage::Format_RGB32);
         int differ = 0;
@@ -101,7 +101,7 @@ TEST(KeyPointOnThePlot, ArrowsMoveItAndAPutsTheMarkerThere)
 {
     KeyedWindow win;
     const auto p = win.probe();
-    const QByteArray image_before = figure_png(*win.fig()).bytes;
+    const QByteArray image_before = figure_png(*win.fig()).value();
     win.press(Qt::Key_Backtab);
     EXPECT_TRUE(live_text(win).endsWith("punto (1; 1)")) << live_text(win).toStdString();
     const QPointF middle = win.ax()->pixel_at(1, 1);
@@ -111,7 +111,7 @@ TEST(KeyPointOnThePlot, ArrowsMoveItAndAPutsTheMarkerThere)
         win.press(key);
     EXPECT_EQ(live_text(win), "punto (2; 0,5)");
     EXPECT_EQ(win.ring_pixels(around_middle), 0);   // the cross has moved on
-    EXPECT_EQ(figure_png(*win.fig()).bytes, image_before);   // never in the image, nor did a slider move
+    EXPECT_EQ(figure_png(*win.fig()).value(), image_before);   // never in the image, nor did a slider move
     for (Slider* slider : p.sliders())
         EXPECT_EQ(slider->value(), slider == p.x_slider() || slider == p.y_slider() ? -4 : 1);
 
@@ -307,9 +307,9 @@ TEST(KeyboardRing, ShowsOnTheWindowAndNeverInTheImage)
     win.tab(1);
     EXPECT_EQ(win.ring_pixels(band), 0);
     // The saved PNG is the figure's image: the same bytes whether the ring shows or not.
-    const QByteArray with_ring = figure_png(*win.fig()).bytes;
+    const QByteArray with_ring = figure_png(*win.fig()).value();
     win.fig()->set_focus_ring(nullptr);
-    EXPECT_EQ(figure_png(*win.fig()).bytes, with_ring);
+    EXPECT_EQ(figure_png(*win.fig()).value(), with_ring);
 }
 
 TEST(KeyboardRing, GoesWhenTheFigureLosesTheFocus)

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "media/whole_file.h"
 #include "pdf_words.h"
 #include "plot/plot_solution.h"
 #include "plot_window_probe.h"
@@ -70,7 +71,7 @@ TEST_F(SheetPdfTest, EveryExerciseKeepsFormulasWholeInReadableTypeOnBalancedColu
         OpenWindow plot{exercise.values};
         ASSERT_NE(plot.w, nullptr);
         const QString pdf = out.filePath("exercise.pdf");
-        ASSERT_TRUE(write_solution_pdf(pdf, *plot.w->figure(), plot_solution(*plot.w)).written);
+        ASSERT_TRUE(write_whole_file(pdf, solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
         const std::vector<PdfWord> words = testing::sheet_words(testing::pdf_words(pdf));
         ASSERT_FALSE(words.empty());
 

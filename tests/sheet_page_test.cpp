@@ -18,9 +18,10 @@
 #include "media/figure_files.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
+#include "plot/outputs.h"
 #include "plot/paper_figure.h"
 #include "plot/plot_solution.h"
-#include "sheet/solution_file.h"
+#include "media/whole_file.h"
 #include "sheet/solution_html.h"
 #include "sheet/solution_mathml.h"
 #include "sheet/solution_page.h"
@@ -103,8 +104,8 @@ int page_count(const QString& pdf)
 TEST_F(PageTest, IsOnA4PagesWithItsTextsAsText)
 {
     OpenWindow plot{worked_example()};
-    const WriteOutcome written = write_plot_solution_pdf(path("solution.pdf"), *plot.w);
-    ASSERT_TRUE(written.written) << written.reason.toStdString();
+    const Outcome<> written = write_whole_file(path("solution.pdf"), plot_solution_pdf(*plot.w));
+    ASSERT_TRUE(written.ok()) << written.reason().toStdString();
 
     const int pages = page_count(path("solution.pdf"));
     EXPECT_EQ(pages, 2);
@@ -130,7 +131,7 @@ TEST_F(PageTest, APrintersPagesAreThePdfsWhateverItsResolution)
     OpenWindow plot{worked_example()};
     const std::unique_ptr<Figure> figure = paper_figure(plot.w->parabola());
     const std::vector<SolutionStep> steps = plot_solution(*plot.w);
-    ASSERT_TRUE(write_solution_pdf(path("page.pdf"), *figure, steps).written);
+    ASSERT_TRUE(write_whole_file(path("page.pdf"), solution_pdf(*figure, steps)).ok());
     {
         QPdfWriter printer(path("printed.pdf"));
         printer.setResolution(300);
@@ -155,7 +156,7 @@ TEST_F(PageTest, APrintersPagesAreThePdfsWhateverItsResolution)
 TEST_F(PageTest, IsDrawnInVectorsWithNoPictureInside)
 {
     OpenWindow plot{worked_example()};
-    ASSERT_TRUE(write_solution_pdf(path("solution.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
+    ASSERT_TRUE(write_whole_file(path("solution.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
     const QStringList rows = tool_output("pdfimages", {"-list", path("solution.pdf")}).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(rows.size(), 2) << "only the two header lines of the list: " << rows.join('\n').toStdString();
 }
@@ -169,8 +170,8 @@ TEST_F(PageTest, DrawsTheFigureAsThePdfOfTheFigureAloneDoes)
     OpenWindow plot{worked_example()};
     const std::unique_ptr<Figure> paper = paper_figure(plot.w->parabola());
     Figure& figure = *paper;
-    std::vector<QString> alone = drawing_operations(figure_file(figure, FigureFormat::pdf).bytes);
-    const std::vector<QString> page = drawing_operations(solution_pdf(figure, plot_solution(*plot.w)));
+    std::vector<QString> alone = drawing_operations(figure_pdf(figure).value());
+    const std::vector<QString> page = drawing_operations(solution_pdf(figure, plot_solution(*plot.w)).value());
     // The figure's own page ends restoring the states it saved, where the solution page goes on.
     while (!alone.empty() && alone.back() == "Q")
         alone.pop_back();
@@ -191,7 +192,7 @@ TEST_F(PageTest, ACrowdedSheetGoesOnToMorePagesEachNamedInItsRunningLine)
     OpenWindow plot{Values{.a = 1234567, .b = 0.00001, .c = -1000000, .Xo1 = -123.456, .Xo2 = 0.001, .Xp1 = 1000,
                            .Yp1 = -5e6, .Xp2 = 0, .Yp2 = 1}};
     ASSERT_NE(plot.w, nullptr);
-    ASSERT_TRUE(write_solution_pdf(path("crowded.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
+    ASSERT_TRUE(write_whole_file(path("crowded.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
     const int pages = page_count(path("crowded.pdf"));
     EXPECT_GE(pages, 2);
     const QStringList text = pdf_text(path("crowded.pdf")).split('\f');
@@ -208,12 +209,12 @@ TEST_F(PageTest, AFailedWriteNamesTheReasonAndLeavesNothing)
     QDir(out.path()).mkdir("taken");
     const QString targets[] = {path("missing/solution.pdf"), path("taken")};
     for (const QString& target : targets) {
-        const WriteOutcome pdf = write_solution_pdf(target, *plot.w->figure(), plot_solution(*plot.w));
-        EXPECT_FALSE(pdf.written) << target.toStdString();
-        EXPECT_FALSE(pdf.reason.isEmpty());
-        const WriteOutcome html = write_solution_html(target, plot_solution(*plot.w));
-        EXPECT_FALSE(html.written) << target.toStdString();
-        EXPECT_FALSE(html.reason.isEmpty());
+        const Outcome<> pdf = write_whole_file(target, solution_pdf(*plot.w->figure(), plot_solution(*plot.w)));
+        EXPECT_FALSE(pdf.ok()) << target.toStdString();
+        EXPECT_FALSE(pdf.reason().isEmpty());
+        const Outcome<> html = write_whole_file(target, QByteArray::fromStdString(solution_html(plot_solution(*plot.w))));
+        EXPECT_FALSE(html.ok()) << target.toStdString();
+        EXPECT_FALSE(html.reason().isEmpty());
     }
     EXPECT_EQ(files(), QStringList{"taken"});
     EXPECT_TRUE(QDir(path("taken")).isEmpty());
@@ -227,8 +228,8 @@ TEST_F(PageTest, AnExistingFileIsReplacedByTheCompleteOne)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older file");
     }
-    ASSERT_TRUE(write_solution_pdf(path("old.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
-    ASSERT_TRUE(write_solution_html(path("old.html"), plot_solution(*plot.w)).written);
+    ASSERT_TRUE(write_whole_file(path("old.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
+    ASSERT_TRUE(write_whole_file(path("old.html"), QByteArray::fromStdString(solution_html(plot_solution(*plot.w)))).ok());
     QFile pdf(path("old.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
@@ -239,7 +240,10 @@ TEST_F(PageTest, TheHtmlFileIsTheSheetAsAWebPage)
 {
     OpenWindow plot{Values{.a = 1, .Xp1 = 0, .Yp1 = 1}};
     const auto steps = plot_solution(*plot.w);
-    ASSERT_TRUE(write_solution_html(path("solution.html"), steps).written);
+    // The output the command line's --solution writes for an .html name.
+    const Output* sheet = output_of(path("solution.html"), true);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(write_whole_file(path("solution.html"), sheet->make(*plot.w)).ok());
     QFile file(path("solution.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), solution_web_page(steps));
@@ -284,7 +288,7 @@ TEST_F(PageTest, AWorkedLineOrAHeadingWithItsFirstLineNeverSpansTheTwoColumns)
     for (const auto& s : sheets) {
         SCOPED_TRACE(QString("%1 steps of %2 lines").arg(s.steps).arg(s.lines).toStdString());
         const QString pdf = path(QString("columns%1-%2.pdf").arg(s.steps).arg(s.lines));
-        ASSERT_TRUE(write_solution_pdf(pdf, *plot.w->figure(), tagged_sheet(s.steps, s.lines, s.length)).written);
+        ASSERT_TRUE(write_whole_file(pdf, solution_pdf(*plot.w->figure(), tagged_sheet(s.steps, s.lines, s.length))).ok());
         const double middle = 595.0 / 2;
         std::map<QString, std::set<std::pair<int, bool>>> columns;   // of each tag: its page, and whether in the second column
         std::map<QString, int> found;
