@@ -5,7 +5,7 @@
 #include "app/display_start.h"
 #include "app/drawing_room.h"
 #include "app/problems_window.h"
-#include "figure/message_scope.h"
+#include "desktop/message_scope.h"
 #include "media/whole_file.h"
 #include "plot/outputs.h"
 #include "plot/plot_window.h"

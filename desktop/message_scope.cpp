@@ -1,4 +1,4 @@
-#include "figure/message_scope.h"
+#include "desktop/message_scope.h"
 
 #include <atomic>
 #include <iostream>
