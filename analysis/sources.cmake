@@ -16,19 +16,8 @@ set(orvik_analysis_sources
   polynomial_derivative.cpp
   polynomial_printer.cpp
   derivative.cpp
-  written_formula.cpp
   simplified_surd.cpp
-  solution_numbers.cpp
-  solution_lines.cpp
-  solution_steps.cpp
-  solution_curve_steps.cpp
-  solution_tangent_steps.cpp
-  solution_point_steps.cpp
-  problem_steps.cpp
+  sampling.cpp
   line_problems.cpp
-  line_problem_steps.cpp
-  value_table_steps.cpp
-  audio_trace.cpp
-  wav_file.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

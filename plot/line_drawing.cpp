@@ -3,9 +3,9 @@
 #include <QStringList>
 
 #include "analysis/exact_number.h"
-#include "analysis/solution_lines.h"
+#include "solution/solution_lines.h"
 #include "figure/area.h"
-#include "figure/sampling.h"
+#include "analysis/sampling.h"
 #include "plot/notable_points.h"
 #include "plot/problem_drawing.h"
 

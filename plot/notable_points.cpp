@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "analysis/solution_numbers.h"
+#include "solution/solution_numbers.h"
 #include "figure/area.h"
 #include "plot/problem_drawing.h"
 

@@ -1,8 +1,8 @@
 #include "plot/plot_solution.h"
 
-#include "analysis/line_problem_steps.h"
-#include "analysis/problem_steps.h"
-#include "analysis/value_table_steps.h"
+#include "solution/line_problem_steps.h"
+#include "solution/problem_steps.h"
+#include "solution/value_table_steps.h"
 #include "figure/figure.h"
 #include "plot/paper_figure.h"
 #include "plot/plot_window.h"

@@ -5,7 +5,7 @@
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
-#include "figure/label_placer.h"
+#include "desktop/label_placer.h"
 #include "plot/notable_points.h"
 #include "plot/plot_window.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/written_formula.h"
+#include "solution/written_formula.h"
 
 namespace orvik {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/exact_number.h"
-#include "analysis/line_problem_steps.h"
+#include "solution/line_problem_steps.h"
 #include "analysis/line_problems.h"
 #include "analysis/parabola_problems.h"
 

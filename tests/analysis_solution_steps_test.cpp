@@ -16,7 +16,7 @@
 
 #include "analysis/derivative.h"
 #include "analysis/exact_number.h"
-#include "analysis/solution_steps.h"
+#include "solution/solution_steps.h"
 #include "analysis/title.h"
 #include "analysis_solution_reading.h"
 #include "support/exercises.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/exact_number.h"
-#include "analysis/value_table_steps.h"
+#include "solution/value_table_steps.h"
 
 namespace orvik::value_table_tests {
 namespace {

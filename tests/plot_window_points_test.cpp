@@ -5,10 +5,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "figure/figure_reading.h"
-#include "figure/speech_text.h"
-#include "figure/whole_file.h"
+#include "media/whole_file.h"
 #include "plot/line_drawing.h"
 #include "plot/notable_points.h"
 #include "plot/problem_drawing.h"
@@ -48,7 +47,7 @@ QString live(const OpenWindow& win)
 // A text as the figure's reading says it.
 QString said(const QString& text)
 {
-    return QString::fromStdString(speech_text(text.toStdString()));
+    return spoken(text);
 }
 
 // Over a radio group: keys there leave no coordinate labels on the figure.

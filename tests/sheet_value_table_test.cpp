@@ -3,7 +3,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include "analysis/written_formula.h"
+#include "solution/written_formula.h"
 #include "sheet/formula_box.h"
 #include "sheet/sheet_fonts.h"
 #include "sheet/solution_mathml.h"
