@@ -27,5 +27,6 @@ set(orvik_analysis_sources
   problem_steps.cpp
   audio_trace.cpp
   wav_file.cpp
+  explore_texts.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -5,6 +5,7 @@
 #include "app/command_values.h"
 #include "app/display_start.h"
 #include "app/drawing_room.h"
+#include "app/explore_command.h"
 #include "app/problems_window.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
@@ -90,7 +91,7 @@ bool given_unchanged(const QString& file, int argc, char** argv)
 
 bool wants_command_line(int argc, char** argv)
 {
-    return argc > 1 && !wants_problems_window(argc, argv);
+    return argc > 1 && !wants_problems_window(argc, argv) && !wants_explore_window(argc, argv);
 }
 
 int run_command_line(int argc, char** argv)
@@ -104,6 +105,8 @@ int run_command_line(int argc, char** argv)
     display_started();
     QApplication::setApplicationName("orvik");
     QApplication::setApplicationVersion("1.8");
+    if (wants_explore_export(argc, argv))
+        return run_explore_export();
 
     QCommandLineParser parser;
     const CommandOptions o;

@@ -166,7 +166,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Slider; }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? slider->value_text() : ControlAccessible::text(kind);
+        return kind == QAccessible::Value ? slider->spoken_value() : ControlAccessible::text(kind);
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
