@@ -17,7 +17,7 @@ namespace orvik {
 
 namespace {
 
-constexpr int parabola_samples = 400;
+constexpr int parabola_samples = 200;
 constexpr double mark_radius = 0.18;   // of the vertex and focus circles, in x units
 constexpr double label_gap = 0.55;     // between a mark and its label, in data units
 
@@ -27,7 +27,7 @@ const CurveStyle directrix_style{"#a0a", 1, true};
 const CurveStyle vertex_style{"#c00", 2};
 const CurveStyle focus_style{"#070", 2};
 const CurveStyle trace_style{"#e67e00", 1.5};
-const CurveStyle ghost_style{"#4060c0", 1, false, 0.3};
+const CurveStyle ghost_style{"#b3bfe6", 1};
 
 } // namespace
 
@@ -36,7 +36,6 @@ void ExploreWindow::moved(char coefficient)
     const CoefficientSet now = values();
     if (trace_on)
         extend_trace(coefficient, now);
-    last_moved = coefficient;
     draw();
     show_in_field(coefficient);
     reading->announce(QString::fromStdString(move_announcement(coefficient, now)));
@@ -68,10 +67,33 @@ void ExploreWindow::clear_drawing()
     parabola_curve = nullptr;
 }
 
+namespace {
+
+// Where the parabola is in the view, or just beyond its edge that it opens to: all its samples go
+// there, so a narrow parabola is as smooth as a wide one, and none are spent off the view.
+std::vector<double> visible_sampling(const Area& area, double a, double b, double c)
+{
+    const double height = area.view_top() - area.view_bottom();
+    const double edge = a > 0 ? area.view_top() + height : area.view_bottom() - height;
+    // a·x² + b·x + (c − edge) = 0: the parabola is on the view's side of the edge between the roots.
+    const double discriminant = b * b - 4 * a * (c - edge);
+    if (discriminant <= 0)
+        return {};
+    const double root = std::sqrt(discriminant);
+    const double x1 = (-b - root) / (2 * a), x2 = (-b + root) / (2 * a);
+    const double from = std::max(area.view_left(), std::min(x1, x2));
+    const double to = std::min(area.view_right(), std::max(x1, x2));
+    if (!(from < to))
+        return {};
+    return even_sampling(from, to, parabola_samples);
+}
+
+} // namespace
+
 void ExploreWindow::draw_parabola(const CoefficientSet& values)
 {
-    const std::vector<double> xs = even_sampling(ax->view_left(), ax->view_right(), parabola_samples);
     const double a = values.a, b = values.b, c = values.c;
+    const std::vector<double> xs = visible_sampling(*ax, a, b, c);
     const auto at = [a, b, c](double x) { return (a * x + b) * x + c; };
     parabola_curve = ax->plot(xs, values_at(xs, at), parabola_style);
     parabola_curve->set_function(at);
@@ -132,7 +154,7 @@ void ExploreWindow::extend_trace(char coefficient, const CoefficientSet& values)
     }
     const ExactVertex exact = exact_vertex(values);
     const QPointF vertex(exact.x.get_d(), exact.y.get_d());
-    if (trace_runs.empty() || last_moved == 'c')
+    if (trace_runs.empty())
         trace_runs.emplace_back();
     trace_runs.back().push_back(vertex);
 }

@@ -131,7 +131,6 @@ private:
     bool trace_on = false;
     std::vector<std::vector<QPointF>> trace_runs;
     std::vector<Curve*> trace_curves;
-    char last_moved = 0;
 
     // Space: the slider in motion, which way it goes, and the clock of the last step.
     Slider* animated = nullptr;

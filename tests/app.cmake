@@ -83,3 +83,12 @@ add_dependencies(app_figure_output_test orvik)
 # keyboard alone; starts its own Xvfb and D-Bus session, and ends within a minute and a half.
 add_test(NAME app_screen_reader_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/screen_reader_test.sh $<TARGET_FILE:orvik>)
 set_tests_properties(app_screen_reader_test PROPERTIES TIMEOUT 120)
+
+# The window "Orvik - esplora" and its sweep written as an animated GIF.
+find_package(GIF REQUIRED)
+orvik_add_test(app_explore_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_explore_window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_explore_export_test.cpp
+  LIBS orvik_app orvik_test_support GIF::GIF)
+add_dependencies(app_explore_test orvik)
