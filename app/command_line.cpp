@@ -111,6 +111,7 @@ int run_command_line(int argc, char** argv)
     QCommandLineParser parser;
     const CommandOptions o;
     describe_command_line(parser, o);
+    describe_explore_options(parser);
     if (!parser.parse(QApplication::arguments()))
         return usage(parser.errorText());
     if (parser.isSet("help")) {
@@ -124,6 +125,8 @@ int run_command_line(int argc, char** argv)
         return written;
     }
 
+    if (const QString misplaced = explore_option_misplaced(parser); !misplaced.isEmpty())
+        return usage(misplaced);
     const CommandRequest request = read_request(parser, o);
     if (!request.error.isEmpty())
         return usage(request.error);

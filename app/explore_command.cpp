@@ -65,9 +65,29 @@ int usage(const QString& message)
 
 } // namespace
 
+void describe_explore_options(QCommandLineParser& parser)
+{
+    parser.addOption({"explore", "Open the window \"Orvik - esplora\", the parabola of three sliders a, b, c "
+                                 "started from a=, b=, c= (default 1, 0, 0); with --export FILE.gif, write the "
+                                 "sweep of one slider as an animated GIF instead."});
+    parser.addOption({"animate", "With --explore and --export FILE.gif: the slider swept and its ends, from -10 to "
+                                 "10 (default a:-3..3).",
+                      "X:FROM..TO"});
+}
+
+QString explore_option_misplaced(const QCommandLineParser& parser)
+{
+    return parser.isSet("animate") ? "--animate sweeps the explore window: it goes with --explore" : QString();
+}
+
+// The help and the version are the command line's to give.
 bool wants_explore_window(int argc, char** argv)
 {
-    return has_argument(argc, argv, "--explore") && !has_argument(argc, argv, "--export");
+    for (const char* told : {"--export", "--help", "--help-all", "-h", "-?", "--version", "-v"}) {
+        if (has_argument(argc, argv, told))
+            return false;
+    }
+    return has_argument(argc, argv, "--explore");
 }
 
 bool wants_explore_export(int argc, char** argv)

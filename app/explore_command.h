@@ -1,5 +1,5 @@
 #pragma once
-#include <QSize>
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +17,11 @@ struct ExploreRequest {
     char moving = 'a';
     double from = -3, to = 3;
 };
+
+// The options of the explore window in the command line's help; and the one error a plain --export
+// makes of them, --animate without --explore (empty when there is none).
+void describe_explore_options(QCommandLineParser& parser);
+QString explore_option_misplaced(const QCommandLineParser& parser);
 
 // Whether the arguments ask for the explore window, and whether for its sweep written to a file.
 bool wants_explore_window(int argc, char** argv);

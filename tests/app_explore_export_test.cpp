@@ -151,6 +151,33 @@ TEST(ExploreArguments, ReadAsTheyAreWritten)
     }
 }
 
+struct WantsCase {
+    std::vector<std::string> arguments;
+    bool window, sweep;
+};
+
+TEST(ExploreArguments, TheWindowOrTheSweepOrNeither)
+{
+    const WantsCase cases[] = {
+        {{"orvik", "--explore"}, true, false},
+        {{"orvik", "--explore", "a=2"}, true, false},
+        {{"orvik", "--explore", "--export", "f.gif"}, false, true},
+        {{"orvik", "--explore", "--help"}, false, false},
+        {{"orvik", "--explore", "--version"}, false, false},
+        {{"orvik", "--export", "f.png", "a=1"}, false, false},
+        {{"orvik"}, false, false},
+    };
+    for (const WantsCase& c : cases) {
+        std::vector<std::string> copies = c.arguments;
+        std::vector<char*> argv;
+        for (std::string& argument : copies)
+            argv.push_back(argument.data());
+        const int argc = static_cast<int>(argv.size());
+        EXPECT_EQ(wants_explore_window(argc, argv.data()), c.window) << copies.size();
+        EXPECT_EQ(wants_explore_export(argc, argv.data()), c.sweep) << copies.size();
+    }
+}
+
 ToolRun orvik(const QStringList& arguments)
 {
     return run_tool(QCoreApplication::applicationDirPath() + "/orvik", arguments);
@@ -173,6 +200,14 @@ TEST(ExploreCommandLine, WritesTheSweepAsAnAnimatedGif)
     EXPECT_EQ(read->delays_cs, std::vector<int>(21, 20));
 }
 
+TEST(ExploreCommandLine, TheHelpNamesItsOptions)
+{
+    const ToolRun run = orvik({"--explore", "--help"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(run.out.contains("--explore")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("--animate <X:FROM..TO>")) << run.out.toStdString();
+}
+
 TEST(ExploreCommandLine, AWrongRequestSaysWhyAndWritesNothing)
 {
     QTemporaryDir scratch;
@@ -187,6 +222,9 @@ TEST(ExploreCommandLine, AWrongRequestSaysWhyAndWritesNothing)
         EXPECT_TRUE(run.err.startsWith("orvik: ")) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     }
+    const ToolRun still = orvik({"--export", scratch.filePath("still.png"), "--animate", "a:1..2", "a=1"});
+    EXPECT_EQ(still.exit_code, 2);
+    EXPECT_TRUE(still.err.contains("--animate")) << still.err.toStdString();
     EXPECT_TRUE(QDir(scratch.path()).isEmpty());
     const ToolRun unwritable = orvik({"--explore", "--export", scratch.filePath("no/such/folder/sweep.gif")});
     EXPECT_EQ(unwritable.exit_code, 1);
