@@ -14,6 +14,7 @@
 #include "figure/slider.h"
 #include "plot/plot_window.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <random>
 
@@ -398,6 +399,21 @@ TEST_F(ExploreTest, AScreenReaderHearsTheSlidersInItalian)
     EXPECT_EQ(w->slider('b')->spoken_value(), "meno 1,9");
     EXPECT_TRUE(reading->live_text().startsWith("b meno 1,9: vertice 0,63; "));
     EXPECT_EQ(reading->title_lines().size(), 1);
+}
+
+// What an assistive technology asks the figure for: each slider by its name, its value in Italian.
+TEST_F(ExploreTest, TheSlidersInterfacesGiveTheirValuesWithADecimalComma)
+{
+    ExploreWindow* w = open_at(-1.5, 0.25, 3);
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(w->figure());
+    ASSERT_NE(chart, nullptr);
+    QStringList said;
+    for (int i = 0; i < chart->childCount(); ++i) {
+        QAccessibleInterface* part = chart->child(i);
+        if (part->role() == QAccessible::Slider)
+            said << part->text(QAccessible::Name) + ": " + part->text(QAccessible::Value);
+    }
+    EXPECT_EQ(said, (QStringList{"coefficiente a: meno 1,5", "coefficiente b: 0,25", "coefficiente c: 3"}));
 }
 
 TEST_F(ExploreTest, KeyHPlaysTheParabolaOrSaysWhyNot)
