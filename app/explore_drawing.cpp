@@ -27,6 +27,8 @@ const CurveStyle directrix_style{"#a0a", 1, true};
 const CurveStyle vertex_style{"#c00", 2};
 const CurveStyle focus_style{"#070", 2};
 const CurveStyle trace_style{"#e67e00", 1.5};
+// A light colour rather than a faded one: the same look on the white area, without the cost of
+// blending every ghost into what lies under it at every move.
 const CurveStyle ghost_style{"#b3bfe6", 1};
 
 } // namespace
