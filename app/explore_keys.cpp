@@ -32,9 +32,15 @@ double to_hundredths(double value)
 
 } // namespace
 
-// Ctrl, Alt and Meta leave a key to the window and the desktop.
+// Ctrl, Alt and Meta leave a key to the window and the desktop. Tab keeps to the sliders; Ctrl+Tab
+// goes on to the fields and "OK", whose own Tab leads back to the figure.
 void ExploreWindow::on_key(const FigureEvent& event)
 {
+    if (event.key_code == Qt::Key_Tab && event.modifiers == Qt::ControlModifier) {
+        fields[0]->setFocus(Qt::TabFocusReason);
+        fields[0]->selectAll();
+        return;
+    }
     if (event.repeated || (event.modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
         return;
     if (event.key == "t") {

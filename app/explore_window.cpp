@@ -46,7 +46,7 @@ double in_range(double value)
 }
 
 const char* const keys_help = "[t] traccia del vertice   [g] copia della parabola   [c] cancella   "
-                              "[Spazio] anima   [h] suono   [Tab] cursore";
+                              "[Spazio] anima   [h] suono   [Tab] cursore   [Ctrl+Tab] campi";
 
 } // namespace
 
@@ -138,7 +138,10 @@ void ExploreWindow::build_fields()
     auto* column = static_cast<QVBoxLayout*>(root->layout());
     column->addLayout(row);
     help = make_label(root, keys_help, arial(9), "#006");
-    column->addWidget(help, 0, Qt::AlignHCenter);
+    // On two lines in a narrow window rather than widening it.
+    help->setWordWrap(true);
+    help->setAlignment(Qt::AlignHCenter);
+    column->addWidget(help);
 }
 
 void ExploreWindow::build_reading()
@@ -146,7 +149,7 @@ void ExploreWindow::build_reading()
     reading = new FigureReading(fig);
     reading->describe("Esplora la parabola",
                       "Tre cursori per i coefficienti a, b e c; Tab passa da un cursore all'altro, le frecce lo "
-                      "muovono di 0,1, Pagina su e Pagina gi\u00f9 di 0,5. " +
+                      "muovono di 0,1, Pagina su e Pagina gi\u00f9 di 0,5; Ctrl+Tab porta ai campi dei valori e a OK. " +
                           QString(keys_help));
     for (int i = 0; i < 3; ++i) {
         reading->add(sliders[i], QString("coefficiente ") + names[i]);

@@ -166,6 +166,23 @@ TEST_F(ExploreTest, AClickOnASliderSetsItsValue)
     EXPECT_EQ(number_of_text(w->field('c')->text().toStdString()), w->slider('c')->value());
 }
 
+// The keyboard reaches the fields and "OK" from the figure, and comes back.
+TEST_F(ExploreTest, CtrlTabLeadsFromTheSlidersToTheFieldsAndTabBackToTheFigure)
+{
+    ExploreWindow* w = open_at(1, 0, 0);
+    w->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    tab_to(w, 'b');
+    QTest::keyClick(w->figure(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->field('a'));
+    EXPECT_EQ(w->slider('b')->value(), 0);
+    const QWidget* chain[] = {w->field('b'), w->field('c'), w->ok_button(), w->figure()};
+    for (const QWidget* next : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
 struct TypedCase {
     const char* keys;
     double value;
