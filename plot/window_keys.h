@@ -19,6 +19,7 @@ inline constexpr WindowKey window_keys[] = {
     {"s", "saves the figure as a PNG image in Images, Orvik_graph"},
     {"h", "plays the curve as a sound: a tone sweeps from left to right, its pitch the height of the curve; h again stops it"},
     {"F1", "shows the worked solution"},
+    {"F3", "opens the window Orvik - esplora, with a, b and c of this parabola on three sliders"},
     {"Ctrl+S", "saves the figure as PNG, SVG or PDF, or the PDF page with the solution"},
     {"Ctrl+P", "prints the figure"},
     {"Tab, Shift+Tab", "go through the four sliders and the six colour groups"},
