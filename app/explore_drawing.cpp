@@ -40,7 +40,9 @@ void ExploreWindow::moved(char coefficient)
         extend_trace(coefficient, now);
     draw();
     show_in_field(coefficient);
-    reading->announce(QString::fromStdString(move_announcement(coefficient, now)));
+    // A sweep would flood a screen reader with sixty lines a second: it is told where the sweep stopped.
+    if (!animated)
+        reading->announce(QString::fromStdString(move_announcement(coefficient, now)));
 }
 
 void ExploreWindow::draw()

@@ -10,6 +10,7 @@
 #include "figure/control_ring.h"
 #include "figure/figure.h"
 #include "figure/figure_media.h"
+#include "figure/figure_reading.h"
 #include "figure/slider.h"
 
 #include <QApplication>
@@ -113,7 +114,9 @@ void ExploreWindow::toggle_animation()
 {
     if (animated) {
         animation_timer.stop();
+        const char coefficient = animated == sliders[0] ? 'a' : animated == sliders[1] ? 'b' : 'c';
         animated = nullptr;
+        reading->announce(QString::fromStdString(move_announcement(coefficient, values())));
         return;
     }
     animated = keyboard_slider();

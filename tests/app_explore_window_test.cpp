@@ -375,6 +375,20 @@ TEST_F(ExploreTest, SpaceSweepsTheKeyboardsSliderToAndFroAndStops)
     EXPECT_EQ(w->slider('c')->value(), 2);
 }
 
+TEST_F(ExploreTest, ASweepIsAnnouncedWhereItStops)
+{
+    ExploreWindow* w = open_at(1, 0, 0);
+    tab_to(w, 'c');
+    press(w, Qt::Key_Right);
+    EXPECT_EQ(w->figure_reading()->live_text(), "c 0,1: vertice 0; 0,1");
+    press(w, Qt::Key_Space);
+    w->advance_animation(400);   // c = 2.1: five units a second
+    w->advance_animation(400);   // c = 4.1
+    EXPECT_EQ(w->figure_reading()->live_text(), "c 0,1: vertice 0; 0,1");
+    press(w, Qt::Key_Space);
+    EXPECT_EQ(w->figure_reading()->live_text(), "c 4,1: vertice 0; 4,1");
+}
+
 TEST_F(ExploreTest, TheSweepOfAPassesOverZero)
 {
     ExploreWindow* w = open_at(-0.5, 0, 0);
