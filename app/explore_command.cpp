@@ -23,7 +23,6 @@ constexpr int write_failed = 1;
 constexpr int usage_error = 2;
 // The window the frames are drawn in: the figure takes it less the fields' row.
 const QSize export_window(600, 660);
-constexpr double sweep_ms = 4000;
 
 bool has_argument(int argc, char** argv, std::string_view wanted)
 {
@@ -134,7 +133,7 @@ int sweep_frames(double from, double to)
 int sweep_frame_delay_cs(int frames)
 {
     // Players show a delay below 2 hundredths as a slow 10.
-    return std::max(2, static_cast<int>(std::lround(sweep_ms / 10 / std::max(frames - 1, 1))));
+    return std::max(2, static_cast<int>(std::lround(ExploreWindow::sweep_ms / 10 / std::max(frames - 1, 1))));
 }
 
 bool open_explore_from_arguments()

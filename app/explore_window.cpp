@@ -195,7 +195,10 @@ QString ExploreWindow::title() const
 
 PlotWindow* ExploreWindow::open_plot()
 {
-    return PlotWindow::open(values());
+    PlotWindow* plot = PlotWindow::open(values());
+    if (!plot)
+        save_notice.say("a = 0: non \u00e8 una parabola");
+    return plot;
 }
 
 void answer_explore_requests()

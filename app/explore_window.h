@@ -62,7 +62,7 @@ public:
     const std::vector<std::vector<QPointF>>& trace() const { return trace_runs; }
     std::vector<Text*> labels() const { return marks; }
 
-    // "OK": a plot window for the current values (nullptr, and nothing opened, while a is 0).
+    // "OK": a plot window for the current values; while a is 0 none, and a notice over the window says why.
     PlotWindow* open_plot();
     // Space: the slider moved to and fro, or stopped.
     void toggle_animation();

@@ -250,9 +250,13 @@ TEST_F(ExploreTest, AtAZeroNoParabolaIsDrawnAndTheTitleSaysWhy)
     EXPECT_EQ(w->parabola(), nullptr);
     EXPECT_TRUE(w->plot_area()->curves().empty());
     EXPECT_TRUE(w->labels().empty());
-    EXPECT_EQ(w->ok_button()->isEnabled(), true);
     click(w->ok_button());
     EXPECT_TRUE(plot_windows().empty());
+    int notices = 0;
+    for (const QLabel* label : w->window()->findChildren<QLabel*>())
+        notices += label->isVisible() && label->text() == "a = 0: non \u00e8 una parabola";
+    EXPECT_EQ(notices, 1);
+    w->figure()->setFocus();
     press(w, Qt::Key_Left);
     EXPECT_NE(w->parabola(), nullptr);
     EXPECT_TRUE(w->title().startsWith(" $y=$-0.1"));
