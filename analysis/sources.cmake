@@ -18,5 +18,6 @@ set(orvik_analysis_sources
   derivative.cpp
   simplified_surd.cpp
   sampling.cpp
+  explore_texts.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
