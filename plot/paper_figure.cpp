@@ -10,6 +10,8 @@
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/sampling.h"
+#include "analysis/exact_number.h"
+#include "plot/problem_drawing.h"
 
 namespace orvik {
 
@@ -41,14 +43,16 @@ bool same_place(double u, double v)
     return std::abs(u - v) <= 1e-9 * std::max({1.0, std::abs(u), std::abs(v)});
 }
 
-// A point where another already stands is named with it: "B, T".
+// A point where another already stands is named with it: "B, T"; once, if that one has its name:
+// the vertex a problem was given is the vertex.
 void add_point(std::vector<NamedPoint>& points, const QString& name, double x, double y)
 {
     if (!finite(x, y))
         return;
     for (NamedPoint& point : points)
         if (same_place(point.x, x) && same_place(point.y, y)) {
-            point.name += ", " + name;
+            if (!point.name.split(QStringLiteral(", ")).contains(name))
+                point.name += ", " + name;
             return;
         }
     points.push_back({name, x, y});
@@ -216,9 +220,15 @@ double readable_step(double span)
     return 10 * power;
 }
 
-std::vector<NamedPoint> exercise_points(const ParabolaAnalysis& p)
+std::vector<NamedPoint> exercise_points(const ParabolaAnalysis& p, const ProblemGivens* givens)
 {
     std::vector<NamedPoint> points;
+    if (givens)
+        for (const char* name : given_point_names(givens->kind)) {
+            const std::string n(name);
+            add_point(points, QString::fromLatin1(name), nearest_double((*givens)[n + "x"]),
+                      nearest_double((*givens)[n + "y"]));
+        }
     add_point(points, "V", p.vx, p.vy);
     add_point(points, "F", p.vx, p.fy);
     if (p.coef.Xp1 && p.coef.Yp1)
@@ -254,10 +264,10 @@ std::vector<NamedPoint> exercise_points(const ParabolaAnalysis& p)
     return points;
 }
 
-PaperView paper_view(const ParabolaAnalysis& p)
+PaperView paper_view(const ParabolaAnalysis& p, const ProblemGivens* givens)
 {
     double xl = p.vx, xr = p.vx, yb = std::min(p.vy, p.yd), yt = std::max(p.vy, p.yd);
-    for (const NamedPoint& point : exercise_points(p)) {
+    for (const NamedPoint& point : exercise_points(p, givens)) {
         xl = std::min(xl, point.x);
         xr = std::max(xr, point.x);
         yb = std::min(yb, point.y);
@@ -280,12 +290,12 @@ PaperView paper_view(const ParabolaAnalysis& p)
     return PaperView{xl, xr, yb, yt, readable_step(std::max(xr - xl, yt - yb))};
 }
 
-std::unique_ptr<Figure> paper_figure(const ParabolaAnalysis& p)
+std::unique_ptr<Figure> paper_figure(const ParabolaAnalysis& p, const ProblemGivens* givens)
 {
     auto figure = std::make_unique<Figure>(nullptr);
     figure->setAttribute(Qt::WA_DontShowOnScreen);
     figure->resize(figure_width, figure_height);
-    const PaperView view = paper_view(p);
+    const PaperView view = paper_view(p, givens);
     Area* area = figure->add_area(Rect{0.06, 0.07, 0.9, 0.88});
     area->set_tick_step(view.step);
     area->set_view(view.xl, view.xr, view.yb, view.yt);
@@ -295,7 +305,7 @@ std::unique_ptr<Figure> paper_figure(const ParabolaAnalysis& p)
     draw_axis_and_directrix(*area, labels, p, view);
     const std::vector<double> xs = even_sampling(view.xl, view.xr, parabola_samples);
     area->plot(xs, values_at(xs, [&p](double x) { return p.parabola_at(x); }), CurveStyle{ink, 1.6});
-    for (const NamedPoint& point : exercise_points(p))
+    for (const NamedPoint& point : exercise_points(p, givens))
         mark(*area, labels, point);
     for (const Tangent& tangent : tangents(p)) {
         area->plot({view.xl, view.xr}, {tangent.line(view.xl), tangent.line(view.xr)},

@@ -19,9 +19,14 @@ std::vector<SolutionStep> plot_solution(const PlotWindow& plot)
     return steps;
 }
 
+std::unique_ptr<Figure> plot_paper_figure(const PlotWindow& plot)
+{
+    return paper_figure(plot.parabola(), plot.problem() ? &plot.problem()->givens : nullptr);
+}
+
 WriteOutcome write_plot_solution_pdf(const QString& path, const PlotWindow& plot)
 {
-    const std::unique_ptr<Figure> figure = paper_figure(plot.parabola());
+    const std::unique_ptr<Figure> figure = plot_paper_figure(plot);
     return write_solution_pdf(path, *figure, plot_solution(plot));
 }
 

@@ -10,6 +10,8 @@
 #include "figure/radio_group.h"
 #include "figure/slider.h"
 #include "plot/paper_figure.h"
+#include "plot/plot_solution.h"
+#include "plot/plot_window.h"
 #include "plot_window_probe.h"
 #include "solution_exercises.h"
 #include "temporary_home.h"
@@ -92,6 +94,66 @@ TEST(PaperFigure, IsThePlottingAreaAloneWithEveryPointAndLineNamed)
     }
     EXPECT_EQ(solid, 1);
     EXPECT_EQ(patterns.size(), 8u);   // six tangents, the axis and the directrix
+}
+
+// The points a problem was given, where the figure marks them: its name among the names of a mark.
+struct GivenPoint {
+    const char* name;
+    double x, y;
+};
+
+bool named_at(const std::vector<NamedPoint>& points, const GivenPoint& given)
+{
+    return std::any_of(points.begin(), points.end(), [&](const NamedPoint& point) {
+        return point.name.split(", ").contains(given.name) && std::abs(point.x - given.x) < 1e-9 &&
+               std::abs(point.y - given.y) < 1e-9;
+    });
+}
+
+TEST(PaperFigure, OfAFoundParabolaMarksAndNamesEveryPointTheProblemWasGiven)
+{
+    testing::TemporaryHome home;
+    const struct {
+        ProblemKind kind;
+        std::vector<std::string> texts;
+        std::vector<GivenPoint> given;
+    } cases[] = {
+        {ProblemKind::three_points, {"0", "1", "3", "2", "-3", "6"}, {{"A", 0, 1}, {"B", 3, 2}, {"C", -3, 6}}},
+        {ProblemKind::three_points, {"-1", "0", "5", "0", "2", "-9"}, {{"A", -1, 0}, {"B", 5, 0}, {"C", 2, -9}}},
+        {ProblemKind::vertex_point, {"1", "-4", "3", "0"}, {{"V", 1, -4}, {"P", 3, 0}}},
+        {ProblemKind::vertex_point, {"-20", "3", "30", "-12"}, {{"V", -20, 3}, {"P", 30, -12}}},
+        {ProblemKind::focus_directrix, {"2", "1", "-1"}, {{"F", 2, 1}}},
+        {ProblemKind::vertex_focus, {"1", "2", "1", "3"}, {{"V", 1, 2}, {"F", 1, 3}}},
+        {ProblemKind::vertex_directrix, {"0.5", "-2", "-2.5"}, {{"V", 0.5, -2}}},
+        {ProblemKind::axis_two_points, {"1", "0", "3", "4", "-5"}, {{"A", 0, 3}, {"B", 4, -5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts.front() + " " + c.texts.back());
+        OpenWindow plot{PlotWindow::open(solve_problem(givens_of_texts(c.kind, c.texts).value()))};
+        ASSERT_NE(plot.w, nullptr);
+        ASSERT_TRUE(plot.w->problem());
+        const ProblemGivens& givens = plot.w->problem()->givens;
+        const std::vector<NamedPoint> points = exercise_points(plot.w->parabola(), &givens);
+        const PaperView view = paper_view(plot.w->parabola(), &givens);
+        const double width = view.xr - view.xl, height = view.yt - view.yb;
+        for (const GivenPoint& given : c.given) {
+            EXPECT_TRUE(named_at(points, given)) << given.name;
+            EXPECT_GE(given.x, view.xl + 0.09 * width) << given.name;
+            EXPECT_LE(given.x, view.xr - 0.09 * width) << given.name;
+            EXPECT_GE(given.y, view.yb + 0.09 * height) << given.name;
+            EXPECT_LE(given.y, view.yt - 0.09 * height) << given.name;
+        }
+        // Each name once at a place: the vertex a problem was given is the parabola's vertex.
+        for (const NamedPoint& point : points) {
+            const QStringList names = point.name.split(", ");
+            EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << point.name.toStdString();
+        }
+        // The figure the solution page draws is this one.
+        const std::unique_ptr<Figure> figure = plot_paper_figure(*plot.w);
+        const QStringList texts = texts_of(*figure->areas().front());
+        for (const NamedPoint& point : points)
+            EXPECT_TRUE(texts.contains(point.name)) << point.name.toStdString();
+    }
 }
 
 } // namespace
