@@ -1,5 +1,7 @@
 // The figure on the solution page, made for paper: the plotting area alone, a view that holds every
 // point of the exercise, those points marked and named, and the tangents told apart in grey print.
+#include <QFontMetricsF>
+#include <QLineF>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <set>
@@ -94,6 +96,90 @@ TEST(PaperFigure, IsThePlottingAreaAloneWithEveryPointAndLineNamed)
     }
     EXPECT_EQ(solid, 1);
     EXPECT_EQ(patterns.size(), 8u);   // six tangents, the axis and the directrix
+}
+
+// A name's box in the figure's pixels, as its font sets it around the point it is centred on, a pixel
+// in from its ink's edge.
+QRectF name_box(const Area& area, const Text& text)
+{
+    const QPointF centre = area.pixel_at(text.position->coords().x(), text.position->coords().y());
+    const QRectF ink = QFontMetricsF(text.font()).tightBoundingRect(text.text());
+    return QRectF(centre.x() - ink.width() / 2 + 1, centre.y() - ink.height() / 2 + 1, ink.width() - 2,
+                  ink.height() - 2);
+}
+
+bool crosses(const QRectF& box, QPointF a, QPointF b)
+{
+    if (box.contains(a) || box.contains(b))
+        return true;
+    const QLineF segment(a, b);
+    const QLineF sides[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& side : sides)
+        if (segment.intersects(side, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// Whether some mark has four others within 12 pixels: a view so wide that the points of the
+// exercise crowd together, where every line passes near each of them.
+bool crowded(const Area& area)
+{
+    std::vector<QPointF> marks;
+    for (const Text* text : area.texts())
+        if (text->text() == QString::fromUtf8("●"))
+            marks.push_back(area.pixel_at(text->position->coords().x(), text->position->coords().y()));
+    return std::any_of(marks.begin(), marks.end(), [&](QPointF m) {
+        return std::count_if(marks.begin(), marks.end(), [&](QPointF o) { return QLineF(m, o).length() < 12; }) > 4;
+    });
+}
+
+// What a name covers on the figure: another name, or a line drawn (the parabola, a tangent, the axis
+// of symmetry, the directrix), unless the marks crowd together.
+QStringList piled_up(const Figure& figure)
+{
+    const Area& area = *figure.areas().front();
+    std::vector<const Text*> names;
+    for (const Text* text : area.texts())
+        if (text->text() != QString::fromUtf8("●"))
+            names.push_back(text);
+    QStringList found;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QRectF box = name_box(area, *names[i]);
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            if (box.intersects(name_box(area, *names[j])))
+                found << names[i]->text() + " on " + names[j]->text();
+        for (const Curve* curve : area.curves()) {
+            if (curve->mark() != Curve::Mark::none || crowded(area))
+                continue;
+            for (std::size_t k = 1; k < curve->xs().size(); ++k)
+                if (crosses(box, area.pixel_at(curve->xs()[k - 1], curve->ys()[k - 1]),
+                            area.pixel_at(curve->xs()[k], curve->ys()[k]))) {
+                    found << names[i]->text() + " on a line";
+                    break;
+                }
+        }
+    }
+    return found;
+}
+
+TEST(PaperFigure, NamesStandClearOfOneAnotherAndOfTheLines)
+{
+    testing::TemporaryHome home;
+    int names = 0, crowded_figures = 0;
+    for (const testing::Exercise& exercise : testing::solution_exercises()) {
+        SCOPED_TRACE(exercise.name);
+        OpenWindow plot{exercise.values};
+        ASSERT_NE(plot.w, nullptr);
+        const std::unique_ptr<Figure> figure = paper_figure(plot.w->parabola());
+        (void)figure->grab();   // lays the area out
+        names += static_cast<int>(figure->areas().front()->texts().size());
+        crowded_figures += crowded(*figure->areas().front());
+        const QStringList found = piled_up(*figure);
+        EXPECT_TRUE(found.isEmpty()) << found.join(" | ").toStdString();
+    }
+    EXPECT_GT(names, 400);
+    EXPECT_LE(crowded_figures, 3) << "the lines are checked in most figures";
 }
 
 // The points a problem was given, where the figure marks them: its name among the names of a mark.
