@@ -131,6 +131,12 @@ void Area::set_tick_step(double step)
     }
 }
 
+void Area::set_true_minus_ticks()
+{
+    tick_labels_->set_true_minus();
+    fig_->changed(this);
+}
+
 void Area::set_grid_dotted()
 {
     fig_->changed(this);

@@ -400,6 +400,7 @@ std::unique_ptr<Figure> paper_figure(const ParabolaAnalysis& p, const ProblemGiv
     area->set_tick_step(view.step);
     area->set_view(view.xl, view.xr, view.yb, view.yt);
     area->set_grid_dotted();
+    area->set_true_minus_ticks();
     Labels labels(*area, view);
     reserve_tick_labels(labels, view);
     draw_axis_and_directrix(*area, labels, p, view);

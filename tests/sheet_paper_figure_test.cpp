@@ -3,17 +3,21 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
 #include "figure/area.h"
 #include "figure/figure.h"
+#include "figure/figure_files.h"
+#include "figure/whole_file.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
 #include "plot/paper_figure.h"
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"
+#include "pdf_words.h"
 #include "plot_window_probe.h"
 #include "solution_exercises.h"
 #include "temporary_home.h"
@@ -239,6 +243,51 @@ TEST(PaperFigure, OfAFoundParabolaMarksAndNamesEveryPointTheProblemWasGiven)
         const QStringList texts = texts_of(*figure->areas().front());
         for (const NamedPoint& point : points)
             EXPECT_TRUE(texts.contains(point.name)) << point.name.toStdString();
+    }
+}
+
+// The words of the figure on a solution page: those above the sheet's title.
+std::vector<testing::PdfWord> figure_words(const std::vector<testing::PdfWord>& page)
+{
+    const auto title = std::find_if(page.begin(), page.end(), [](const auto& w) { return w.text == "soluzione"; });
+    std::vector<testing::PdfWord> words;
+    if (title != page.end())
+        std::copy_if(page.begin(), page.end(), std::back_inserter(words),
+                     [&](const auto& w) { return w.page == 1 && w.bottom < title->top; });
+    return words;
+}
+
+TEST(PaperFigure, NumbersItsTicksWithTheSheetsMinusSignAndThePlotWindowKeepsItsOwn)
+{
+    testing::TemporaryHome home;
+    QTemporaryDir out;
+    const struct {
+        const char* name;
+        testing_values::Values values;
+    } cases[] = {
+        {"worked example", testing_values::worked_example()},
+        {"negative everything", {.a = -5, .b = -8, .c = -2, .Xo1 = -3, .Xp1 = -1, .Yp1 = 4}},
+        {"tiny everything", {.a = 0.00002, .b = -0.00003, .c = 0.000001, .Xp1 = 0.001, .Yp1 = -0.002}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWindow plot{c.values};
+        ASSERT_NE(plot.w, nullptr);
+        const QString page = out.filePath("page.pdf");
+        ASSERT_TRUE(write_plot_solution_pdf(page, *plot.w).written);
+        int negative = 0;
+        for (const testing::PdfWord& word : figure_words(testing::pdf_words(page))) {
+            EXPECT_FALSE(word.text.contains('-')) << word.text.toStdString();
+            negative += word.text.startsWith(QChar(0x2212));
+        }
+        EXPECT_GT(negative, 0) << "the view holds negative ticks";
+        // The window's own figure, as its plain PDF shows it, is left as it was.
+        const QString plain = out.filePath("plain.pdf");
+        ASSERT_TRUE(write_whole_file(plain, figure_file(*plot.w->figure(), FigureFormat::pdf)).written);
+        bool hyphen = false;
+        for (const testing::PdfWord& word : testing::pdf_words(plain))
+            hyphen = hyphen || (word.text.startsWith('-') && word.text.size() > 1 && word.text[1].isDigit());
+        EXPECT_TRUE(hyphen);
     }
 }
 
