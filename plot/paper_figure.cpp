@@ -269,9 +269,9 @@ void reserve_tick_labels(Labels& labels, const PaperView& view)
     const auto reserve_at = [&](QPointF centre) {
         labels.reserve(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()));
     };
-    for (double x = std::ceil(view.xl / view.step) * view.step; x <= view.xr; x += view.step)
+    for (double x = std::ceil(view.xl / view.x_step) * view.x_step; x <= view.xr; x += view.x_step)
         reserve_at(QPointF(labels.share_of(x, 0).x(), axis_y - 0.05));
-    for (double y = std::ceil(view.yb / view.step) * view.step; y <= view.yt; y += view.step)
+    for (double y = std::ceil(view.yb / view.y_step) * view.y_step; y <= view.yt; y += view.y_step)
         reserve_at(QPointF(axis_x - 0.04, labels.share_of(0, y).y()));
 }
 
@@ -387,7 +387,7 @@ PaperView paper_view(const ParabolaAnalysis& p, const ProblemGivens* givens)
     };
     widen(xl, xr);
     widen(yb, yt);
-    return PaperView{xl, xr, yb, yt, readable_step(std::max(xr - xl, yt - yb))};
+    return PaperView{xl, xr, yb, yt, readable_step(xr - xl), readable_step(yt - yb)};
 }
 
 std::unique_ptr<Figure> paper_figure(const ParabolaAnalysis& p, const ProblemGivens* givens)
@@ -397,7 +397,7 @@ std::unique_ptr<Figure> paper_figure(const ParabolaAnalysis& p, const ProblemGiv
     figure->resize(figure_width, figure_height);
     const PaperView view = paper_view(p, givens);
     Area* area = figure->add_area(Rect{0.06, 0.07, 0.9, 0.88});
-    area->set_tick_step(view.step);
+    area->set_tick_steps(view.x_step, view.y_step);
     area->set_view(view.xl, view.xr, view.yb, view.yt);
     area->set_grid_dotted();
     area->set_true_minus_ticks();

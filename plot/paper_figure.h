@@ -24,11 +24,11 @@ struct NamedPoint {
 std::vector<NamedPoint> exercise_points(const ParabolaAnalysis& p, const ProblemGivens* givens = nullptr);
 
 // What the figure on paper shows: the view holding every point (and the directrix) with a margin
-// of an eighth of its size on each side, and a grid step of 1, 2 or 5 times a power of ten that
-// divides its wider side into 4 to 10 steps.
+// of an eighth of its size on each side, and on each axis a grid step of 1, 2 or 5 times a power of
+// ten that divides the view's side along it into 3 to 8 steps.
 struct PaperView {
     double xl, xr, yb, yt;
-    double step;
+    double x_step, y_step;
 };
 PaperView paper_view(const ParabolaAnalysis& p, const ProblemGivens* givens = nullptr);
 

@@ -53,9 +53,11 @@ TEST(PaperView, HoldsEveryPointOfTheExerciseWithAMarginOnAReadableGrid)
             EXPECT_GE(point.y, view.yb + 0.09 * height) << point.name.toStdString();
             EXPECT_LE(point.y, view.yt - 0.09 * height) << point.name.toStdString();
         }
-        const double steps = std::max(width, height) / view.step;
-        EXPECT_GE(steps, 3);
-        EXPECT_LE(steps, 10);
+        // Each axis in steps of its own: a view far taller than wide still has a grid across.
+        for (const double steps : {width / view.x_step, height / view.y_step}) {
+            EXPECT_GE(steps, 3);
+            EXPECT_LE(steps, 10);
+        }
     }
 }
 
