@@ -3,7 +3,6 @@
 #include "figure/figure.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
-#include "plot/paper_figure.h"
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"
 #include "plot/save_dialog.h"
