@@ -43,7 +43,7 @@ void BM_PaperFigurePdf(benchmark::State& state)
     PlotWindow* plot = PlotWindow::open(values_of(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         const std::unique_ptr<Figure> figure = paper_figure(plot->parabola());
-        benchmark::DoNotOptimize(figure_file(*figure, FigureFormat::pdf).data());
+        benchmark::DoNotOptimize(figure_file(*figure, FigureFormat::pdf).bytes.data());
     }
     delete plot->window();
 }
