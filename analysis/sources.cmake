@@ -19,5 +19,6 @@ set(orvik_analysis_sources
   simplified_surd.cpp
   sampling.cpp
   line_problems.cpp
+  explore_texts.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -18,28 +18,6 @@ constexpr int ring_samples = 25;
 // A line's label stands this share of the view in from the view's edge.
 constexpr double label_inset = 0.03;
 
-std::vector<const char*> point_names(ProblemKind kind)
-{
-    switch (kind) {
-    case ProblemKind::three_points:
-        return {"A", "B", "C"};
-    case ProblemKind::vertex_point:
-        return {"V", "P"};
-    case ProblemKind::focus_directrix:
-        return {"F"};
-    case ProblemKind::vertex_focus:
-        return {"V", "F"};
-    case ProblemKind::vertex_directrix:
-        return {"V"};
-    case ProblemKind::axis_two_points:
-        return {"A", "B"};
-    case ProblemKind::line_parabola:
-    case ProblemKind::slope_tangent:
-        return {};   // the parabola is given; the line draws its own points
-    }
-    return {};
-}
-
 Text* label_at(Area* area, double x, double y, const char* text, Qt::Alignment alignment)
 {
     Text* label = area->add_text(x, y, text, TextStyle{ProblemDrawing::colour, 10, false});
@@ -78,6 +56,28 @@ QString reading_of(const ProblemGivens& givens, const std::vector<const char*>& 
 
 } // namespace
 
+std::vector<const char*> given_point_names(ProblemKind kind)
+{
+    switch (kind) {
+    case ProblemKind::three_points:
+        return {"A", "B", "C"};
+    case ProblemKind::vertex_point:
+        return {"V", "P"};
+    case ProblemKind::focus_directrix:
+        return {"F"};
+    case ProblemKind::vertex_focus:
+        return {"V", "F"};
+    case ProblemKind::vertex_directrix:
+        return {"V"};
+    case ProblemKind::axis_two_points:
+        return {"A", "B"};
+    case ProblemKind::line_parabola:
+    case ProblemKind::slope_tangent:
+        return {};   // the parabola is given; the line draws its own points
+    }
+    return {};
+}
+
 void draw_ring(Area* area, double x, double y, const QString& colour, double width_pt)
 {
     const double rx = ring_share * (area->view_right() - area->view_left());
@@ -102,8 +102,8 @@ ProblemDrawing::ProblemDrawing(Area* area_, const ProblemGivens& givens)
         said = line->reading();
         return;
     }
-    said = reading_of(givens, point_names(givens.kind));
-    for (const char* name : point_names(givens.kind)) {
+    said = reading_of(givens, given_point_names(givens.kind));
+    for (const char* name : given_point_names(givens.kind)) {
         const std::string n(name);
         const double x = nearest(givens, n + "x"), y = nearest(givens, n + "y");
         points.push_back({x, y, label_at(area, x, y, name, Qt::AlignLeft | Qt::AlignBottom)});

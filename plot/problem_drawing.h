@@ -15,6 +15,9 @@ class Text;
 // gives unless another is named.
 void draw_ring(Area* area, double x, double y, const QString& colour = "#b35900", double width_pt = 2);
 
+// The names of the points a problem is given, in the order of its fields: "A", "B", "C"; "V", "P" …
+std::vector<const char*> given_point_names(ProblemKind kind);
+
 // What a problem was given, drawn on the plot window of the parabola it found: its points as small
 // rings, its directrix and axis as dashed lines, each labelled (A, B, C, V, P, F, "direttrice",
 // "asse"). One colour, thinner dashes than the derivative's, unlike every tangent.

@@ -80,3 +80,12 @@ set_tests_properties(app_screen_reader_test PROPERTIES TIMEOUT 120)
 # The same program heard through Orca itself, speaking into a file through speech-dispatcher.
 add_test(NAME app_orca_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/orca_test.sh $<TARGET_FILE:orvik>)
 set_tests_properties(app_orca_test PROPERTIES TIMEOUT 90)
+
+# The window "Orvik - esplora" and its sweep written as an animated GIF.
+find_package(GIF REQUIRED)
+orvik_add_test(app_explore_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_explore_window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_explore_export_test.cpp
+  LIBS orvik_app orvik_test_support GIF::GIF)
+add_dependencies(app_explore_test orvik)

@@ -85,7 +85,8 @@ TEST_F(EntryWindowTest, F2OpensTheProblemsWindowWithTheSixProblems)
     EXPECT_EQ(names, (QStringList{"Passante per tre punti A, B, C", "Di vertice V e passante per P",
                                   "Di fuoco F e direttrice y = k", "Di vertice V e fuoco F",
                                   "Di vertice V e direttrice y = k", "Di asse x = h e passante per A e B",
-                                  "Retta e parabola", "Tangenti di coefficiente angolare dato"}));
+                                  "Retta e parabola", "Tangenti di coefficiente angolare dato",
+                                  "Esplora a, b, c"}));
     EXPECT_EQ(w->list->accessibleName(), "Problemi");
 }
 
