@@ -10,6 +10,7 @@
 #include "media/whole_file.h"
 #include "plot/line_drawing.h"
 #include "plot/notable_points.h"
+#include "plot/paper_figure.h"
 #include "plot/problem_drawing.h"
 #include "plot_window_probe.h"
 #include "redraw_session.h"
@@ -196,6 +197,40 @@ TEST(LineDrawing, TheSegmentLiesBetweenTheLineAndTheParabola)
     EXPECT_TRUE(description.startsWith(said("Retta r: y = x + 1, secante: incontra la parabola in P(-1; 0) e Q(4; 5); il "
                                        "segmento parabolico fra i due è ombreggiato, area 125/6.")))
         << description.toStdString();
+}
+
+// On paper too: the points held in the view and named, the segment shaded under the line.
+TEST(LineDrawing, TheFigureOnPaperHasTheLineItsPointsAndTheSegment)
+{
+    const struct {
+        std::vector<std::string> texts;
+        std::vector<QString> names;
+        bool shaded;
+    } cases[] = {{{"1", "-2", "-3", "1", "1"}, {"P, A", "Q"}, true},
+                 {{"1", "0", "0", "2", "-1"}, {"T"}, false},
+                 {{"1", "0", "1", "0", "0"}, {}, false}};
+    for (const auto& c : cases) {
+        OpenWindow win(PlotWindow::open(solved(ProblemKind::line_parabola, c.texts)));
+        const ProblemGivens& givens = win.w->problem()->givens;
+        std::vector<QString> named;
+        for (const NamedPoint& point : exercise_points(win.w->parabola(), &givens))
+            if (point.name.startsWith("P") || point.name.startsWith("Q") || point.name.startsWith("T"))
+                named.push_back(point.name);
+        EXPECT_EQ(named, c.names) << c.texts[3];
+        const std::unique_ptr<Figure> paper = paper_figure(win.w->parabola(), &givens);
+        Area* area = paper->areas().front();
+        std::size_t fills = 0;
+        for (const Curve* curve : area->curves())
+            fills += !curve->style().fill.isEmpty();
+        EXPECT_EQ(fills, c.shaded ? 1u : 0u) << c.texts[3];
+        const PaperView view = paper_view(win.w->parabola(), &givens);
+        for (const NamedPoint& point : exercise_points(win.w->parabola(), &givens)) {
+            EXPECT_GE(point.x, view.xl);
+            EXPECT_LE(point.x, view.xr);
+            EXPECT_GE(point.y, view.yb);
+            EXPECT_LE(point.y, view.yt);
+        }
+    }
 }
 
 QString reference_path(const QString& name)
