@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Orvik beside the programs a teacher would otherwise use, on one machine in one run:
 #   PNG    one 700 × 700 PNG of the parabola y = x² - 2x - 3 from the command line: `orvik --export`
-#          against gnuplot's pngcairo terminal (gnuplot-nox), the two started in turns;
+#          against gnuplot's pngcairo terminal (gnuplot-nox), the two started in turns; then matplotlib's;
 #   start  process start to its first window mapped on a virtual X display: orvik's entry window
 #          against KmPlot's main window (KmPlot with a D-Bus session of its own, as on a desktop);
 #   memory each plot window beyond the first (bench/memory.sh), and the resident memory of KmPlot
@@ -58,6 +58,23 @@ if command -v gnuplot >/dev/null; then
   echo "PNG, median of $runs: orvik $(ms "$o") ($(stat -c %s "$work/orvik.png") bytes), gnuplot pngcairo $(ms "$t") ($(stat -c %s "$work/gnuplot.png") bytes): ${ratio}x   budget >= 1.3x: $(verdict "$ratio" 1.3)"
 else
   echo "PNG: gnuplot missing (scripts/install-deps installs gnuplot-nox)"
+fi
+# The same PNG from matplotlib (7 × 7 inches at 100 dots per inch), for the table.
+cat >"$work/parabola.py" <<EOF
+import matplotlib
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt
+import numpy as np
+x = np.linspace(-10, 10, 500)
+fig = plt.figure(figsize=(7, 7), dpi=100)
+plt.plot(x, x**2 - 2*x - 3)
+fig.savefig("$work/matplotlib.png")
+EOF
+if /usr/bin/python3 -c 'import matplotlib' 2>/dev/null; then
+  timed /usr/bin/python3 "$work/parabola.py" >/dev/null
+  theirs=()
+  for ((i = 0; i < (runs < 11 ? runs : 11); i++)); do theirs+=("$(timed /usr/bin/python3 "$work/parabola.py")"); done
+  echo "PNG from matplotlib (python3, Agg), median of ${#theirs[@]}: $(ms "$(printf '%s\n' "${theirs[@]}" | median)")"
 fi
 
 # --- start --------------------------------------------------------------------------------------
