@@ -85,10 +85,14 @@ std::string said_power(const std::string& exponent)
     return " alla " + exponent + " ";
 }
 
+// "x₀" is x zero, "m₂" m due, "x_P" x di P.
 std::string said_subscript(const std::string& lowered)
 {
-    const bool digits = lowered.find_first_not_of("0123456789") == std::string::npos;
-    return (digits ? " " : " di ") + lowered + " ";
+    static const char* const digits[] = {"zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"};
+    if (lowered.size() == 1 && lowered[0] >= '0' && lowered[0] <= '9')
+        return std::string(" ") + digits[lowered[0] - '0'] + " ";
+    const bool number = lowered.find_first_not_of("0123456789") == std::string::npos;
+    return (number ? " " : " di ") + lowered + " ";
 }
 
 std::string said_rows(const std::vector<Formula>& rows)

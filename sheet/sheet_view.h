@@ -19,6 +19,7 @@ public:
     SheetView(const std::vector<SolutionStep>& steps, QWidget* parent);
 
     const QString& reading() const { return plain_reading; }
+    const std::vector<SolutionStep>& solution() const { return steps; }
 
     // The rows as set at the view's present width, with the top of each in points.
     const std::vector<SheetRow>& rows() const { return set_rows; }

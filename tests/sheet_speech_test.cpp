@@ -32,7 +32,7 @@ TEST(SheetSpeech, SaysFractionsRootsAndPowersInWords)
         {"a product of letters after a number", math("Δ = b^2 − 4ac"), "delta uguale b al quadrato meno 4 a c"},
         {"a root of a sum", math("√{1 + 4m} = 3"), "radice di 1 più 4 m, uguale 3"},
         {"a root of a number", math("√{16}"), "radice di 16"},
-        {"subscripts", math("y − y_P = m_2(x − x_0)"), "y meno y di P uguale m 2 (x meno x 0)"},
+        {"subscripts", math("y − y_P = m_2(x − x_0)"), "y meno y di P uguale m due (x meno x zero)"},
         {"decimals with a comma", math("{0.25|12} ≈ 0.02"), "0,25 fratto 12 circa 0,02"},
         {"inside parentheses no pause before the close", math("V({−b|2a}; {−Δ|4a})"),
          "V(meno b, fratto 2 a; meno delta, fratto 4 a)"},
