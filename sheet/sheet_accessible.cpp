@@ -106,7 +106,8 @@ public:
     {
         if (!view)
             return {};
-        if (kind == QAccessible::Name)
+        // A heading is named by its text; a paragraph is read by its text alone, not said twice.
+        if (kind == QAccessible::Name && level() > 0)
             return whole();
         if (kind == QAccessible::Description && level() > 0)
             return QStringLiteral("livello %1").arg(level());
@@ -116,15 +117,14 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.readOnly = true;
         if (!view)
             return state;
         const QRect shown = QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
         state.invisible = !view->isVisible();
         state.offscreen = !shown.intersects(rect());
-        state.focusable = level() > 0;
+        state.focusable = true;
         SheetCaret* caret = SheetCaret::of(view);
-        state.focused = caret->on_heading() && caret->row() == row && view->hasFocus();
+        state.focused = caret->on_row() && caret->row() == row && view->hasFocus();
         return state;
     }
 
@@ -161,7 +161,8 @@ private:
 };
 
 // The sheet as a read-only document: its text is the rows said, one line a row, with a caret that the
-// keys move (SheetCaret); its children are the rows, the title and the steps' headings as headings.
+// keys move (SheetCaret); its children are the rows, the title and the steps' headings as headings,
+// the row of the caret focused once the keys have moved it.
 class SheetAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit SheetAccessible(SheetView* view)
@@ -225,7 +226,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        return caret->on_heading() && view()->hasFocus() ? child(caret->row()) : nullptr;
+        return caret->on_row() && view()->hasFocus() ? child(caret->row()) : nullptr;
     }
 
     using ReadOnlyText::text;

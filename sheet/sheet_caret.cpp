@@ -126,7 +126,11 @@ int SheetCaret::target_of(int key, Qt::KeyboardModifiers modifiers) const
 
 bool SheetCaret::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != view || event->type() != QEvent::KeyPress || !QAccessible::isActive())
+    if (watched != view)
+        return false;
+    if (event->type() == QEvent::FocusOut)
+        leave_rows();
+    if (event->type() != QEvent::KeyPress || !QAccessible::isActive())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
@@ -139,24 +143,32 @@ bool SheetCaret::eventFilter(QObject* watched, QEvent* event)
     if (target == no_move)
         return key->key() == Qt::Key_Down || key->key() == Qt::Key_Up || by_heading;
     move_to(target);
-    if (by_heading) {
-        heading_focused = true;
-        if (QAccessibleInterface* document = QAccessible::queryAccessibleInterface(view))
-            if (QAccessibleInterface* heading = document->child(row())) {
-                QAccessibleEvent focus(heading, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            }
-    }
     return true;
 }
 
 void SheetCaret::move_to(int offset)
 {
+    const int before = row();
     at = std::clamp(offset, 0, static_cast<int>(spoken.size()));
-    heading_focused = false;
     show_row(row());
-    QAccessibleTextCursorEvent moved(view, at);
-    QAccessible::updateAccessibility(&moved);
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* line = document ? document->child(row()) : nullptr;
+    if (!line)
+        return;
+    // A new row takes the focus, so it is said as a whole with its role; within a row the caret moves.
+    if (!row_focused || row() != before) {
+        row_focused = true;
+        QAccessibleEvent focus(line, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    } else {
+        QAccessibleTextCursorEvent moved(line, at - row_start(row()));
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+void SheetCaret::leave_rows()
+{
+    row_focused = false;
 }
 
 // Scrolls the least that shows the whole row, or its top where it is taller than the window.

@@ -14,7 +14,7 @@ class SheetView;
 // read-only document: Down and Up by row, Ctrl+Home and Ctrl+End to either end, Page Down and Page
 // Up by a window's height, Home and End within the row, Left and Right by character, Ctrl+Left and
 // Ctrl+Right by word, H and Shift+H to the next and previous heading. Each move scrolls the row into
-// view and is told to assistive technology; a move to a heading gives it the focus, so it is said.
+// view; the row the caret is on has the focus, as an item of a list has, so a screen reader says it.
 class SheetCaret : public QObject {
     Q_OBJECT
 
@@ -29,9 +29,11 @@ public:
     int row_at(int offset) const;             // the row an offset of the text falls in
     int offset() const { return at; }
     int row() const { return row_at(at); }
-    bool on_heading() const { return heading_focused; }   // the focus went to the row, a heading
+    // Whether the focus is on the caret's row, where the keys moved it, rather than on the sheet.
+    bool on_row() const { return row_focused; }
 
-    // Moves the caret (clamped to the text), shows its row and tells assistive technology.
+    // Moves the caret (clamped to the text), shows its row and tells assistive technology: a move to
+    // another row gives that row the focus, a move within it moves the row's caret.
     void move_to(int offset);
 
 protected:
@@ -43,13 +45,14 @@ private:
     int heading_after(int row, int step) const;
     int page_from(int row, int step) const;
     void show_row(int row);
+    void leave_rows();
 
     SheetView* const view;
     const std::vector<SpokenRow> spoken_rows_;
     QString spoken;
     std::vector<int> starts;
     int at = 0;
-    bool heading_focused = false;
+    bool row_focused = false;
 };
 
 } // namespace orvik
