@@ -130,18 +130,24 @@ bool SheetCaret::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::FocusOut)
         leave_rows();
+    // Without a screen reader the caret would move unseen: the keys scroll the view, as any view's.
     if (event->type() != QEvent::KeyPress || !QAccessible::isActive())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return press(key->key(), key->modifiers());
+}
+
+bool SheetCaret::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    modifiers &= ~Qt::KeypadModifier;
     if (modifiers & ~(Qt::ControlModifier | Qt::ShiftModifier))
         return false;
-    const bool by_heading = key->key() == Qt::Key_H;
+    const bool by_heading = key == Qt::Key_H;
     if ((modifiers & Qt::ShiftModifier) && !by_heading)
         return false;   // no selection in a sheet
-    const int target = target_of(key->key(), modifiers);
+    const int target = target_of(key, modifiers);
     if (target == no_move)
-        return key->key() == Qt::Key_Down || key->key() == Qt::Key_Up || by_heading;
+        return key == Qt::Key_Down || key == Qt::Key_Up || by_heading;
     move_to(target);
     return true;
 }

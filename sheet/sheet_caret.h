@@ -35,6 +35,8 @@ public:
     // Moves the caret (clamped to the text), shows its row and tells assistive technology: a move to
     // another row gives that row the focus, a move within it moves the row's caret.
     void move_to(int offset);
+    // What a key does to the caret; false for a key it leaves to the view.
+    bool press(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
