@@ -24,7 +24,8 @@ QRect row_rect(const SheetView* view, int row)
     const SheetRow& set = rows[static_cast<std::size_t>(row)];
     const double scale = view->points_to_pixels();
     const double left = view->margin() - view->horizontalScrollBar()->value() + set.indent * scale;
-    const double top = view->margin() - view->verticalScrollBar()->value() + tops[static_cast<std::size_t>(row)] * scale;
+    const double top =
+        view->margin() - view->verticalScrollBar()->value() + tops[static_cast<std::size_t>(row)] * scale;
     const QRect local(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
                       static_cast<int>(std::ceil((set.width() - set.indent) * scale)),
                       static_cast<int>(std::ceil(set.height() * scale)));
@@ -54,10 +55,10 @@ class ReadOnlyText : public QAccessibleTextInterface {
 public:
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    void scrollToSubstring(int, int) override {}
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    void scrollToSubstring(int, int) override { }
 
     QString text(int start, int end) const override
     {
@@ -84,7 +85,7 @@ protected:
 // One row of the sheet: a heading (the title, a step's) or a paragraph, whose text is the row said.
 class RowAccessible : public QAccessibleInterface, public ReadOnlyText {
 public:
-    RowAccessible(SheetView* view, int row) : view(view), row(row) {}
+    RowAccessible(SheetView* view, int row) : view(view), row(row) { }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -99,7 +100,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
+    void setText(QAccessible::Text, const QString&) override { }
 
     QAccessible::Role role() const override { return level() > 0 ? QAccessible::Heading : QAccessible::Paragraph; }
     QString text(QAccessible::Text kind) const override
@@ -143,10 +144,7 @@ public:
     int offsetAtPoint(const QPoint& point) const override { return offset_in(rect(), point, characterCount()); }
 
     int index() const { return row; }
-    int level() const
-    {
-        return view ? SheetCaret::of(view)->rows()[static_cast<std::size_t>(row)].heading_level : 0;
-    }
+    int level() const { return view ? SheetCaret::of(view)->rows()[static_cast<std::size_t>(row)].heading_level : 0; }
 
 protected:
     QString whole() const override
@@ -243,7 +241,8 @@ public:
         for (int row = 0; row < childCount(); ++row)
             if (const QRect shown = row_rect(view(), row); shown.contains(point)) {
                 const int start = caret->row_start(row);
-                return start + std::min(offset_in(shown, point, caret->row_end(row) - start + 1), caret->row_end(row) - start);
+                return start +
+                       std::min(offset_in(shown, point, caret->row_end(row) - start + 1), caret->row_end(row) - start);
             }
         return -1;
     }

@@ -28,10 +28,7 @@ SheetCaret* SheetCaret::of(SheetView* view)
     return new SheetCaret(view);
 }
 
-SheetCaret::SheetCaret(SheetView* view_)
-    : QObject(view_)
-    , view(view_)
-    , spoken_rows_(spoken_rows(view_->solution()))
+SheetCaret::SheetCaret(SheetView* view_) : QObject(view_), view(view_), spoken_rows_(spoken_rows(view_->solution()))
 {
     for (const SpokenRow& row : spoken_rows_) {
         if (!starts.empty())
@@ -83,44 +80,37 @@ int SheetCaret::target_of(int key, Qt::KeyboardModifiers modifiers) const
     const int last = static_cast<int>(spoken_rows_.size()) - 1;
     const int here = row();
     switch (key) {
-    case Qt::Key_Down:
-        return here < last ? row_start(here + 1) : no_move;
-    case Qt::Key_Up:
-        return here > 0 ? row_start(here - 1) : no_move;
-    case Qt::Key_Home:
-        return control ? 0 : row_start(here);
-    case Qt::Key_End:
-        return control ? row_start(last) : row_end(here);
-    case Qt::Key_PageDown:
-        return row_start(page_from(here, 1));
-    case Qt::Key_PageUp:
-        return row_start(page_from(here, -1));
-    case Qt::Key_Right: {
-        if (!control)
-            return std::min(at + 1, static_cast<int>(spoken.size()));
-        int to = at;
-        while (to < spoken.size() && !is_space(spoken[to]))
-            ++to;
-        while (to < spoken.size() && is_space(spoken[to]))
-            ++to;
-        return to;
-    }
-    case Qt::Key_Left: {
-        if (!control)
-            return std::max(at - 1, 0);
-        int to = at;
-        while (to > 0 && is_space(spoken[to - 1]))
-            --to;
-        while (to > 0 && !is_space(spoken[to - 1]))
-            --to;
-        return to;
-    }
-    case Qt::Key_H: {
-        const int heading = heading_after(here, modifiers & Qt::ShiftModifier ? -1 : 1);
-        return heading == no_move ? no_move : row_start(heading);
-    }
-    default:
-        return no_move;
+        case Qt::Key_Down: return here < last ? row_start(here + 1) : no_move;
+        case Qt::Key_Up: return here > 0 ? row_start(here - 1) : no_move;
+        case Qt::Key_Home: return control ? 0 : row_start(here);
+        case Qt::Key_End: return control ? row_start(last) : row_end(here);
+        case Qt::Key_PageDown: return row_start(page_from(here, 1));
+        case Qt::Key_PageUp: return row_start(page_from(here, -1));
+        case Qt::Key_Right: {
+            if (!control)
+                return std::min(at + 1, static_cast<int>(spoken.size()));
+            int to = at;
+            while (to < spoken.size() && !is_space(spoken[to]))
+                ++to;
+            while (to < spoken.size() && is_space(spoken[to]))
+                ++to;
+            return to;
+        }
+        case Qt::Key_Left: {
+            if (!control)
+                return std::max(at - 1, 0);
+            int to = at;
+            while (to > 0 && is_space(spoken[to - 1]))
+                --to;
+            while (to > 0 && !is_space(spoken[to - 1]))
+                --to;
+            return to;
+        }
+        case Qt::Key_H: {
+            const int heading = heading_after(here, modifiers & Qt::ShiftModifier ? -1 : 1);
+            return heading == no_move ? no_move : row_start(heading);
+        }
+        default: return no_move;
     }
 }
 
@@ -144,7 +134,7 @@ bool SheetCaret::press(int key, Qt::KeyboardModifiers modifiers)
         return false;
     const bool by_heading = key == Qt::Key_H;
     if ((modifiers & Qt::ShiftModifier) && !by_heading)
-        return false;   // no selection in a sheet
+        return false; // no selection in a sheet
     const int target = target_of(key, modifiers);
     if (target == no_move)
         return key == Qt::Key_Down || key == Qt::Key_Up || by_heading;
@@ -185,7 +175,8 @@ void SheetCaret::show_row(int row)
         return;
     const double scale = view->points_to_pixels();
     const int top = static_cast<int>(tops[static_cast<std::size_t>(row)] * scale);
-    const int bottom = static_cast<int>(std::ceil(tops[static_cast<std::size_t>(row) + 1] * scale + 2 * view->margin()));
+    const int bottom =
+        static_cast<int>(std::ceil(tops[static_cast<std::size_t>(row) + 1] * scale + 2 * view->margin()));
     QScrollBar* bar = view->verticalScrollBar();
     const int height = view->viewport()->height();
     if (bottom > bar->value() + height)

@@ -25,8 +25,8 @@ public:
     const QString& text() const { return spoken; }
     const std::vector<SpokenRow>& rows() const { return spoken_rows_; }
     int row_start(int row) const { return starts[static_cast<std::size_t>(row)]; }
-    int row_end(int row) const;               // before its line's end
-    int row_at(int offset) const;             // the row an offset of the text falls in
+    int row_end(int row) const;   // before its line's end
+    int row_at(int offset) const; // the row an offset of the text falls in
     int offset() const { return at; }
     int row() const { return row_at(at); }
     // Whether the focus is on the caret's row, where the keys moved it, rather than on the sheet.

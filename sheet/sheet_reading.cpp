@@ -88,7 +88,8 @@ std::string said_power(const std::string& exponent)
 // "x₀" is x zero, "m₂" m due, "x_P" x di P.
 std::string said_subscript(const std::string& lowered)
 {
-    static const char* const digits[] = {"zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"};
+    static const char* const digits[] = {"zero",   "uno", "due",   "tre",  "quattro",
+                                         "cinque", "sei", "sette", "otto", "nove"};
     if (lowered.size() == 1 && lowered[0] >= '0' && lowered[0] <= '9')
         return std::string(" ") + digits[lowered[0] - '0'] + " ";
     const bool number = lowered.find_first_not_of("0123456789") == std::string::npos;
@@ -108,27 +109,15 @@ std::string said(const Formula& formula)
     std::string text;
     for (const MathPiece& piece : formula) {
         switch (piece.kind) {
-        case MathPiece::Kind::text:
-            text += piece.text;
-            break;
-        case MathPiece::Kind::variable:
-            text += said_letters(piece.text);
-            break;
-        case MathPiece::Kind::power:
-            text += said_power(piece.text);
-            break;
-        case MathPiece::Kind::fraction:
-            text += " " + said_part(piece.over) + " fratto " + said_part(piece.under) + " ";
-            break;
-        case MathPiece::Kind::subscript:
-            text += said_subscript(piece.text);
-            break;
-        case MathPiece::Kind::root:
-            text += " radice di " + said_part(piece.over) + " ";
-            break;
-        case MathPiece::Kind::system:
-            text += said_rows(piece.rows);
-            break;
+            case MathPiece::Kind::text: text += piece.text; break;
+            case MathPiece::Kind::variable: text += said_letters(piece.text); break;
+            case MathPiece::Kind::power: text += said_power(piece.text); break;
+            case MathPiece::Kind::fraction:
+                text += " " + said_part(piece.over) + " fratto " + said_part(piece.under) + " ";
+                break;
+            case MathPiece::Kind::subscript: text += said_subscript(piece.text); break;
+            case MathPiece::Kind::root: text += " radice di " + said_part(piece.over) + " "; break;
+            case MathPiece::Kind::system: text += said_rows(piece.rows); break;
         }
     }
     return text;

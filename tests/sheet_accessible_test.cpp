@@ -128,13 +128,13 @@ TEST_F(SheetDocumentTest, RowsShowWhereTheSheetDrawsThem)
 TEST_F(SheetDocumentTest, KeysMoveTheCaretRowByRowAndHeadingByHeading)
 {
     read();
-    EXPECT_EQ(focused_row(), nullptr);   // the document itself has the focus
+    EXPECT_EQ(focused_row(), nullptr); // the document itself has the focus
     QAccessibleTextInterface* text = document->textInterface();
     const struct {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        const char* row;   // the row that has the focus after the key
+        const char* row; // the row that has the focus after the key
     } moves[] = {
         {"the next heading", Qt::Key_H, Qt::NoModifier, "1. Equazione"},
         {"the heading after", Qt::Key_H, Qt::NoModifier, "2. Discriminante"},
@@ -160,7 +160,7 @@ TEST_F(SheetDocumentTest, KeysMoveTheCaretRowByRowAndHeadingByHeading)
     press(Qt::Key_Right);
     EXPECT_EQ(title->cursorPosition(), 1);
     press(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(title->cursorPosition(), 7);   // "Orvik, |soluzione"
+    EXPECT_EQ(title->cursorPosition(), 7); // "Orvik, |soluzione"
     press(Qt::Key_End);
     EXPECT_EQ(title->cursorPosition(), static_cast<int>(QString("Orvik, soluzione").size()));
     EXPECT_EQ(focused_index(), 0);
@@ -180,7 +180,7 @@ TEST_F(SheetDocumentTest, TheLastRowAndTheRowsBeyondAWindowAreScrolledIntoView)
     EXPECT_GT(view->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(document->child(last)->state().offscreen);
     EXPECT_TRUE(document->child(0)->state().offscreen);
-    press(Qt::Key_Down);   // nothing below the last row
+    press(Qt::Key_Down); // nothing below the last row
     EXPECT_EQ(focused_index(), last);
     press(Qt::Key_PageUp);
     EXPECT_LT(focused_index(), last - 1);

@@ -28,7 +28,8 @@ TEST(SheetSpeech, SaysFractionsRootsAndPowersInWords)
         {"numbers alone need no pause", math("{2|2} + {1|3}"), "2 fratto 2 più 1 fratto 3"},
         {"a fraction in a fraction", math("{{1|2}|3}"), "1 fratto 2, fratto 3"},
         {"squares and cubes", math("y = ax^2 + bx^3"), "y uguale a x al quadrato più b x al cubo"},
-        {"another exponent", joined({math("10"), {MathPiece{MathPiece::Kind::power, "-7", {}, {}, {}}}}), "10 alla meno 7"},
+        {"another exponent", joined({math("10"), {MathPiece{MathPiece::Kind::power, "-7", {}, {}, {}}}}),
+         "10 alla meno 7"},
         {"a product of letters after a number", math("Δ = b^2 − 4ac"), "delta uguale b al quadrato meno 4 a c"},
         {"a root of a sum", math("√{1 + 4m} = 3"), "radice di 1 più 4 m, uguale 3"},
         {"a root of a number", math("√{16}"), "radice di 16"},
@@ -36,8 +37,7 @@ TEST(SheetSpeech, SaysFractionsRootsAndPowersInWords)
         {"decimals with a comma", math("{0.25|12} ≈ 0.02"), "0,25 fratto 12 circa 0,02"},
         {"inside parentheses no pause before the close", math("V({−b|2a}; {−Δ|4a})"),
          "V(meno b, fratto 2 a; meno delta, fratto 4 a)"},
-        {"a system", system({math("y = x^2"), math("y = 2x")}),
-         "sistema: y uguale x al quadrato; y uguale 2 x"},
+        {"a system", system({math("y = x^2"), math("y = 2x")}), "sistema: y uguale x al quadrato; y uguale 2 x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(spoken_formula(c.formula), c.said) << c.name;
@@ -67,10 +67,12 @@ TEST(SheetSpeech, GivesOneTextForEachRowOfTheSheetWithItsHeadings)
     std::vector<std::string> texts;
     for (const SpokenRow& row : rows)
         texts.push_back(row.text);
-    for (const char* line : {"delta uguale b al quadrato meno 4 a c uguale (meno 2) al quadrato meno 4 per 1 per (meno 3) uguale 16",
-                             "x uguale meno b più o meno radice di delta, fratto 2 a"})
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(line, 0) == 0; }))
-            << line;
+    for (const char* line :
+         {"delta uguale b al quadrato meno 4 a c uguale (meno 2) al quadrato meno 4 per 1 per (meno 3) uguale 16",
+          "x uguale meno b più o meno radice di delta, fratto 2 a"})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.rfind(line, 0) == 0;
+        })) << line;
     // Nothing of the written form is left for a voice to stumble on.
     for (const std::string& text : texts)
         for (const char* sign : {"/", "√", "²", "−", "·", "^", "_", ".0"})
