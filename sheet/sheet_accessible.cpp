@@ -138,7 +138,7 @@ public:
     void setCursorPosition(int position) override
     {
         SheetCaret* caret = SheetCaret::of(view);
-        caret->move_to(caret->row_start(row) + std::clamp(position, 0, characterCount()));
+        caret->place(caret->row_start(row) + std::clamp(position, 0, characterCount()));
     }
     QRect characterRect(int offset) const override { return character_rect(rect(), offset, characterCount()); }
     int offsetAtPoint(const QPoint& point) const override { return offset_in(rect(), point, characterCount()); }
@@ -229,7 +229,7 @@ public:
 
     using ReadOnlyText::text;
     int cursorPosition() const override { return caret->offset(); }
-    void setCursorPosition(int position) override { caret->move_to(position); }
+    void setCursorPosition(int position) override { caret->place(position); }
     QRect characterRect(int offset) const override
     {
         const int row = caret->row_at(offset);

@@ -142,11 +142,16 @@ bool SheetCaret::press(int key, Qt::KeyboardModifiers modifiers)
     return true;
 }
 
+void SheetCaret::place(int offset)
+{
+    at = std::clamp(offset, 0, static_cast<int>(spoken.size()));
+    show_row(row());
+}
+
 void SheetCaret::move_to(int offset)
 {
     const int before = row();
-    at = std::clamp(offset, 0, static_cast<int>(spoken.size()));
-    show_row(row());
+    place(offset);
     QAccessibleInterface* document = QAccessible::queryAccessibleInterface(view);
     QAccessibleInterface* line = document ? document->child(row()) : nullptr;
     if (!line)

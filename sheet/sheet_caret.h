@@ -35,6 +35,9 @@ public:
     // Moves the caret (clamped to the text), shows its row and tells assistive technology: a move to
     // another row gives that row the focus, a move within it moves the row's caret.
     void move_to(int offset);
+    // Moves it and shows its row, telling nothing: as a screen reader does while it reads on, which
+    // a focus moving under it would stop.
+    void place(int offset);
     // What a key does to the caret; false for a key it leaves to the view.
     bool press(int key, Qt::KeyboardModifiers modifiers);
 

@@ -202,12 +202,16 @@ TEST_F(SheetDocumentTest, WithoutAScreenReaderTheArrowsScroll)
 TEST_F(SheetDocumentTest, AScreenReaderMovesTheCaretThroughTheText)
 {
     read();
-    document->textInterface()->setCursorPosition(SheetCaret::of(view)->row_start(5) + 2);
-    EXPECT_EQ(focused_index(), 5);
-    EXPECT_EQ(document->child(5)->textInterface()->cursorPosition(), 2);
+    SheetCaret* caret = SheetCaret::of(view);
+    document->textInterface()->setCursorPosition(caret->row_start(40) + 2);
+    EXPECT_EQ(document->child(40)->textInterface()->cursorPosition(), 2);
+    EXPECT_FALSE(document->child(40)->state().offscreen); // scrolled to
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);
+    // As it reads on, the focus stays where it was.
+    EXPECT_EQ(focused_row(), nullptr);
     document->child(1)->textInterface()->setCursorPosition(1000);
-    EXPECT_EQ(focused_index(), 1);
-    EXPECT_EQ(document->textInterface()->cursorPosition(), SheetCaret::of(view)->row_end(1));
+    EXPECT_EQ(document->textInterface()->cursorPosition(), caret->row_end(1));
+    EXPECT_EQ(focused_row(), nullptr);
 }
 
 } // namespace
