@@ -136,7 +136,7 @@ keys F1
 # No window manager here gives a new window the input focus; a desktop's does.
 sheet=$(timeout 10 xdotool search --sync --onlyvisible --name "^Orvik - soluzione\$" | head -n1)
 xdotool windowfocus --sync "$sheet"
-wait_heard "soluzione"
+wait_heard "Orvik, soluzione"
 for heading in Equazione Discriminante; do
   set_mark
   keys h
@@ -147,5 +147,5 @@ keys Down
 wait_heard "delta uguale b al quadrato meno 4 a c uguale (meno 2) al quadrato"
 set_mark
 keys ctrl+Home
-wait_heard "soluzione"
+wait_heard "Orvik, soluzione"
 echo "orca: heard the fields, the word commands, the title, the keys' effects, the slider's value and the solution's rows"
