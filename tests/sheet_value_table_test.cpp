@@ -6,6 +6,7 @@
 #include "solution/written_formula.h"
 #include "sheet/formula_box.h"
 #include "sheet/sheet_fonts.h"
+#include "sheet/sheet_reading.h"
 #include "sheet/solution_mathml.h"
 #include "sheet/table_box.h"
 
@@ -57,6 +58,14 @@ TEST(ValueTableSheet, IsAMathMLTableWithItsHeadingRuled)
         ++rows;
     EXPECT_EQ(rows, 3u);
     EXPECT_EQ(plain_text(three_rows()), "x = −1, y = 0; x = 10, y = 117");
+}
+
+// Heard row by row, each value after its heading.
+TEST(ValueTableSheet, IsSpokenRowByRow)
+{
+    const std::string said = spoken_formula(three_rows());
+    EXPECT_NE(said.find("tabella"), std::string::npos) << said;
+    EXPECT_NE(said.find("x meno 1, y 0; x 10, y 117"), std::string::npos) << said;
 }
 
 } // namespace
