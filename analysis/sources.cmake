@@ -25,6 +25,12 @@ set(orvik_analysis_sources
   solution_tangent_steps.cpp
   solution_point_steps.cpp
   problem_steps.cpp
+  seeded_random.cpp
+  exercise_texts.cpp
+  line_meeting.cpp
+  nice_exercises.cpp
+  exercise_answers.cpp
+  class_test.cpp
   audio_trace.cpp
   wav_file.cpp
 )
