@@ -51,6 +51,8 @@ struct Exercise {
     mpq_class m, q;               // the line y = mx + q of line_position and segment_area
     std::optional<ProblemGivens> problem;   // three_points, vertex_point, focus_directrix
     std::string statement;        // in Italian, as a textbook states it
+    // The statement's words and formulas in order, each a unit that a line never divides: "y = x² − 4x + 3,".
+    std::vector<std::string> statement_units;
     std::vector<ExerciseAnswer> answers;
     bool drawing = false;         // whether the student is asked to draw it
 };

@@ -17,9 +17,36 @@ ExerciseAnswer line_answer(const std::string& label, const ExactLine& line)
     return {label, {line.m, line.q}, line_text(line.m, line.q)};
 }
 
+// Marks a formula of a statement as one unit.
+constexpr char unit_mark = '\x1f';
+
+std::string unit(const std::string& formula)
+{
+    return unit_mark + formula + unit_mark;
+}
+
+// The statement's units: words apart at their spaces, a formula whole with what is written against it.
+void set_statement(Exercise& e, const std::string& marked)
+{
+    e.statement.clear();
+    e.statement_units.assign(1, "");
+    bool in_formula = false;
+    for (const char ch : marked) {
+        if (ch == unit_mark) {
+            in_formula = !in_formula;
+            continue;
+        }
+        e.statement += ch;
+        if (ch == ' ' && !in_formula)
+            e.statement_units.emplace_back();
+        else
+            e.statement_units.back() += ch;
+    }
+}
+
 std::string given_parabola(const Exercise& e)
 {
-    return "Data la parabola di equazione " + parabola_text(e.a, e.b, e.c);
+    return "Data la parabola di equazione " + unit(parabola_text(e.a, e.b, e.c));
 }
 
 // A, B on the x axis, or the one point where it touches it, or none; then C on the y axis.
@@ -39,9 +66,9 @@ void axes_answers(Exercise& e, const ExactAnalysis& x)
 
 void analysis_exercise(Exercise& e)
 {
-    e.statement = given_parabola(e) +
+    set_statement(e, given_parabola(e) +
                   ", determina le coordinate del vertice e del fuoco, l'equazione dell'asse di simmetria e della "
-                  "direttrice e i punti di intersezione con gli assi cartesiani; poi rappresentala graficamente.";
+                  "direttrice e i punti di intersezione con gli assi cartesiani; poi rappresentala graficamente.");
     e.drawing = true;
     const ExactAnalysis x = exact_analysis(exercise_values(e));
     e.answers.push_back(point_answer("V", x.vx, x.vy));
@@ -53,8 +80,8 @@ void analysis_exercise(Exercise& e)
 
 void tangent_exercise(Exercise& e)
 {
-    e.statement = given_parabola(e) + ", scrivi l'equazione della retta tangente alla parabola nel suo punto di "
-                                      "ascissa x\u2080 = " + rational_text(e.x0) + ".";
+    set_statement(e, given_parabola(e) + ", scrivi l'equazione della retta tangente alla parabola nel suo punto di "
+                                         "ascissa " + unit("x\u2080 = " + rational_text(e.x0)) + ".");
     const ExactAnalysis x = exact_analysis(exercise_values(e));
     e.answers.push_back(point_answer("T", x.to1->xo, x.to1->y0));
     e.answers.push_back(line_answer("tangente", x.to1->line));
@@ -69,8 +96,8 @@ ExerciseAnswer touching_point(const std::string& name, const Exercise& e, const 
 
 void point_exercise(Exercise& e)
 {
-    e.statement = given_parabola(e) + ", scrivi le equazioni delle rette tangenti alla parabola condotte dal punto " +
-                  point_text("P", e.xp, e.yp) + " e determina i punti di tangenza.";
+    set_statement(e, given_parabola(e) + ", scrivi le equazioni delle rette tangenti alla parabola condotte dal punto " +
+                         unit(point_text("P", e.xp, e.yp)) + " e determina i punti di tangenza.");
     const ExactAnalysis x = exact_analysis(exercise_values(e));
     e.answers.push_back(line_answer("tangente", x.tp1->low));
     e.answers.push_back(touching_point("T\u2081", e, x.tp1->low.m));
@@ -83,14 +110,14 @@ std::string problem_statement(const ProblemGivens& g)
     const std::string start = "Determina l'equazione della parabola, con asse parallelo all'asse y, ";
     switch (g.kind) {
     case ProblemKind::three_points:
-        return start + "passante per i punti " + point_text("A", g["Ax"], g["Ay"]) + ", " +
-               point_text("B", g["Bx"], g["By"]) + " e " + point_text("C", g["Cx"], g["Cy"]) + ".";
+        return start + "passante per i punti " + unit(point_text("A", g["Ax"], g["Ay"])) + ", " +
+               unit(point_text("B", g["Bx"], g["By"])) + " e " + unit(point_text("C", g["Cx"], g["Cy"])) + ".";
     case ProblemKind::vertex_point:
-        return start + "di vertice " + point_text("V", g["Vx"], g["Vy"]) + " e passante per il punto " +
-               point_text("P", g["Px"], g["Py"]) + ".";
+        return start + "di vertice " + unit(point_text("V", g["Vx"], g["Vy"])) + " e passante per il punto " +
+               unit(point_text("P", g["Px"], g["Py"])) + ".";
     case ProblemKind::focus_directrix:
-        return start + "di fuoco " + point_text("F", g["Fx"], g["Fy"]) + " e direttrice d di equazione y = " +
-               rational_text(g["k"]) + "; poi rappresentala graficamente.";
+        return start + "di fuoco " + unit(point_text("F", g["Fx"], g["Fy"])) + " e direttrice d di equazione " +
+               unit("y = " + rational_text(g["k"])) + "; poi rappresentala graficamente.";
     default:
         return start + ".";
     }
@@ -98,7 +125,7 @@ std::string problem_statement(const ProblemGivens& g)
 
 void problem_exercise(Exercise& e)
 {
-    e.statement = problem_statement(*e.problem);
+    set_statement(e, problem_statement(*e.problem));
     e.drawing = e.problem->kind == ProblemKind::focus_directrix;
     const ProblemSolution found = solve_problem(*e.problem);
     e.answers.push_back({"parabola", {found.a, found.b, found.c}, parabola_text(found.a, found.b, found.c)});
@@ -115,13 +142,13 @@ void meeting_answers(Exercise& e, const LineMeeting& meeting)
 
 std::string given_line(const Exercise& e)
 {
-    return given_parabola(e) + " e la retta r di equazione " + line_text(e.m, e.q);
+    return given_parabola(e) + " e la retta r di equazione " + unit(line_text(e.m, e.q));
 }
 
 void line_exercise(Exercise& e)
 {
-    e.statement = given_line(e) + ", stabilisci la posizione della retta rispetto alla parabola e determina gli "
-                                  "eventuali punti di intersezione.";
+    set_statement(e, given_line(e) + ", stabilisci la posizione della retta rispetto alla parabola e determina gli "
+                                     "eventuali punti di intersezione.");
     const LineMeeting meeting = line_meeting(e.a, e.b, e.c, e.m, e.q);
     e.answers.push_back({"\u0394", {meeting.delta}, "\u0394 = " + rational_text(meeting.delta)});
     e.answers.push_back({"posizione", {}, std::string("la retta \u00e8 ") + position_word(meeting.position)});
@@ -130,8 +157,8 @@ void line_exercise(Exercise& e)
 
 void area_exercise(Exercise& e)
 {
-    e.statement = given_line(e) + ", determina i punti A e B in cui la retta interseca la parabola e calcola "
-                                  "l'area del segmento parabolico che essa delimita; poi rappresentalo graficamente.";
+    set_statement(e, given_line(e) + ", determina i punti A e B in cui la retta interseca la parabola e calcola "
+                                     "l'area del segmento parabolico che essa delimita; poi rappresentalo graficamente.");
     e.drawing = true;
     const LineMeeting meeting = line_meeting(e.a, e.b, e.c, e.m, e.q);
     meeting_answers(e, meeting);

@@ -31,6 +31,7 @@ set(orvik_analysis_sources
   nice_exercises.cpp
   exercise_answers.cpp
   class_test.cpp
+  exercise_solution.cpp
   audio_trace.cpp
   wav_file.cpp
 )

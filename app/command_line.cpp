@@ -6,6 +6,7 @@
 #include "app/display_start.h"
 #include "app/drawing_room.h"
 #include "app/problems_window.h"
+#include "app/worksheet_command.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
 #include "plot/plot_window.h"
@@ -108,6 +109,8 @@ int run_command_line(int argc, char** argv)
     QCommandLineParser parser;
     const CommandOptions o;
     describe_command_line(parser, o);
+    const WorksheetOptions worksheet;
+    describe_worksheet(parser, worksheet);
     if (!parser.parse(QApplication::arguments()))
         return usage(parser.errorText());
     if (parser.isSet("help")) {
@@ -121,6 +124,8 @@ int run_command_line(int argc, char** argv)
         return written;
     }
 
+    if (wants_worksheet(parser, worksheet))
+        return run_worksheet(parser, worksheet);
     const CommandRequest request = read_request(parser, o);
     if (!request.error.isEmpty())
         return usage(request.error);

@@ -82,6 +82,27 @@ TEST(ClassTest, StatementsReadAsATextbookWritesThem)
     EXPECT_EQ(point_text("V", mpq_class(-3, 2), Surd(0)), "V(\u22123/2; 0)");
 }
 
+// A statement is laid out in units, each formula one unit with the punctuation written against it,
+// and the units read back as the statement.
+TEST(ClassTest, AStatementsFormulasAreUnitsALineNeverDivides)
+{
+    const ClassTest test = make_class_test({1, 8, 3, {}, "Verifica"});
+    for (const Exercise& e : test.versions[0].exercises) {
+        std::string joined;
+        for (const std::string& unit : e.statement_units) {
+            joined += (joined.empty() ? "" : " ") + unit;
+            EXPECT_EQ(unit.find('\x1f'), std::string::npos);
+            EXPECT_FALSE(unit.empty()) << e.statement;
+        }
+        EXPECT_EQ(joined, e.statement);
+    }
+    const Exercise& first = test.versions[0].exercises[0];
+    const std::string equation = parabola_text(first.a, first.b, first.c) + ",";
+    EXPECT_NE(std::find(first.statement_units.begin(), first.statement_units.end(), equation),
+              first.statement_units.end())
+        << first.statement;
+}
+
 // ---- The answers against the definitions, in a surd algebra of the test's own: p + q·√r with the
 // exercise's one radicand r.
 

@@ -1,0 +1,30 @@
+#pragma once
+// The class test as one PDF file: each version's pages for the students, then the answer key.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "analysis/class_test.h"
+#include "figure/whole_file.h"
+
+namespace orvik {
+
+// Told after each exercise is set, on the students' pages or in the key: how many of `total`.
+using WorksheetProgress = std::function<void(int done, int total)>;
+
+// A4 pages: for each version a heading (the title, "Fila A", lines for name and class) and its
+// exercises, each with room to work and a blank grid where a drawing is asked; then for each
+// version its key ("Soluzioni - Fila A"): every exercise's results, its worked solution and its
+// figure. Each version and each key begins a page. The same test gives the same bytes: the file's
+// date is `worksheet_date`. Empty when the pages could not be drawn.
+QByteArray worksheet_pdf(const ClassTest& test, const WorksheetProgress& progress = {});
+
+WriteOutcome write_worksheet_pdf(const QString& path, const ClassTest& test, const WorksheetProgress& progress = {});
+
+// The date the file states: SOURCE_DATE_EPOCH's when it is set to a number of seconds, otherwise
+// one made from the seed, so that the file is made again byte for byte.
+QDateTime worksheet_date(std::uint64_t seed);
+
+} // namespace orvik
