@@ -32,6 +32,8 @@ QFont PageFlow::face(double points, bool bold)
     font.setPixelSize(static_cast<int>(points * fine));
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // No "fi" ligatures: a text copied from the page reads as it was written.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -83,3 +83,11 @@ add_dependencies(app_figure_output_test orvik)
 # keyboard alone; starts its own Xvfb and D-Bus session, and ends within a minute and a half.
 add_test(NAME app_screen_reader_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/screen_reader_test.sh $<TARGET_FILE:orvik>)
 set_tests_properties(app_screen_reader_test PROPERTIES TIMEOUT 120)
+
+# The class test: `orvik --worksheet` run as the real program, its file read back with poppler's tools,
+# and the dialog of the problems window that writes the same file.
+orvik_add_test(app_worksheet_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_worksheet_command_test.cpp
+  LIBS orvik_app orvik_test_support)
+add_dependencies(app_worksheet_test orvik)
