@@ -89,5 +89,6 @@ set_tests_properties(app_screen_reader_test PROPERTIES TIMEOUT 120)
 orvik_add_test(app_worksheet_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_worksheet_command_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_worksheet_dialog_test.cpp
   LIBS orvik_app orvik_test_support)
 add_dependencies(app_worksheet_test orvik)
