@@ -24,7 +24,7 @@ namespace {
 
 constexpr int default_count = 4;
 constexpr int default_versions = 2;
-constexpr int list_rows_shown = 8;
+constexpr int extra_width = 8;   // pixels beside the longest kind's name
 
 QSpinBox* number_field(QWidget* parent, int low, int high, int value, const QString& name)
 {
@@ -83,7 +83,10 @@ void WorksheetDialog::build_fields()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
-    kinds->setFixedHeight(kinds->sizeHintForRow(0) * list_rows_shown + 2 * kinds->frameWidth());
+    // Every kind in sight, its whole name too.
+    kinds->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kinds->setFixedHeight(kinds->sizeHintForRow(0) * kinds->count() + 2 * kinds->frameWidth());
+    kinds->setMinimumWidth(kinds->sizeHintForColumn(0) + 2 * kinds->frameWidth() + extra_width);
     form->addRow("&Tipi di esercizio:", kinds);
 
     seed = new QLineEdit(QString::number(new_seed()), this);
@@ -104,7 +107,9 @@ void WorksheetDialog::build_fields()
     choose->setAccessibleDescription("sceglie il file PDF da scrivere");
     file_row->addWidget(file);
     file_row->addWidget(choose);
-    form->addRow("File &PDF:", file_row);
+    auto* file_label = new QLabel("File &PDF:", this);
+    file_label->setBuddy(file);
+    form->addRow(file_label, file_row);
 
     progress = new QProgressBar(this);
     progress->setAccessibleName("Avanzamento");

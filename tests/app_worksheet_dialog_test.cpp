@@ -88,6 +88,16 @@ protected:
     QTemporaryDir folder;
 };
 
+TEST_F(WorksheetDialogTest, TheButtonStandsUnderOkInsideTheWindow)
+{
+    QWidget* root = problems->root;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root));
+    const QRect button = problems->class_test->geometry();
+    EXPECT_TRUE(root->rect().contains(button));
+    EXPECT_GT(button.top(), problems->ok->geometry().bottom());
+    EXPECT_EQ(problems->class_test->text(), "Verifica per la classe\u2026");
+}
+
 TEST_F(WorksheetDialogTest, WritesTheFileOfTheCommandLineWithTheFieldsTyped)
 {
     WorksheetDialog* dialog = dialog_opened_from(problems);
