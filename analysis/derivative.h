@@ -8,7 +8,9 @@ namespace orvik::Orvik_der {
 // when the expression cannot be read or is not a polynomial in x.
 std::string deriv(const std::string& expression);
 
-// The last result of deriv ("" before the first call).
+// The last result of deriv ("" before the first call; a failed call leaves it as it was). Part of the
+// unit's stated interface, and nothing in Orvik reads it: each window keeps the text its own call
+// returned. Its life is proven by tests/analysis_derivative_state_test.cpp alone.
 extern std::string dd_;
 
 } // namespace orvik::Orvik_der

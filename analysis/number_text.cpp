@@ -1,6 +1,9 @@
 #include "analysis/number_text.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "analysis/exact_number.h"
 
 namespace orvik {
 
@@ -22,9 +25,11 @@ std::string formatted(double value, std::chars_format format, int precision)
 
 std::string two_decimal_text(double value)
 {
-    const std::string text = formatted(value, std::chars_format::fixed, 2);
-    // A number that rounds to zero is zero to the reader; "-0.00" would suggest a sign it lacks.
-    return text == "-0.00" ? "0.00" : text;
+    if (!std::isfinite(value))
+        return formatted(value, std::chars_format::fixed, 2);
+    // The double's exact binary value, rounded as taught: a tie (0.125, -6.125) away from zero.
+    // rounded_text writes no "-0.00".
+    return rounded_text(mpq_class(value));
 }
 
 std::string general_text(double value)

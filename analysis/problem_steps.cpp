@@ -1,6 +1,7 @@
 #include "analysis/problem_steps.h"
 
 #include "analysis/solution_lines.h"
+#include "analysis/solution_steps.h"
 
 namespace orvik {
 
@@ -55,7 +56,7 @@ Formula constant_and_a(const mpq_class& constant, const mpq_class& of_a)
 
 Formula point_text(const std::string& name, const mpq_class& x, const mpq_class& y)
 {
-    return joined({upright(name + "("), typed(x), upright(" ; "), typed(y), upright(")")});
+    return joined({upright(name + "("), typed(x), upright("; "), typed(y), upright(")")});
 }
 
 struct Point {
@@ -256,15 +257,15 @@ std::vector<SolutionStep> steps_of(const ProblemSolution& s)
             "dall'asse");
     }
     case ProblemKind::focus_directrix:
-        return two_ordinates(s, known("di fuoco F(" + text_of(g["Fx"]) + " ; " + text_of(g["Fy"]) +
+        return two_ordinates(s, known("di fuoco F(" + text_of(g["Fx"]) + "; " + text_of(g["Fy"]) +
                                       ") e direttrice $y$ = " + text_of(g["k"])),
                              g["Fx"], focus_ordinate(g["Fy"]), directrix_ordinate(g["k"]));
     case ProblemKind::vertex_focus:
-        return two_ordinates(s, known("di vertice V(" + text_of(g["Vx"]) + " ; " + text_of(g["Vy"]) + ") e fuoco F(" +
-                                      text_of(g["Fx"]) + " ; " + text_of(g["Fy"]) + ")"),
+        return two_ordinates(s, known("di vertice V(" + text_of(g["Vx"]) + "; " + text_of(g["Vy"]) + ") e fuoco F(" +
+                                      text_of(g["Fx"]) + "; " + text_of(g["Fy"]) + ")"),
                              g["Vx"], vertex_ordinate(g["Vy"]), focus_ordinate(g["Fy"]));
     case ProblemKind::vertex_directrix:
-        return two_ordinates(s, known("di vertice V(" + text_of(g["Vx"]) + " ; " + text_of(g["Vy"]) +
+        return two_ordinates(s, known("di vertice V(" + text_of(g["Vx"]) + "; " + text_of(g["Vy"]) +
                                       ") e direttrice $y$ = " + text_of(g["k"])),
                              g["Vx"], vertex_ordinate(g["Vy"]), directrix_ordinate(g["k"]));
     }
@@ -279,6 +280,7 @@ std::vector<SolutionStep> problem_steps(const ProblemSolution& s)
         return {};
     std::vector<SolutionStep> steps = steps_of(s);
     steps.push_back(found_step(s));
+    use_true_minus(steps);
     return steps;
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/simplified_surd.h"
 
+#include "analysis/exact_number.h"
+
 namespace orvik {
 
 namespace {
@@ -75,7 +77,7 @@ std::optional<SimplifiedSurd> simplified(const Surd& value, std::size_t max_digi
     if (value.is_rational())
         return SimplifiedSurd{value.p(), 0, 1};
     const mpz_class under = value.r().get_num() * value.r().get_den();
-    if (digit_count(under) > max_digits)
+    if (fewest_digits(under) > max_digits || digit_count(under) > max_digits)
         return std::nullopt;
     const SquareSplit split = split_square_once(under);
     mpq_class root_factor(split.k, value.r().get_den());

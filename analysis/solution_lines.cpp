@@ -19,7 +19,8 @@ std::string decimal_link(bool after_something, bool exact)
     return std::string(after_something ? " " : "") + (exact ? "= " : "≈ ");
 }
 
-// A term after the first: its sign becomes the operation, " − 2x" rather than " + -2x".
+} // namespace
+
 Formula following(Formula written)
 {
     if (!written.empty() && written.front().kind == MathPiece::Kind::text && written.front().text.rfind('-', 0) == 0) {
@@ -28,6 +29,8 @@ Formula following(Formula written)
     }
     return joined({upright(" + "), std::move(written)});
 }
+
+namespace {
 
 // The coefficient as it stands before its variable: "x" for 1, "-x" for −1, a sum in parentheses.
 Formula coefficient_of(const Term& term)
@@ -42,15 +45,16 @@ Formula coefficient_of(const Term& term)
     return term.written;
 }
 
-Formula point(const std::string& name, Formula x, Formula y)
+// The exact form says all a decimal would: it is short, or has no more than the title's two places.
+bool needs_no_decimal(const Surd& value)
 {
-    return joined({upright(name + "("), std::move(x), upright(" ; "), std::move(y), upright(")")});
+    return is_short_exact(value) || (exact(value) && equals(value, decimal(value)));
 }
 
 Formula number_result(const Surd& value)
 {
     const std::optional<Formula> written = exact(value);
-    if (written && is_short_decimal(value))
+    if (written && needs_no_decimal(value))
         return linked("= ", *written);
     const std::string rounded = decimal(value);
     Formula out = written ? linked("= ", *written) : Formula{};
@@ -60,7 +64,7 @@ Formula number_result(const Surd& value)
 // A coordinate among decimals: its exact form when that is a short decimal, else rounded.
 Formula coordinate_decimal(const Surd& value, bool& exact_so_far)
 {
-    if (is_short_decimal(value))
+    if (needs_no_decimal(value))
         return *exact(value);
     const std::string rounded = decimal(value);
     exact_so_far = exact_so_far && equals(value, rounded);
@@ -73,7 +77,7 @@ Formula point_result(const std::string& name, const Surd& x, const Surd& y)
     Formula out;
     if (x_written && y_written) {
         out = linked("= ", point(name, *x_written, *y_written));
-        if (is_short_decimal(x) && is_short_decimal(y))
+        if (needs_no_decimal(x) && needs_no_decimal(y))
             return out;
     }
     bool exact_decimals = true;
@@ -83,21 +87,47 @@ Formula point_result(const std::string& name, const Surd& x, const Surd& y)
     return joined({std::move(out), upright(link), point(name, std::move(x_decimal), std::move(y_decimal))});
 }
 
-// The tangent as the title writes it: "4.00x-12.00", "-x-0.25" (a slope of exactly ±1 through a
-// point), "0.00x"; and whether that is the line exactly.
-struct TitleForm {
+// A slope or an intercept among the title's decimals: exact when short, else rounded.
+Formula line_part(const Surd& value, bool& rounded)
+{
+    if (needs_no_decimal(value))
+        return *exact(value);
+    rounded = rounded || !equals(value, decimal(value));
+    return upright(decimal(value));
+}
+
+// The line with the title's two decimals, where the exact form is long: "−1.46x − 0.54", and
+// whether that rounds it; nothing when every part is short and exact.
+struct RoundedLine {
     Formula formula;
-    bool exact;
+    bool rounded = false;
 };
 
-TitleForm title_form(const ExactLine& line, bool through_point)
+std::optional<RoundedLine> rounded_line(const ExactLine& line)
 {
-    const Surd& m = line.m;
-    const bool unit_slope = through_point && m.is_rational() && (m.p() == 1 || m.p() == -1);
-    const std::string slope = unit_slope ? (m.p() == 1 ? "" : "-") : decimal(m);
-    const std::string intercept = plain_text(words(intercept_text(line.q)));
-    const bool exact = (unit_slope || equals(m, slope)) && (intercept.empty() || equals(line.q, intercept));
-    return {joined({upright(slope), math("x"), upright(intercept)}), exact};
+    if (needs_no_decimal(line.m) && needs_no_decimal(line.q))
+        return std::nullopt;
+    RoundedLine out;
+    if (line.m.is_rational() && (line.m.p() == 1 || line.m.p() == -1))
+        out.formula = line.m.p() == 1 ? math("x") : math("-x");
+    else if (line.m.sign() != 0)
+        out.formula = joined({line_part(line.m, out.rounded), math("x")});
+    if (line.q.sign() != 0 || out.formula.empty()) {
+        Formula q = line_part(line.q, out.rounded);
+        out.formula = out.formula.empty() ? std::move(q) : joined({std::move(out.formula), following(std::move(q))});
+    }
+    return out;
+}
+
+// "x − 1", "x + 5", "x" for x − v: the sign of −v as the operation.
+std::optional<Formula> minus_value(const std::string& letter, const mpq_class& value)
+{
+    if (sgn(value) == 0)
+        return math(letter);
+    const std::optional<Formula> opposite = written_number(mpq_class(-value));
+    if (!opposite)
+        return std::nullopt;
+    return joined({math(letter), following(*opposite)});
 }
 
 } // namespace
@@ -107,14 +137,17 @@ Formula linked(const std::string& link, Formula formula)
     return joined({upright(link), std::move(formula)});
 }
 
+Formula point(const std::string& name, Formula x, Formula y)
+{
+    return joined({math(name), upright("("), std::move(x), upright("; "), std::move(y), upright(")")});
+}
+
 std::optional<Formula> root_of(const Surd& value)
 {
     std::optional<Formula> written = exact(value);
     if (!written)
         return std::nullopt;
-    const bool one_number = written->size() == 1 && written->front().kind == MathPiece::Kind::text &&
-        written->front().text.find(' ') == std::string::npos;
-    return joined({upright("√"), one_number ? *written : in_parentheses(*written)});
+    return Formula{MathPiece{MathPiece::Kind::root, {}, std::move(*written), {}, {}}};
 }
 
 Formula put_in(const std::string& markup, const std::vector<std::optional<Formula>>& values)
@@ -192,16 +225,44 @@ SolutionLine pair_line(Formula formula, Formula substitution, const mpq_class& c
     return line;
 }
 
-SolutionLine tangent_line(Formula formula, const ExactLine& tangent, bool through_point)
+SolutionLine tangent_line(Formula formula, Formula substitution, const ExactLine& tangent)
 {
-    TitleForm title = title_form(tangent, through_point);
-    Formula result = linked(title.exact ? "= " : "≈ ", std::move(title.formula));
-    if (const std::optional<Formula> plain = exact_line(tangent))
-        result = joined({std::move(result), words(title.exact ? ", cioè $y$ = " : "; esattamente $y$ = "), *plain});
-    SolutionLine line = worked(std::move(formula), {}, std::move(result));
+    Formula result;
+    const std::optional<Formula> plain = exact_line(tangent);
+    if (plain)
+        result = joined({math("⇒ y = "), *plain});
+    std::optional<RoundedLine> rounded = rounded_line(tangent);
+    if (rounded && (rounded->rounded || !plain))
+        result = joined({plain ? std::move(result) : math("⇒ y"), upright(rounded->rounded ? " ≈ " : " = "),
+                         std::move(rounded->formula)});
+    SolutionLine line = worked(std::move(formula), std::move(substitution), std::move(result));
     line.stated = SolutionLine::Stated::line;
     line.values = {tangent.m, tangent.q};
     return line;
+}
+
+std::optional<Formula> point_slope(const std::optional<Formula>& slope, const mpq_class& xp, const mpq_class& yp)
+{
+    std::optional<Formula> y_side = minus_value("y", yp), x_side = minus_value("x", xp);
+    if (!slope || !y_side || !x_side)
+        return std::nullopt;
+    if (sgn(xp) != 0 && !slope->empty())
+        x_side = in_parentheses(std::move(*x_side));
+    if (slope->size() == 1 && slope->front().kind == MathPiece::Kind::text && slope->front().text == "0")
+        x_side = Formula{};
+    return joined({*y_side, upright(" = "), *slope, *x_side});
+}
+
+std::optional<Formula> slope_factor(const Surd& m)
+{
+    if (m.is_rational() && m.p() == 1)
+        return Formula{};
+    if (m.is_rational() && m.p() == -1)
+        return upright("-");
+    std::optional<Formula> written = exact(m);
+    if (written && !m.is_rational() && m.p() != 0 && !is_fraction(*written))
+        return in_parentheses(std::move(*written));
+    return written;
 }
 
 SolutionLine titled(SolutionLine line, const std::string& label, const std::string& title_text)
@@ -211,6 +272,12 @@ SolutionLine titled(SolutionLine line, const std::string& label, const std::stri
     return line;
 }
 
+Formula decimals_note()
+{
+    return words("Il valore esatto ha troppe cifre per scriverlo per intero: qui e nel seguito si usa il valore "
+                 "decimale arrotondato (≈).");
+}
+
 void StepWriter::add(SolutionLine line)
 {
     bool decimal_only = false;
@@ -218,8 +285,7 @@ void StepWriter::add(SolutionLine line)
         decimal_only = decimal_only || !exact(value);
     step.lines.push_back(std::move(line));
     if (decimal_only && !told_of_decimals) {
-        step.lines.push_back(said(words("Il valore esatto ha troppe cifre per scriverlo per intero: qui e nel "
-                                        "seguito si usa il valore decimale arrotondato (≈).")));
+        step.lines.push_back(said(decimals_note()));
         told_of_decimals = true;
     }
 }

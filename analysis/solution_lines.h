@@ -19,8 +19,18 @@ Formula linked(const std::string& link, Formula formula);
 // from the rule straight to its result.
 Formula put_in(const std::string& markup, const std::vector<std::optional<Formula>>& values);
 
-// √ of the value: "√16", "√(1/3)"; nothing when the value is too long to write.
+// √ of the value, the bar over it: "√16", "√(1/3)"; nothing when the value is too long to write.
 std::optional<Formula> root_of(const Surd& value);
+
+// A point as the sheet writes every point: "V(1; −4)"; `name` in formula markup ("T_1").
+Formula point(const std::string& name, Formula x, Formula y);
+
+// y − y_P = m(x − x_P) with the numbers and their signs simplified, as a student writes it: "y + 5 =
+// m(x − 1)", "y = −2(x + 3)", "y − 1 = x"; `slope` is the factor before the parenthesis ("m",
+// "−2", "(2 − 2√3)", nothing for 1). Nothing when a part is too long to write.
+std::optional<Formula> point_slope(const std::optional<Formula>& slope, const mpq_class& xp, const mpq_class& yp);
+// The slope as that factor: nothing for 1, "−" for −1, a sum in parentheses.
+std::optional<Formula> slope_factor(const Surd& m);
 
 // One term of a sum: its coefficient, that coefficient written with its sign, and the power of the
 // variable it multiplies (empty for the constant).
@@ -29,6 +39,9 @@ struct Term {
     Formula written;
     Formula variable;
 };
+
+// A term after the first: its sign becomes the operation, " − 2x" rather than " + -2x".
+Formula following(Formula written);
 
 // The terms as one writes them: zeros left out, a coefficient of 1 or −1 as the variable alone,
 // each sign after the first as an operation: "x² − 2x − 3", "(2 + 2√3)x − 3", "-4", "0".
@@ -42,15 +55,19 @@ SolutionLine said(Formula words);
 SolutionLine worked(Formula formula, Formula substitution = {}, Formula result = {});
 // One value: "= 16", "= -6.125 ≈ -6.12", "= 2 + 2√3 ≈ 5.46", or "≈ 0.98" when too long to write.
 SolutionLine number_line(Formula formula, Formula substitution, const Surd& value);
-// A point: "= V(-0.75 ; -6.125) ≈ V(-0.75 ; -6.12)".
+// A point: "= V(-0.75; -1/6) ≈ V(-0.75; -0.17)".
 SolutionLine point_line(Formula formula, Formula substitution, const std::string& name, const Surd& x, const Surd& y);
 // The two values center ± half: "= 1 ± 2", "= 2 ± 2√3".
 SolutionLine pair_line(Formula formula, Formula substitution, const mpq_class& center, const Surd& half);
-// A tangent as the title writes it, then exactly: "= 4.00x-12.00, cioè y = 4x − 12"; a title's
-// rounded slope or intercept is linked by "≈".
-SolutionLine tangent_line(Formula formula, const ExactLine& line, bool through_point);
+// A tangent found from the equations that lead to it: the rule, the rule with the numbers, then
+// "⇒ y = 4x − 12" exactly, followed by "≈ −1.46x − 0.54" with the title's two decimals where the
+// exact form is long.
+SolutionLine tangent_line(Formula formula, Formula substitution, const ExactLine& line);
 // The line states a result of the title, whose text of it is `title_text`.
 SolutionLine titled(SolutionLine line, const std::string& label, const std::string& title_text);
+
+// The note said where a value can be given only as a decimal; it holds for the rest of the sheet.
+Formula decimals_note();
 
 // A step under construction. The first time one of its lines can give a value as a decimal only,
 // the step says so in words.

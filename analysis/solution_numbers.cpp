@@ -17,21 +17,23 @@ std::size_t digit_count(const std::string& text)
 
 bool readable(const mpz_class& n)
 {
-    return digit_count(n.get_str()) <= longest_readable;
+    return fewest_digits(n) <= longest_readable && digit_count(n.get_str()) <= longest_readable;
+}
+
+Formula stacked(Formula over, Formula under)
+{
+    return {MathPiece{MathPiece::Kind::fraction, {}, std::move(over), std::move(under), {}}};
 }
 
 Formula stacked(const std::string& over, const std::string& under)
 {
-    return {MathPiece{MathPiece::Kind::fraction, {}, upright(over), upright(under), {}}};
+    return stacked(upright(over), upright(under));
 }
 
 // The value written whole as a decimal, when its expansion ends and is short enough to read.
 std::optional<std::string> readable_decimal(const mpq_class& value)
 {
-    std::optional<std::string> whole = exact_decimal_text(value);
-    if (whole && digit_count(*whole) > longest_readable)
-        return std::nullopt;
-    return whole;
+    return short_decimal_text(value, longest_readable);
 }
 
 std::optional<Formula> rational(const mpq_class& value)
@@ -45,33 +47,36 @@ std::optional<Formula> rational(const mpq_class& value)
 }
 
 // "2 + 2√3", "-7 − √3", "-√3", "1 ± 2", "±2", from the texts of p (empty for p = 0), of |c| and of
-// the root ("√3", or empty when c stands alone).
-std::string terms_text(const std::string& p, const std::string& c_size, const std::string& root, int c_sign,
-                       bool plus_minus)
+// the number under the root (empty when c stands alone); the root is set with its bar.
+Formula terms(const std::string& p, const std::string& c_size, const std::string& radicand, int c_sign,
+              bool plus_minus)
 {
-    const std::string c = root.empty() || c_size != "1" ? c_size + root : root;
     const std::string sign = plus_minus ? "±" : c_sign < 0 ? (p.empty() ? "-" : "−") : (p.empty() ? "" : "+");
-    return p.empty() ? sign + c : p + " " + sign + " " + c;
+    const std::string before = p.empty() ? sign : p + " " + sign + " ";
+    if (radicand.empty())
+        return upright(before + c_size);
+    const Formula root{MathPiece{MathPiece::Kind::root, {}, upright(radicand), {}, {}}};
+    return joined({upright(before + (c_size != "1" ? c_size : "")), root});
 }
 
 // p + c·root, or p ± c·root: in decimals when p ends as a decimal and so does c, a whole number
 // in front of a root ("1.4 + 2√3"); otherwise over their common denominator ("(14 + √35)/10",
 // "√2/2"), as one writes a root over a denominator.
-std::optional<Formula> two_terms(const mpq_class& p, const mpq_class& c, const std::string& root, bool plus_minus)
+std::optional<Formula> two_terms(const mpq_class& p, const mpq_class& c, const std::string& radicand, bool plus_minus)
 {
     const mpq_class c_size = abs(c);
     const std::optional<std::string> p_whole = readable_decimal(p), c_whole = readable_decimal(c_size);
-    const bool c_inline = root.empty() || c_size.get_den() == 1;
+    const bool c_inline = radicand.empty() || c_size.get_den() == 1;
     if (p_whole && c_whole && c_inline)
-        return upright(terms_text(p == 0 ? "" : *p_whole, *c_whole, root, sgn(c), plus_minus));
+        return terms(p == 0 ? "" : *p_whole, *c_whole, radicand, sgn(c), plus_minus);
     mpz_class common;
     mpz_lcm(common.get_mpz_t(), p.get_den_mpz_t(), c_size.get_den_mpz_t());
     const mpz_class p_over = p.get_num() * (common / p.get_den());
     const mpz_class c_over = c_size.get_num() * (common / c_size.get_den());
     if (!readable(common) || !readable(p_over) || !readable(c_over))
         return std::nullopt;
-    return stacked(terms_text(p_over == 0 ? "" : p_over.get_str(), c_over.get_str(), root, sgn(c), plus_minus),
-                   common.get_str());
+    return stacked(terms(p_over == 0 ? "" : p_over.get_str(), c_over.get_str(), radicand, sgn(c), plus_minus),
+                   upright(common.get_str()));
 }
 
 std::optional<SimplifiedSurd> readable_root(const Surd& value)
@@ -82,9 +87,9 @@ std::optional<SimplifiedSurd> readable_root(const Surd& value)
     return s;
 }
 
-std::string root_text(const mpz_class& n)
+std::string radicand_text(const mpz_class& n)
 {
-    return "√" + n.get_str();
+    return n.get_str();
 }
 
 // d.ddd·10^e for a decimal written whole ("-1500" gives "-1.5·10^3").
@@ -107,8 +112,7 @@ Formula with_power_of_ten(const std::string& whole)
 
 bool is_too_long_whole(const mpq_class& value)
 {
-    const std::optional<std::string> whole = exact_decimal_text(value);
-    return whole && digit_count(*whole) > longest_readable;
+    return decimal_places(value) && !short_decimal_text(value, longest_readable);
 }
 
 } // namespace
@@ -142,7 +146,7 @@ std::optional<Formula> exact(const Surd& value)
     const std::optional<SimplifiedSurd> s = readable_root(value);
     if (!s)
         return std::nullopt;
-    return two_terms(s->p, s->c, root_text(s->n), false);
+    return two_terms(s->p, s->c, radicand_text(s->n), false);
 }
 
 std::optional<Formula> exact_operand(const Surd& value)
@@ -156,6 +160,15 @@ std::optional<Formula> exact_operand(const Surd& value)
     return written;
 }
 
+std::optional<Formula> written_number(const Surd& value)
+{
+    if (std::optional<Formula> written = exact(value))
+        return written;
+    if (value.is_rational() && exact_decimal_text(value.p()))
+        return typed(value.p());
+    return std::nullopt;
+}
+
 std::optional<Formula> exact_pair(const mpq_class& center, const Surd& half)
 {
     if (half.is_rational())
@@ -163,7 +176,7 @@ std::optional<Formula> exact_pair(const mpq_class& center, const Surd& half)
     const std::optional<SimplifiedSurd> s = readable_root(half);
     if (!s)
         return std::nullopt;
-    return two_terms(center, s->c, root_text(s->n), true);
+    return two_terms(center, s->c, radicand_text(s->n), true);
 }
 
 bool is_fraction(const Formula& formula)
@@ -171,19 +184,37 @@ bool is_fraction(const Formula& formula)
     return formula.size() == 1 && formula.front().kind == MathPiece::Kind::fraction;
 }
 
-bool is_short_decimal(const Surd& value)
+// The digits from the first that is not 0: "0.000016" has two.
+std::size_t significant_digits(const std::string& decimal)
+{
+    std::string digits;
+    for (char c : decimal)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? 1 : digits.size() - first;
+}
+
+bool is_short_exact(const Surd& value)
 {
     if (!value.is_rational())
         return false;
     const std::optional<std::string> whole = readable_decimal(value.p());
-    if (!whole)
-        return false;
-    const std::size_t point = whole->find('.');
-    return point == std::string::npos || whole->size() - point - 1 <= 2;
+    return whole && significant_digits(*whole) <= short_exact_digits;
 }
 
 std::string decimal(const Surd& value)
 {
+    const auto at_least = [&value](const mpq_class& size) {
+        return compare(value, size) >= 0 || compare(value, mpq_class(-size)) <= 0;
+    };
+    if (at_least(mpq_class(5, 1000)))
+        return rounded_text(value, 2);
+    // A value that is not 0 yet rounds to 0.00 keeps its first two significant digits, down to the
+    // last place a reader still counts.
+    for (int place = 3; place <= smallest_place; ++place)
+        if (at_least(mpq_class(mpz_class(1), power_of_ten(static_cast<unsigned long>(place)))))
+            return rounded_text(value, place + 1);
     return rounded_text(value, 2);
 }
 

@@ -31,16 +31,24 @@ std::string typed_text(const mpq_class& value);
 std::optional<Formula> exact(const Surd& value);
 // The same as a factor or a term among others: in parentheses when negative or made of two terms.
 std::optional<Formula> exact_operand(const Surd& value);
+// The exact value, or for a decimal too long to read whole, as it would be typed ("1·10^20").
+std::optional<Formula> written_number(const Surd& value);
 // The two values center ± half (half >= 0): "1 ± 2", "±2", "(−1 ± √13)/6".
 std::optional<Formula> exact_pair(const mpq_class& center, const Surd& half);
 
 // The formula is one stacked fraction, which needs no parentheses as a factor.
 bool is_fraction(const Formula& formula);
 
-// The exact form is itself a decimal of at most two places ("16", "-4.25"): no decimal follows it.
-bool is_short_decimal(const Surd& value);
+// The exact form is itself a short decimal ("16", "-4.25", "-6.125", "0.000016", at most
+// `short_exact_digits` significant digits): no rounded decimal follows it, which would only lose
+// digits.
+inline constexpr std::size_t short_exact_digits = 8;
+bool is_short_exact(const Surd& value);
 
-// Rounded to two places, the title's precision.
+// Rounded to two places, the title's precision ("5.46"); a value that is not 0 but would round to
+// 0.00 to two significant digits ("0.0000020", "-0.0031"), never finer than `smallest_place`
+// places; beyond that "0.00".
+inline constexpr int smallest_place = 12;
 std::string decimal(const Surd& value);
 
 } // namespace orvik::solution

@@ -51,13 +51,17 @@ SolutionStep equation_step(const ExactValues& k, const FormulaTexts& t, bool tit
     return step.done();
 }
 
-SolutionStep derivative_step(const ExactValues& k, const std::string& derivative, bool title_rounds)
+// For students who have not met derivatives yet: the slope of the tangent at the point of abscissa
+// x₀, which the title gives as the derivative Dy.
+SolutionStep slope_step(const ExactValues& k, const std::string& derivative, bool title_rounds)
 {
-    StepWriter step("Derivata");
-    step.add(said(words("Il coefficiente angolare della tangente nel punto di ascissa $x$ (nel titolo $Dy$):")));
+    StepWriter step("Coefficiente angolare della tangente");
+    step.add(said(words("La tangente alla parabola nel suo punto di ascissa $x_0$ ha coefficiente angolare "
+                        "$m = 2ax_0 + b$ (è la derivata, che il titolo chiama $Dy$):")));
     const mpq_class two_a = 2 * k.a;
-    SolutionLine line = worked(math("y' = 2ax + b"), put_in("= 2·%·x + %", {typed_operand(k.a), typed_operand(k.b)}),
-                               linked("= ", sum_of_terms({{two_a, typed(two_a), math("x")}, {k.b, typed(k.b), {}}})));
+    SolutionLine line =
+        worked(math("m = 2ax_0 + b"), put_in("= 2·%·x_0 + %", {typed_operand(k.a), typed_operand(k.b)}),
+               linked("= ", sum_of_terms({{two_a, typed(two_a), math("x_0")}, {k.b, typed(k.b), {}}})));
     line.stated = SolutionLine::Stated::line;
     line.values = {two_a, k.b};
     step.add(titled(std::move(line), "Dy", derivative));
@@ -66,7 +70,41 @@ SolutionStep derivative_step(const ExactValues& k, const std::string& derivative
     return step.done();
 }
 
+// A note that holds for the whole sheet stands only where it first applies.
+void say_once(std::vector<SolutionStep>& steps, const std::string& note)
+{
+    bool said = false;
+    for (SolutionStep& step : steps) {
+        auto& lines = step.lines;
+        for (auto line = lines.begin(); line != lines.end();) {
+            if (plain_text(line->words) != note) {
+                ++line;
+            } else if (!said) {
+                said = true;
+                ++line;
+            } else {
+                line = lines.erase(line);
+            }
+        }
+    }
+}
+
 } // namespace
+
+// The sheet writes one minus sign, numbers included; the title's own texts, kept for comparison,
+// stay as the title writes them.
+void use_true_minus(std::vector<SolutionStep>& steps)
+{
+    for (SolutionStep& step : steps) {
+        step.heading = with_true_minus(step.heading);
+        for (SolutionLine& line : step.lines) {
+            line.words = with_true_minus(std::move(line.words));
+            line.formula = with_true_minus(std::move(line.formula));
+            line.substitution = with_true_minus(std::move(line.substitution));
+            line.result = with_true_minus(std::move(line.result));
+        }
+    }
+}
 
 std::vector<SolutionStep> solution_steps(const ParabolaAnalysis& p, const FormulaTexts& t,
                                          const std::string& derivative)
@@ -77,8 +115,10 @@ std::vector<SolutionStep> solution_steps(const ParabolaAnalysis& p, const Formul
         equation_step(k, t, !coef.exact && title_rounds({{coef.a, &k.a}, {coef.b, &k.b}, {coef.c, &k.c}}))};
     add_curve_steps(steps, p.exact, t);
     // The derivative 2ax + b has no c.
-    steps.push_back(derivative_step(k, derivative, !coef.exact && title_rounds({{coef.a, &k.a}, {coef.b, &k.b}})));
+    steps.push_back(slope_step(k, derivative, !coef.exact && title_rounds({{coef.a, &k.a}, {coef.b, &k.b}})));
     add_tangent_steps(steps, p, t);
+    say_once(steps, plain_text(decimals_note()));
+    use_true_minus(steps);
     return steps;
 }
 

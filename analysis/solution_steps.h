@@ -52,4 +52,8 @@ struct SolutionStep {
 // state a title's result carry for comparison. Words are Italian, like the program's own.
 std::vector<SolutionStep> solution_steps(const ParabolaAnalysis&, const FormulaTexts&, const std::string& derivative);
 
+// Every minus of the steps written as U+2212, numbers included; the title's own texts, kept for
+// comparison, stay as the title writes them.
+void use_true_minus(std::vector<SolutionStep>& steps);
+
 } // namespace orvik

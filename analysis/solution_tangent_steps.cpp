@@ -5,22 +5,33 @@ namespace orvik::solution {
 
 namespace {
 
+// y − y₀ = m(x − x₀) with the numbers, then with their signs simplified where a value put in is
+// negative ("y − (−5)" becomes "y + 5").
+Formula tangent_put_in(const ExactAbscissaTangent& t)
+{
+    const Formula put =
+        put_in("⇒ y − % = %(x − %)", {exact_operand(t.y0), exact_operand(t.line.m), typed_operand(t.xo)});
+    if (put.empty() || (sgn(t.y0) >= 0 && t.line.m.sign() >= 0 && sgn(t.xo) >= 0))
+        return put;
+    const std::optional<Formula> simplified = point_slope(slope_factor(t.line.m), t.xo, t.y0);
+    return simplified ? joined({put, linked(" ⇒ ", *simplified)}) : put;
+}
+
 SolutionStep abscissa_step(const ExactValues& k, const std::string& number, const ExactAbscissaTangent& t,
                            const std::string& title_text)
 {
     const Surd y0 = t.y0, m = t.line.m;
     const Formula xo = typed_operand(t.xo);
-    StepWriter step("To" + number + ": tangente nel punto di ascissa Xo" + number + " = " + typed_text(t.xo));
+    StepWriter step("To" + number + ": tangente nel punto di ascissa x₀ = " + typed_text(t.xo));
     step.add(number_line(
-        math("y(Xo) = a·Xo^2 + b·Xo + c"),
+        math("y_0 = ax_0^2 + bx_0 + c"),
         put_in("= %·%^2 + %·% + %", {typed_operand(k.a), xo, typed_operand(k.b), xo, typed_operand(k.c)}), y0));
-    step.add(point_line(math("T(Xo ; y(Xo))"), {}, "T", t.xo, y0));
-    step.add(number_line(math("m = y'(Xo) = 2a·Xo + b"),
-                         put_in("= 2·%·% + %", {typed_operand(k.a), xo, typed_operand(k.b)}), m));
-    step.add(said(words("La tangente è la retta per $T$ con coefficiente angolare $m$, $y − y(Xo) = m(x − Xo)$, "
-                        "cioè $y = mx + q$ con:")));
-    step.add(number_line(math("q = y(Xo) − m·Xo"), put_in("= % − %·%", {exact(y0), exact_operand(m), xo}), t.line.q));
-    step.add(titled(tangent_line(math("y = mx + q"), t.line, false), "To" + number, title_text));
+    step.add(point_line(math("T(x_0; y_0)"), {}, "T", t.xo, y0));
+    step.add(said(words("Il coefficiente angolare della tangente in $T$:")));
+    step.add(number_line(math("m = 2ax_0 + b"), put_in("= 2·%·% + %", {typed_operand(k.a), xo, typed_operand(k.b)}),
+                         m));
+    step.add(said(words("La tangente è la retta per $T$ con questo coefficiente angolare:")));
+    step.add(titled(tangent_line(math("y − y_0 = m(x − x_0)"), tangent_put_in(t), t.line), "To" + number, title_text));
     return step.done();
 }
 

@@ -64,17 +64,87 @@ Surd::Surd(const mpq_class& p, const mpq_class& q, const mpq_class& r) : p_(p), 
     }
 }
 
+namespace {
+
+// p² against q²·r, each over the product of their denominators: integers alone, so no common
+// factor is sought in numbers of hundreds of thousands of digits.
+int compare_squares(const mpq_class& p, const mpq_class& q, const mpq_class& r)
+{
+    const mpz_class p_side = p.get_num() * q.get_den(), q_side = q.get_num() * p.get_den();
+    const mpz_class p_square = p_side * p_side * r.get_den(), q_square = q_side * q_side * r.get_num();
+    return cmp(p_square, q_square);
+}
+
+// Precision of the bounds that settle most signs before any exact product is made.
+constexpr mpfr_prec_t bound_bits = 128;
+
+// A number between two bounds, each rounded outwards.
+struct Bounds {
+    mpfr_t low, high;
+    Bounds()
+    {
+        mpfr_inits2(bound_bits, low, high, static_cast<mpfr_ptr>(nullptr));
+    }
+    ~Bounds() { mpfr_clears(low, high, static_cast<mpfr_ptr>(nullptr)); }
+    Bounds(const Bounds&) = delete;
+    Bounds& operator=(const Bounds&) = delete;
+};
+
+// |q|·√r between bounds (q ≠ 0, r > 0).
+void bound_root_size(Bounds& out, const mpq_class& q, const mpq_class& r)
+{
+    const mpq_class size = abs(q);
+    Bounds root;
+    mpfr_set_q(root.low, r.get_mpq_t(), MPFR_RNDD);
+    mpfr_set_q(root.high, r.get_mpq_t(), MPFR_RNDU);
+    mpfr_sqrt(root.low, root.low, MPFR_RNDD);
+    mpfr_sqrt(root.high, root.high, MPFR_RNDU);
+    mpfr_mul_q(out.low, root.low, size.get_mpq_t(), MPFR_RNDD);
+    mpfr_mul_q(out.high, root.high, size.get_mpq_t(), MPFR_RNDU);
+}
+
+// The sign of p + q·√r when bounds of 128 bits settle it, else 0: they do unless the two parts
+// nearly cancel, and cost nothing like the exact squares of numbers of thousands of digits.
+int bounded_sign(const mpq_class& p, const mpq_class& q, const mpq_class& r)
+{
+    Bounds root, sum;
+    bound_root_size(root, q, r);
+    if (sgn(q) < 0) {
+        mpfr_swap(root.low, root.high);
+        mpfr_neg(root.low, root.low, MPFR_RNDD);
+        mpfr_neg(root.high, root.high, MPFR_RNDU);
+    }
+    mpfr_set_q(sum.low, p.get_mpq_t(), MPFR_RNDD);
+    mpfr_set_q(sum.high, p.get_mpq_t(), MPFR_RNDU);
+    mpfr_add(sum.low, sum.low, root.low, MPFR_RNDD);
+    mpfr_add(sum.high, sum.high, root.high, MPFR_RNDU);
+    if (mpfr_sgn(sum.low) > 0)
+        return 1;
+    if (mpfr_sgn(sum.high) < 0)
+        return -1;
+    return 0;
+}
+
 // p + q·√r against zero without a square root: when p and q·√r differ in sign, the larger of p²
 // and q²·r wins.
-int Surd::sign() const
+int sign_of(const mpq_class& p, const mpq_class& q, const mpq_class& r)
 {
-    const int p_sign = sgn(p_), root_sign = sgn(q_);
+    const int p_sign = sgn(p), root_sign = sgn(q);
     if (root_sign == 0 || p_sign == root_sign)
         return p_sign != 0 ? p_sign : root_sign;
     if (p_sign == 0)
         return root_sign;
-    const int squares = cmp(mpq_class(p_ * p_), mpq_class(q_ * q_ * r_));
+    if (const int bounded = bounded_sign(p, q, r); bounded != 0)
+        return bounded;
+    const int squares = compare_squares(p, q, r);
     return squares == 0 ? 0 : squares > 0 ? p_sign : root_sign;
+}
+
+} // namespace
+
+int Surd::sign() const
+{
+    return sign_of(p_, q_, r_);
 }
 
 Surd operator+(const Surd& x, const mpq_class& y)
@@ -89,7 +159,7 @@ Surd operator*(const Surd& x, const mpq_class& y)
 
 int compare(const Surd& x, const mpq_class& y)
 {
-    return (x + mpq_class(-y)).sign();
+    return sign_of(mpq_class(x.p() - y), x.q(), x.r());
 }
 
 std::string rounded_text(const Surd& value, int decimals)

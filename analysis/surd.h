@@ -30,7 +30,7 @@ private:
 // The sign of x − y.
 int compare(const Surd& x, const mpq_class& y);
 
-// Rounded to `decimals` places, an exact tie to the even digit (only a rational can tie); a value
+// Rounded to `decimals` places, an exact tie away from zero (only a rational can tie); a value
 // that rounds to zero has no sign: "0.00".
 std::string rounded_text(const Surd& value, int decimals = 2);
 

@@ -80,6 +80,10 @@ public:
                 formula.push_back(read_power());
             else if (c == '{')
                 formula.push_back(read_fraction());
+            else if (c == '_')
+                formula.push_back(read_subscript());
+            else if (starts_root())
+                formula.push_back(read_root());
             else
                 read_upright(formula);
         }
@@ -116,6 +120,37 @@ private:
         return MathPiece{MathPiece::Kind::power, exponent, {}, {}, {}};
     }
 
+    MathPiece read_subscript()
+    {
+        ++pos; // "_"
+        std::string lowered;
+        if (pos < markup.size() && markup[pos] == '{') {
+            const std::size_t close = markup.find('}', pos);
+            if (close == std::string::npos)
+                throw std::logic_error("formula markup leaves a subscript open: " + markup);
+            lowered = markup.substr(pos + 1, close - pos - 1);
+            pos = close + 1;
+        } else {
+            lowered = read_while(is_decimal_digit);
+            if (lowered.empty() && pos < markup.size())
+                lowered = markup.substr(pos++, 1);
+        }
+        return MathPiece{MathPiece::Kind::subscript, lowered, {}, {}, {}};
+    }
+
+    bool starts_root() const
+    {
+        return markup.compare(pos, root_sign.size() + 1, root_sign + "{") == 0;
+    }
+
+    MathPiece read_root()
+    {
+        pos += root_sign.size() + 1; // "√{"
+        MathPiece root{MathPiece::Kind::root, {}, read_math("}"), {}, {}};
+        ++pos; // "}"
+        return root;
+    }
+
     MathPiece read_fraction()
     {
         ++pos; // "{"
@@ -135,6 +170,8 @@ private:
             throw std::logic_error("formula markup names more values than it was given: " + markup);
         return std::move(values[next_value++]);
     }
+
+    inline static const std::string root_sign = "√";
 
     const std::string& markup;
     std::size_t pos = 0;
@@ -177,6 +214,30 @@ std::string plain_power(const std::string& exponent)
     if (exponent == "3")
         return "³";
     return "^" + exponent;
+}
+
+// Digits lower to their subscript characters, which copy as one word with the letter ("x₀", "T₁");
+// letters have none in Unicode, so they follow an underscore, as plain mathematics writes them ("x_P").
+std::string plain_subscript(const std::string& lowered)
+{
+    static const char* const digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    std::string text;
+    for (char c : lowered) {
+        if (!is_decimal_digit(c))
+            return "_" + lowered;
+        text += digits[c - '0'];
+    }
+    return text;
+}
+
+// A radicand needs parentheses unless it is a number or one letter run: "√5", "√Δ", "√(1 + 4m)".
+std::string plain_root(const Formula& radicand)
+{
+    const std::string body = plain_text(radicand);
+    const bool one_number = radicand.size() == 1 && radicand[0].kind == MathPiece::Kind::text &&
+                            !contains_any(body, {" ", "+", "-", "−", "·", "(", "±", "/"});
+    const bool single = one_number || (radicand.size() == 1 && radicand[0].kind == MathPiece::Kind::variable);
+    return "√" + (single ? body : "(" + body + ")");
 }
 
 } // namespace
@@ -224,6 +285,36 @@ Formula joined(std::initializer_list<Formula> parts)
     return out;
 }
 
+Formula system(std::vector<Formula> rows)
+{
+    return {MathPiece{MathPiece::Kind::system, {}, {}, {}, std::move(rows)}};
+}
+
+std::string with_true_minus(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '-')
+            out += "−";
+        else
+            out += c;
+    }
+    return out;
+}
+
+Formula with_true_minus(Formula formula)
+{
+    for (MathPiece& piece : formula) {
+        piece.text = with_true_minus(piece.text);
+        piece.over = with_true_minus(std::move(piece.over));
+        piece.under = with_true_minus(std::move(piece.under));
+        for (Formula& row : piece.rows)
+            row = with_true_minus(std::move(row));
+    }
+    return formula;
+}
+
 // A system on one line: "{ 1 = a + b + c; 0 = 4a + 2b + c }".
 static std::string plain_rows(const std::vector<Formula>& rows)
 {
@@ -249,10 +340,10 @@ std::string plain_text(const Formula& formula)
             text += grouped(plain_text(piece.over)) + "/" + grouped(plain_text(piece.under));
             break;
         case MathPiece::Kind::subscript:
-            text += "_" + piece.text;
+            text += plain_subscript(piece.text);
             break;
         case MathPiece::Kind::root:
-            text += "√" + grouped(plain_text(piece.over));
+            text += plain_root(piece.over);
             break;
         case MathPiece::Kind::system:
             text += plain_rows(piece.rows);

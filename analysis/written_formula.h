@@ -29,9 +29,13 @@ using Formula = std::vector<MathPiece>;
 //   letters a-z, A-Z       variables ("ac" is one run, set in italics)
 //   ^2  ^n                 the next character, or the run of digits, as an exponent
 //   {over|under}           a fraction; both parts in the same markup
+//   _0  _P  _{P1}          the next character, or the run of digits, or the text in braces, lowered
+//                          as a subscript (upright, as it stands)
+//   √{radicand}            a root with its bar over the radicand, in the same markup; a "√" not
+//                          followed by "{" stays a sign ("√Δ" reads as a sign and a letter)
 //   %                      the next value of `values`, upright and as it stands (a number text)
 //   anything else          upright, as it stands ("−", "·", "(", "Δ", spaces)
-// math("Δ = b^2 − 4ac"), math("{−%|2·%}", {"(-2)", "1"}).
+// math("Δ = b^2 − 4ac"), math("{−%|2·%}", {"(-2)", "1"}), math("y − y_P = m(x − x_P)"), math("√{%}", {"5"}).
 Formula math(const std::string& markup, std::initializer_list<std::string> values = {});
 
 // Words with formulas inside: upright text, with each "$...$" segment read by `math` and each
@@ -52,7 +56,16 @@ Formula in_parentheses(Formula formula);
 // The parts one after the other, as one formula.
 Formula joined(std::initializer_list<Formula> parts);
 
-// The formula on one line of plain text: "b²", "(1 − Δ)/(4·1)", "−b/2a".
+// A brace on the left of the rows, one equation a row: system({math("y = x^2"), math("y = 2x")}).
+Formula system(std::vector<Formula> rows);
+
+// The same formula with every hyphen-minus "-" written as the minus sign "−" (U+2212), numbers
+// included, as a page sets mathematics: "-4" and "x − 4" then show one sign.
+Formula with_true_minus(Formula formula);
+std::string with_true_minus(const std::string& text);
+
+// The formula on one line of plain text, as it reads when copied: "b²", "(1 − Δ)/(4·1)", "−b/2a",
+// "x₀", "x_P", "√5", "√(1 + 4m)", "{ y = x²; y = 2x }".
 std::string plain_text(const Formula&);
 
 } // namespace orvik

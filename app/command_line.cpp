@@ -1,18 +1,16 @@
 #include "app/command_line.h"
 
-#include "analysis/wav_file.h"
 #include "app/command_problem.h"
 #include "app/command_values.h"
 #include "app/display_start.h"
 #include "app/drawing_room.h"
 #include "app/problems_window.h"
 #include "app/worksheet_command.h"
-#include "figure/figure_files.h"
+#include "figure/message_scope.h"
 #include "figure/whole_file.h"
+#include "plot/outputs.h"
 #include "plot/plot_window.h"
-#include "plot/plot_solution.h"
-#include "sheet/solution_file.h"
-#include "sheet/solution_page.h"
+#include "version/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,37 +27,15 @@ constexpr int write_failed = 1;
 constexpr int usage_error = 2;
 constexpr int no_parabola_found = 1;
 
-// The file asked for.
-WriteOutcome write_output(PlotWindow& window, const CommandRequest& request)
-{
-    switch (request.output) {
-    case CommandRequest::Output::figure:
-        return write_whole_file(request.file, figure_file(*window.figure(), request.format));
-    case CommandRequest::Output::solution_page:
-        return write_solution_pdf(request.file, *window.figure(), plot_solution(window));
-    case CommandRequest::Output::solution_html:
-        return write_solution_html(request.file, plot_solution(window));
-    case CommandRequest::Output::sound:
-        return write_whole_file(request.file, QByteArray::fromStdString(wav_file_bytes(window.sound())));
-    }
-    return WriteOutcome::failed("unknown output");
-}
-
 // A command line speaks in its own lines only: the offscreen platform's remarks (no runtime folder,
 // no window manager to ask for sizes) say nothing to its user.
-QtMessageHandler toolkit_handler = nullptr;
-
 void quiet_platform_remarks(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const bool remark = type == QtDebugMsg || type == QtInfoMsg ||
                         (type == QtWarningMsg && (message.startsWith("QStandardPaths: ") ||
                                                   message.startsWith("This plugin does not support")));
-    if (remark)
-        return;
-    if (toolkit_handler)
-        toolkit_handler(type, context, message);
-    else
-        std::cerr << qFormatLogMessage(type, context, message).toStdString() << std::endl;
+    if (!remark)
+        MessageScope::pass_on(type, context, message);
 }
 
 int usage(const QString& message)
@@ -98,13 +74,13 @@ int run_command_line(int argc, char** argv)
 {
     // A figure needs no screen: the windows are drawn off screen and never shown to anyone.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    toolkit_handler = qInstallMessageHandler(quiet_platform_remarks);
+    const MessageScope quiet(quiet_platform_remarks);
     // Only a platform asked for with -platform can want a display.
     watch_display_start("orvik --export needs no display: leave out -platform");
     QApplication app(argc, argv);
     display_started();
     QApplication::setApplicationName("orvik");
-    QApplication::setApplicationVersion("1.8");
+    QApplication::setApplicationVersion(program_version);
 
     QCommandLineParser parser;
     const CommandOptions o;
@@ -120,20 +96,21 @@ int run_command_line(int argc, char** argv)
     if (parser.isSet("help-all"))
         parser.process(QApplication::arguments());   // prints the help with the toolkit's options, exits with 0
     if (parser.isSet("version")) {
-        std::cout << "orvik 1.8" << std::endl;
+        std::cout << "orvik " << program_version << std::endl;
         return written;
     }
 
     if (wants_worksheet(parser, worksheet))
         return run_worksheet(parser, worksheet);
-    const CommandRequest request = read_request(parser, o);
-    if (!request.error.isEmpty())
-        return usage(request.error);
+    const Outcome<CommandRequest> read = read_request(parser, o);
+    if (!read.ok())
+        return usage(read.reason());
+    const CommandRequest& request = read.value();
     if (!given_unchanged(request.file, argc, argv))
         return cannot_write(request.file, "the name is not valid UTF-8, and read as text it would name another file");
-    const QString no_room = no_room_to_draw(request.size, qApp->devicePixelRatio());
-    if (!no_room.isEmpty())
-        return cannot_write(request.file, no_room);
+    const Outcome<> room = room_to_draw(request.size, qApp->devicePixelRatio());
+    if (!room.ok())
+        return cannot_write(request.file, room.reason());
 
     QString refusal;
     PlotWindow* window = request.problem ? open_problem_window(*request.problem, request.values, refusal)
@@ -147,10 +124,10 @@ int run_command_line(int argc, char** argv)
     window->window()->resize(request.size);
     QApplication::processEvents();
     window->choose_view(request.view);
-    const WriteOutcome outcome = write_output(*window, request);
+    const Outcome<> outcome = write_whole_file(request.file, make_output(*request.output, *window));
     delete window->window();   // the window owns its plot window
-    if (!outcome.written)
-        return cannot_write(request.file, outcome.reason);
+    if (!outcome.ok())
+        return cannot_write(request.file, outcome.reason());
     return written;
 }
 

@@ -5,7 +5,6 @@
 #include "app/printed_number.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
@@ -74,7 +73,7 @@ std::optional<ValueSlot> slot_named(const QString& name, CoefficientSet& values)
 
 // Each name=value argument. An empty value is a field left empty: a, b and c stay 0, as the entry
 // window writes them, and the others stay not given.
-QString read_values(const QStringList& arguments, CoefficientSet& values, std::optional<ProblemGivens>& problem)
+Outcome<> read_values(const QStringList& arguments, CoefficientSet& values, std::optional<ProblemGivens>& problem)
 {
     values.typed.a = values.typed.b = values.typed.c = "0";
     QStringList seen;
@@ -83,51 +82,56 @@ QString read_values(const QStringList& arguments, CoefficientSet& values, std::o
     for (const QString& argument : arguments) {
         const qsizetype equals = argument.indexOf('=');
         if (equals < 0)
-            return "\"" + argument + "\" is not name=value";
+            return Failure{"\"" + argument + "\" is not name=value"};
         const QString name = argument.left(equals);
         const QString text = argument.mid(equals + 1);
         if (name.isEmpty())
-            return "\"" + argument + "\" has no name before \"=\" (the names are " + value_names + ")";
+            return Failure{"\"" + argument + "\" has no name before \"=\" (the names are " + value_names +
+                           ")"};
         if (seen.contains(name))
-            return name + " is given twice";
+            return Failure{name + " is given twice"};
         seen.append(name);
         const std::optional<ValueSlot> slot = slot_named(name, values);
         if (!slot && !is_problem_value_name(name))
-            return "unknown value " + name + " (the names are " + value_names + " " + problem_names() + ")";
+            return Failure{"unknown value " + name + " (the names are " + value_names + " " + problem_names() + ")"};
         coefficients_given = coefficients_given || name == "a" || name == "b" || name == "c";
         const PrintedNumber number = read_printed_number(text.toStdString());
         if (!text.isEmpty() && number.reading != PrintedNumber::Reading::read)
-            return argument + " " + refusal(number.reading);
+            return Failure{argument + " " + refusal(number.reading)};
         if (!slot)
             problem_values.push_back({name, text.isEmpty() ? std::string() : number.text});
         else if (!text.isEmpty())
             slot->set(number);
     }
-    if (!problem_values.empty())
-        return read_problem(problem_values, coefficients_given, problem);
+    if (!problem_values.empty()) {
+        const QString refused = read_problem(problem_values, coefficients_given, problem);
+        if (!refused.isEmpty())
+            return Failure{refused};
+        return {};
+    }
     if (values.a == 0)
-        return "a must not be 0: y = bx + c is no parabola";
+        return Failure{"a must not be 0: y = bx + c is no parabola"};
     return {};
 }
 
-QString read_size(const QCommandLineParser& parser, const QCommandLineOption& option, QSize& size)
+Outcome<> read_size(const QCommandLineParser& parser, const QCommandLineOption& option, QSize& size)
 {
     if (!parser.isSet(option))
         return {};
     if (parser.value(option).isEmpty())
-        return "--size is empty: give WxH in pixels, such as 700x700";
+        return Failure{"--size is empty: give WxH in pixels, such as 700x700"};
     const QRegularExpressionMatch match =
         QRegularExpression("^([0-9]{1,5})x([0-9]{1,5})$").match(parser.value(option));
     const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
     const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
     if (width < 1 || height < 1 || width > largest_figure_side || height > largest_figure_side)
-        return "--size " + parser.value(option) + ": give WxH in pixels, each from 1 to " +
-               QString::number(largest_figure_side);
+        return Failure{"--size " + parser.value(option) + ": give WxH in pixels, each from 1 to " +
+                       QString::number(largest_figure_side)};
     size = QSize(width, height);
     return {};
 }
 
-QString read_slider(const QCommandLineParser& parser, const QCommandLineOption& option, double low, double high,
+Outcome<> read_slider(const QCommandLineParser& parser, const QCommandLineOption& option, double low, double high,
                     std::optional<double>& value)
 {
     if (!parser.isSet(option))
@@ -135,61 +139,70 @@ QString read_slider(const QCommandLineParser& parser, const QCommandLineOption& 
     const QString name = "--" + option.names().constFirst();
     const QString text = parser.value(option);
     if (text.isEmpty())
-        return name + " is empty: give a number from " + QString::number(low) + " to " + QString::number(high);
+        return Failure{name + " is empty: give a number from " + QString::number(low) + " to " +
+                       QString::number(high)};
     const PrintedNumber number = read_printed_number(text.toStdString());
     if (number.reading != PrintedNumber::Reading::read)
-        return name + " " + text + " " + refusal(number.reading);
+        return Failure{name + " " + text + " " + refusal(number.reading)};
     if (!(number.value >= low && number.value <= high))
-        return name + " " + text + " is outside " + QString::number(low) + " to " + QString::number(high);
+        return Failure{name + " " + text + " is outside " + QString::number(low) + " to " +
+                       QString::number(high)};
     value = number.value;
     return {};
 }
 
-QString read_file(const QCommandLineParser& parser, const CommandOptions& o, CommandRequest& request)
+Outcome<> read_file(const QCommandLineParser& parser, const CommandOptions& o, CommandRequest& request)
 {
     if (!parser.isSet(o.export_file))
-        return "--export FILE is needed to make a figure without windows";
+        return Failure{"--export FILE is needed to make a figure without windows"};
     request.file = parser.value(o.export_file);
     if (request.file.isEmpty())
-        return "--export is empty: give the name of the file to write, such as figure.png";
-    const std::optional<FigureFormat> format = format_of(request.file);
-    if (parser.isSet(o.solution)) {
-        if (format == FigureFormat::pdf) {
-            request.output = CommandRequest::Output::solution_page;
-            return {};
-        }
-        if (QFileInfo(request.file).suffix().toLower() == "html") {
-            request.output = CommandRequest::Output::solution_html;
-            return {};
-        }
-        return request.file + ": --solution writes a .pdf page or an .html sheet";
-    }
-    if (QFileInfo(request.file).suffix().toLower() == "wav") {
-        // A size or an ambient would change nothing heard: said, rather than taken and left unused.
+        return Failure{"--export is empty: give the name of the file to write, such as figure." +
+                       outputs().front().extension()};
+    const bool solution = parser.isSet(o.solution);
+    request.output = output_of(request.file, solution);
+    if (!request.output && solution)
+        return Failure{request.file + ": --solution writes " + kinds_said(OutputContent::solution, &Output::said)};
+    if (!request.output)
+        return Failure{request.file + ": unknown extension, use " +
+                       extensions_said({OutputContent::figure, OutputContent::sound})};
+    // A size or an ambient would change nothing heard: said, rather than taken and left unused.
+    if (request.output->refuses_size_and_ambient) {
         for (const QCommandLineOption* seen_only : {&o.size, &o.dark})
             if (parser.isSet(*seen_only))
-                return request.file + ": --" + seen_only->names().constFirst() +
-                       " is for pictures; a .wav sound has no size or ambient";
-        request.output = CommandRequest::Output::sound;
-        return {};
+                return Failure{request.file + ": --" + seen_only->names().constFirst() + " is for pictures; " +
+                               request.output->said() + " has no size or ambient"};
     }
-    if (!format)
-        return request.file + ": unknown extension, use .png, .svg, .pdf or .wav";
-    request.format = *format;
     return {};
 }
 
 // An option with a value given twice would leave one of the two unheard, as a value named twice would.
-QString given_twice(const QCommandLineParser& parser, const CommandOptions& o)
+Outcome<> given_twice(const QCommandLineParser& parser, const CommandOptions& o)
 {
     for (const QCommandLineOption* option : {&o.export_file, &o.size, &o.x_range, &o.x_scale, &o.y_range, &o.y_scale}) {
         if (parser.values(*option).size() > 1)
-            return "--" + option->names().constFirst() + " is given twice";
+            return Failure{"--" + option->names().constFirst() + " is given twice"};
     }
     return {};
 }
 
 } // namespace
+
+QString export_help()
+{
+    return "Write the figure to FILE (" + extensions_said({OutputContent::figure}) + "), or its sound to " +
+           kinds_said(OutputContent::sound, &Output::a_file) + ", and exit.";
+}
+
+QString solution_help()
+{
+    QStringList kinds;
+    for (const Output& output : outputs()) {
+        if (output.content == OutputContent::solution)
+            kinds << "With " + output.a_file() + ": " + output.help + ".";
+    }
+    return kinds.join(' ');
+}
 
 void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
 {
@@ -197,7 +210,8 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
         "Orvik draws the parabola y = ax^2 + bx + c with its tangent lines.\n"
         "Without arguments it opens its entry window. With --export it writes the figure of a new plot window "
         "for the values given as name=value (a, b, c, Xo1, Xo2, Xp1, Yp1, Xp2, Yp2) and exits.\n"
-        "With a .wav FILE it writes the figure's sound instead: the parabola heard from left to right across the "
+        "With " + kinds_said(OutputContent::sound, &Output::a_file) +
+        " it writes the figure's sound instead: the parabola heard from left to right across the "
         "view, as key h plays it in a plot window.\n"
         "Instead of a, b and c, the values of one problem find the parabola, exactly (a found coefficient that "
         "is no short decimal is written as a fraction):\n"
@@ -223,25 +237,21 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
                                  "[name=value ...]");
 }
 
-CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& o)
+Outcome<CommandRequest> read_request(const QCommandLineParser& parser, const CommandOptions& o)
 {
     CommandRequest request;
-    if (parser.isSet(o.problems)) {
-        request.error = "--problems opens the problems window and takes no other argument";
-        return request;
-    }
+    if (parser.isSet(o.problems))
+        return Failure{"--problems opens the problems window and takes no other argument"};
     request.view.dark = parser.isSet(o.dark);
-    for (const QString& error : {given_twice(parser, o), read_file(parser, o, request),
-                                 read_size(parser, o.size, request.size),
-                                 read_slider(parser, o.x_range, -30, 30, request.view.x_range),
-                                 read_slider(parser, o.x_scale, 0, 5, request.view.x_scale),
-                                 read_slider(parser, o.y_range, -30, 30, request.view.y_range),
-                                 read_slider(parser, o.y_scale, 0, 5, request.view.y_scale),
-                                 read_values(parser.positionalArguments(), request.values, request.problem)}) {
-        if (!error.isEmpty()) {
-            request.error = error;
-            return request;
-        }
+    for (const Outcome<>& read : {given_twice(parser, o), read_file(parser, o, request),
+                                  read_size(parser, o.size, request.size),
+                                  read_slider(parser, o.x_range, -30, 30, request.view.x_range),
+                                  read_slider(parser, o.x_scale, 0, 5, request.view.x_scale),
+                                  read_slider(parser, o.y_range, -30, 30, request.view.y_range),
+                                  read_slider(parser, o.y_scale, 0, 5, request.view.y_scale),
+                                  read_values(parser.positionalArguments(), request.values, request.problem)}) {
+        if (!read.ok())
+            return Failure{read.reason()};
     }
     return request;
 }

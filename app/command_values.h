@@ -1,7 +1,7 @@
 #pragma once
 #include "analysis/coefficient_set.h"
 #include "analysis/parabola_problems.h"
-#include "figure/figure_files.h"
+#include "plot/outputs.h"
 #include "plot/view_choice.h"
 
 #include <QCommandLineOption>
@@ -15,16 +15,18 @@ namespace orvik {
 // The largest width or height of a figure, in pixels: beyond it a figure would take gigabytes.
 inline constexpr int largest_figure_side = 10000;
 
+// What --export and --solution write, said from the table of outputs.
+QString export_help();
+QString solution_help();
+
 // The options of the command line besides --help and --version.
 struct CommandOptions {
-    QCommandLineOption export_file{"export", "Write the figure to FILE (.png, .svg or .pdf), or its sound to a .wav FILE, "
-                                              "and exit.", "FILE"};
+    QCommandLineOption export_file{"export", export_help(), "FILE"};
     QCommandLineOption size{"size",
                             "Size of the figure in pixels, as a plot window of that size: W and H each from 1 to " +
                                 QString::number(largest_figure_side) + " (default 700x700).",
                             "WxH"};
-    QCommandLineOption solution{"solution", "With a .pdf FILE: one A4 page, the figure above and its worked solution "
-                                            "below. With an .html FILE: the worked solution alone, a self-contained page."};
+    QCommandLineOption solution{"solution", solution_help()};
     QCommandLineOption problems{"problems", "Open the window \"Orvik - problemi\", where the problems are chosen from a "
                                             "list; given alone, with no other argument."};
     QCommandLineOption dark{"dark", "The \"Dark\" ambient: black plotting area, red axes."};
@@ -37,25 +39,22 @@ struct CommandOptions {
                                "V"};
 };
 
-// What a command line asks for, or why it cannot be done.
+// What a command line asks for.
 struct CommandRequest {
-    enum class Output { figure, solution_page, solution_html, sound };
     QString file;
-    Output output = Output::figure;
-    FigureFormat format = FigureFormat::png;   // of the figure alone
+    const Output* output = nullptr;   // what the file's extension asks for
     QSize size{700, 700};
     CoefficientSet values;   // with a problem, only Xo1 … Yp2
     std::optional<ProblemGivens> problem;   // when the values named are a problem's
     ViewChoice view;
-    QString error;   // empty when everything could be read
 };
 
 // The options, the name=value arguments and the help text of `orvik --export`.
 void describe_command_line(QCommandLineParser& parser, const CommandOptions& options);
 
 // Reads the parsed command line. Values are numbers as programs print them (read_printed_number),
-// each with the text it was read from.
-CommandRequest read_request(const QCommandLineParser& parser, const CommandOptions& options);
+// each with the text it was read from. Or why the command line cannot be done.
+Outcome<CommandRequest> read_request(const QCommandLineParser& parser, const CommandOptions& options);
 
 // Why values read without fault give no parabola to draw: a ≠ 0 so near 0 or so large, or b and c
 // so large, that the vertex, focus or directrix lies beyond the numbers the figure is drawn with.

@@ -1,8 +1,11 @@
 #include "app/display_start.h"
 
+#include "figure/message_scope.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdlib>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,7 +20,7 @@ struct HeldMessage {
     QString text;
 };
 
-QtMessageHandler passed_on = nullptr;   // the handler before the watch
+std::optional<MessageScope> watch;   // from the watch's start until the display answered
 QString failure_advice;
 std::vector<HeldMessage> held;
 
@@ -34,11 +37,7 @@ QString first_complaint(const QString& last_words)
 
 void pass_on(QtMsgType type, const char* category, const QString& text)
 {
-    const QMessageLogContext context(nullptr, 0, nullptr, category);
-    if (passed_on)
-        passed_on(type, context, text);
-    else
-        std::cerr << qFormatLogMessage(type, context, text).toStdString() << std::endl;
+    MessageScope::pass_on(type, QMessageLogContext(nullptr, 0, nullptr, category), text);
 }
 
 void hold_while_starting(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -59,12 +58,12 @@ void watch_display_start(const QString& advice)
 {
     failure_advice = advice;
     held.clear();
-    passed_on = qInstallMessageHandler(hold_while_starting);
+    watch.emplace(hold_while_starting);
 }
 
 void display_started()
 {
-    qInstallMessageHandler(passed_on);
+    watch.reset();
     for (const HeldMessage& message : held)
         pass_on(message.type, message.category.c_str(), message.text);
     held.clear();

@@ -37,12 +37,12 @@ bool room_for(std::size_t bytes, int count)
 }
 
 // One thread for the pool, asked for while the address space is still free, and kept to the end.
-QString one_drawing_thread()
+Outcome<> one_drawing_thread()
 {
     try {
         std::thread([] {}).join();
     } catch (const std::system_error& error) {
-        return QString("no thread can be started to draw in (%1)").arg(QString::fromLocal8Bit(error.code().message()));
+        return Failure{QString("no thread can be started to draw in (%1)").arg(QString::fromLocal8Bit(error.code().message()))};
     }
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(1);
@@ -50,19 +50,19 @@ QString one_drawing_thread()
     const auto ran = std::make_shared<QSemaphore>();
     pool->start([ran] { ran->release(); });
     if (!ran->tryAcquire(1, thread_start_ms))
-        return "no thread could be started to draw in";
+        return Failure{"no thread could be started to draw in"};
     return {};
 }
 
 } // namespace
 
-QString no_room_to_draw(const QSize& size, double device_pixel_ratio)
+Outcome<> room_to_draw(const QSize& size, double device_pixel_ratio)
 {
     const QSize pixels(static_cast<int>(std::lround(size.width() * device_pixel_ratio)),
                        static_cast<int>(std::lround(size.height() * device_pixel_ratio)));
     const std::size_t bytes = std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4;
     if (!room_for(bytes, images_at_once))
-        return no_memory_for_image(pixels);
+        return Failure{no_memory_for_image(pixels)};
     return one_drawing_thread();
 }
 

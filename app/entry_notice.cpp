@@ -1,6 +1,7 @@
 #include "app/entry_notice.h"
 
 #include "figure/label_placer.h"
+#include "figure/speech_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,12 +14,13 @@ namespace {
 
 constexpr int side_margin = 8;
 constexpr auto notice_name = "refusal notice";
+constexpr auto announcer_name = "announcer";
 
 // On Linux a screen reader speaks an object of the notification role the moment it shows, while the
 // toolkit's bridge there passes no alert event on; so the notice takes that role.
 QAccessibleInterface* notification_access(const QString& class_name, QObject* object)
 {
-    if (class_name != "QLabel" || object->objectName() != notice_name)
+    if (class_name != "QLabel" || (object->objectName() != notice_name && object->objectName() != announcer_name))
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
@@ -34,12 +36,36 @@ void place_below(QLabel* notice, const QWidget* above)
     notice->setGeometry(side_margin, top, width, height);
 }
 
-} // namespace
-
-QLabel* make_refusal_notice(QWidget* window)
+void install_notification_access()
 {
     static const bool access_installed = (QAccessible::installFactory(notification_access), true);
     Q_UNUSED(access_installed);
+}
+
+} // namespace
+
+QLabel* make_announcer(QWidget* window)
+{
+    install_notification_access();
+    auto* announcer = new QLabel(window);
+    announcer->setObjectName(announcer_name);
+    // One transparent pixel in the window's corner, with no text to draw.
+    announcer->setGeometry(0, 0, 1, 1);
+    announcer->hide();
+    return announcer;
+}
+
+// Shown anew with its new name: on Linux a screen reader speaks a notification as it shows.
+void announce(QLabel* announcer, const QString& text)
+{
+    announcer->hide();
+    announcer->setAccessibleName(text);
+    announcer->show();
+}
+
+QLabel* make_refusal_notice(QWidget* window)
+{
+    install_notification_access();
     auto* notice = new QLabel(window);
     notice->setObjectName(notice_name);
     notice->setTextFormat(Qt::PlainText);
@@ -54,7 +80,7 @@ QLabel* make_refusal_notice(QWidget* window)
 void tell_refusal(QLabel* notice, const QString& why, const QWidget* above)
 {
     notice->setText(why);
-    notice->setAccessibleName(why);
+    notice->setAccessibleName(QString::fromStdString(speech_text(why.toStdString())));
     place_below(notice, above);
     notice->show();
     QAccessibleEvent alert(notice, QAccessible::Alert);

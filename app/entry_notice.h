@@ -11,7 +11,12 @@ namespace orvik {
 QLabel* make_refusal_notice(QWidget* window);
 
 // Shows `why` in the notice across the window's free room below `above`, and raises the alert that a
-// screen reader announces. The notice stays until it is hidden.
+// screen reader announces, in speech form. The notice stays until it is hidden.
 void tell_refusal(QLabel* notice, const QString& why, const QWidget* above);
+
+// A line a screen reader says the moment it changes, and nobody sees: a label without text, outside the
+// window's grid. What the cleaning of a field left in it is said there.
+QLabel* make_announcer(QWidget* window);
+void announce(QLabel* announcer, const QString& text);
 
 } // namespace orvik

@@ -8,6 +8,7 @@
 #include "desktop/screen_fit.h"
 #include "plot/image_folder.h"
 #include "plot/plot_window.h"
+#include "version/version.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ EntryWindow::EntryWindow()
 
     root->setFixedSize(250, 500);
     move_inside_screen(root, QPoint(20, 30));
-    root->setWindowTitle("Orvik V 1.8 - win A");
+    root->setWindowTitle(QString("Orvik V %1 - win A").arg(program_version));
     root->setWindowIcon(application_icon());
 
     place_spacer(root, 13);
@@ -75,6 +76,15 @@ QString flat_face(const char* text_colour, const char* background)
         .arg(text_colour, face.name(), face.darker(115).name());
 }
 
+// The style marks a plain button's focus by a pale line (2.3:1 on the window's grey); a blue border
+// of two pixels (6:1) shows it, as on the fields. Without the focus the button keeps the style's look.
+QString clear_focus()
+{
+    return "QPushButton:focus { border: 2px solid #1a5fb4; border-radius: 3px; padding: 0px;"
+           " background-color: palette(button); }"
+           " QPushButton:focus:pressed { background-color: palette(mid); }";
+}
+
 } // namespace
 
 QPushButton* EntryWindow::make_button(const char* text, const char* text_colour, const char* background)
@@ -89,8 +99,7 @@ QPushButton* EntryWindow::make_button(const char* text, const char* text_colour,
     if (background)
         palette.setColor(QPalette::Button, QColor(background));
     pushbutton->setPalette(palette);
-    if (background)
-        pushbutton->setStyleSheet(flat_face(text_colour, background));
+    pushbutton->setStyleSheet(background ? flat_face(text_colour, background) : clear_focus());
     return pushbutton;
 }
 
@@ -115,7 +124,7 @@ void EntryWindow::sel_0()
     e1.clean();
     notice->hide();
     label->setText(" Cambia Valori >> OK ");
-    if (!make_image_folder_ready()) {
+    if (!make_image_folder_ready().ok()) {
         refuse("Impossibile creare la cartella\n~/Images/Orvik_graph");
         return;
     }

@@ -25,6 +25,9 @@ public:
     // focus back on the button, or at once with a notice saying why no page opened.
     void openweb();
 
+private:
+    friend struct EntryWindowProbe;   // the tests' view of the parts
+
     QWidget* root;
     FloatEntry e1;
     QLabel* label = nullptr;
@@ -33,7 +36,6 @@ public:
     QPushButton* btn_browser_on = nullptr;
     QLabel* notice = nullptr;   // why the last "OK" or "Apri Browser" opened nothing; hidden while there is no such reason
 
-private:
     EntryWindow();
     QPushButton* make_button(const char* text, const char* text_colour, const char* background);
     void refuse(const QString& why);

@@ -1,7 +1,10 @@
 #include "app/float_entry.h"
 
+#include "app/entry_notice.h"
 #include "app/field_text.h"
 #include "app/grid_cells.h"
+#include "figure/speech_text.h"
+#include "figure/widget_accessible.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -107,6 +110,8 @@ void FieldText::set(const std::string& text) const
 
 FloatEntry::FloatEntry(QWidget* root)
 {
+    install_widget_accessibility();
+    announcer = make_announcer(root);
     place(root, heading_with_space(root), 1, 1, 4);
 
     // The captions of the points echo the colours of their lines in the plot window, darkened where
@@ -133,7 +138,8 @@ QLineEdit* FloatEntry::make_field(QWidget* root, int row, int column, const char
     auto* field = new QLineEdit(root);
     shown_caption->setBuddy(field);
     field->setAccessibleName(name_of_caption(caption_text));
-    field->setAccessibleDescription(QString::fromUtf8(description));
+    // Said, not shown: "x²" in words, as a voice would otherwise spell its symbol out.
+    field->setAccessibleDescription(QString::fromStdString(speech_text(description)));
     // The toolkit would cut a text at 32,767 characters; a pasted number must be read whole.
     field->setMaxLength(std::numeric_limits<int>::max());
     text = FieldText(field);
@@ -151,8 +157,14 @@ void FloatEntry::validate(QEvent*)
 
 void FloatEntry::clean()
 {
-    for (const FieldText* text : {&text1, &text2, &text3, &text4, &text5, &text6x, &text6y, &text6x2, &text6y2})
-        text->set(clean_field_text(text->get()));
+    for (const FieldText* text : {&text1, &text2, &text3, &text4, &text5, &text6x, &text6y, &text6x2, &text6y2}) {
+        const std::string typed = text->get();
+        const std::string cleaned = clean_field_text(typed);
+        text->set(cleaned);
+        if (cleaned != typed && text->control()->hasFocus())
+            announce(announcer, text->control()->accessibleName() + ": " +
+                                    (cleaned.empty() ? QString("vuoto") : QString::fromStdString(speech_text(cleaned))));
+    }
 }
 
 std::optional<CoefficientSet> FloatEntry::get()

@@ -5,6 +5,7 @@
 #include <string>
 
 class QEvent;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -34,7 +35,8 @@ class FloatEntry {
 public:
     explicit FloatEntry(QWidget* root);
 
-    // Cleans all nine fields; runs on every key release in any of them.
+    // Cleans all nine fields; runs on every key release in any of them. A field with the focus whose
+    // text the cleaning changed says what it now holds ("a: 23", "a: vuoto").
     void validate(QEvent* event);
     // The same cleaning without a key, for text that reached a field some other way.
     void clean();
@@ -66,6 +68,7 @@ private:
                           const char* description, FieldText& text);
 
     QLineEdit* unread = nullptr;
+    QLabel* announcer = nullptr;   // says what the cleaning left in the field being typed in
 };
 
 } // namespace orvik

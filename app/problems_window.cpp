@@ -202,7 +202,7 @@ PlotWindow* ProblemsWindow::solve()
     // Text that came without a key (a paste with the mouse, a screen reader) is read as typed text is.
     clean_fields();
     notice->hide();
-    if (!make_image_folder_ready()) {
+    if (!make_image_folder_ready().ok()) {
         refuse("Impossibile creare la cartella\n~/Images/Orvik_graph");
         return nullptr;
     }

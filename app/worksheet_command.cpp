@@ -143,9 +143,9 @@ int run_worksheet(const QCommandLineParser& parser, const WorksheetOptions& opti
         std::cerr << "orvik: " << request.error.toStdString() << " (see orvik --help)" << std::endl;
         return usage_error;
     }
-    const WriteOutcome outcome = write_worksheet_pdf(request.file, make_class_test(request.test));
-    if (!outcome.written) {
-        std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << outcome.reason.toStdString()
+    const Outcome<> outcome = write_worksheet_pdf(request.file, make_class_test(request.test));
+    if (!outcome.ok()) {
+        std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << outcome.reason().toStdString()
                   << std::endl;
         return write_failed;
     }

@@ -181,10 +181,10 @@ bool WorksheetDialog::create()
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     const QString path = file->text().trimmed();
-    const WriteOutcome outcome = write_worksheet_pdf(path, make_class_test(wanted), follow);
+    const Outcome<> outcome = write_worksheet_pdf(path, make_class_test(wanted), follow);
     write->setEnabled(true);
-    if (!outcome.written) {
-        say("Impossibile scrivere " + path + ": " + outcome.reason, true);
+    if (!outcome.ok()) {
+        say("Impossibile scrivere " + path + ": " + outcome.reason(), true);
         return false;
     }
     say("Verifica scritta in " + path + " (seme " + seed->text() + ")", false);

@@ -3,6 +3,7 @@
 #include "app/page_flow.h"
 #include "app/worksheet_pages.h"
 #include "figure/figure_media.h"
+#include "figure/whole_file.h"
 
 #include <QBuffer>
 #include <QHashSeed>
@@ -78,7 +79,7 @@ QDateTime worksheet_date(std::uint64_t seed)
     return QDateTime::fromSecsSinceEpoch(first_date + day * seconds_a_day, Qt::UTC);
 }
 
-QByteArray worksheet_pdf(const ClassTest& test, const WorksheetProgress& progress)
+Outcome<QByteArray> worksheet_pdf(const ClassTest& test, const WorksheetProgress& progress)
 {
     // The writer keeps its fonts in hash tables and writes them in their order: with the process's
     // random hash seed, two runs would write the same pages in different bytes.
@@ -93,17 +94,14 @@ QByteArray worksheet_pdf(const ClassTest& test, const WorksheetProgress& progres
         drawn = draw_test(writer, test, progress);
     }
     if (!drawn)
-        return {};
+        return Failure{"the PDF pages could not be drawn"};
     put_date(bytes, worksheet_date(test.seed));
     return bytes;
 }
 
-WriteOutcome write_worksheet_pdf(const QString& path, const ClassTest& test, const WorksheetProgress& progress)
+Outcome<> write_worksheet_pdf(const QString& path, const ClassTest& test, const WorksheetProgress& progress)
 {
-    const QByteArray pdf = worksheet_pdf(test, progress);
-    if (pdf.isEmpty())
-        return WriteOutcome::failed("the PDF pages could not be drawn");
-    return write_whole_file(path, pdf);
+    return write_whole_file(path, worksheet_pdf(test, progress));
 }
 
 } // namespace orvik

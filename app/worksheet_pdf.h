@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "analysis/class_test.h"
-#include "figure/whole_file.h"
+#include "figure/outcome.h"
 
 namespace orvik {
 
@@ -18,10 +18,11 @@ using WorksheetProgress = std::function<void(int done, int total)>;
 // exercises, each with room to work and a blank grid where a drawing is asked; then for each
 // version its key ("Soluzioni - Fila A"): every exercise's results, its worked solution and its
 // figure. Each version and each key begins a page. The same test gives the same bytes: the file's
-// date is `worksheet_date`. Empty when the pages could not be drawn.
-QByteArray worksheet_pdf(const ClassTest& test, const WorksheetProgress& progress = {});
+// date is `worksheet_date`. Or why the pages could not be drawn.
+Outcome<QByteArray> worksheet_pdf(const ClassTest& test, const WorksheetProgress& progress = {});
 
-WriteOutcome write_worksheet_pdf(const QString& path, const ClassTest& test, const WorksheetProgress& progress = {});
+// The same file written to `path`, whole or not at all.
+Outcome<> write_worksheet_pdf(const QString& path, const ClassTest& test, const WorksheetProgress& progress = {});
 
 // The date the file states: SOURCE_DATE_EPOCH's when it is set to a number of seconds, otherwise
 // one made from the seed, so that the file is made again byte for byte.

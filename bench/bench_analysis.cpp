@@ -4,6 +4,7 @@
 
 #include "analysis/derivative.h"
 #include "analysis/formula_texts.h"
+#include "analysis/solution_steps.h"
 #include "analysis/title.h"
 #include "bench/worked_example.h"
 
@@ -49,6 +50,21 @@ void BM_exact_texts(benchmark::State& state)
     }
 }
 BENCHMARK(BM_exact_texts);
+
+// The worked solution's steps for one set of values, every line worked out exactly: the worked
+// example, then long decimals with irrational slopes.
+void BM_solution_steps(benchmark::State& state)
+{
+    const CoefficientSet values = state.range(0) == 0 ? worked_example() : long_decimals();
+    const ParabolaAnalysis analysis = analyse(values).value();
+    const FormulaTexts texts = make_texts(values, analysis);
+    const std::string derivative = Orvik_der::deriv(expression_text(texts));
+    for (auto _ : state) {
+        std::vector<SolutionStep> steps = solution_steps(analysis, texts, derivative);
+        benchmark::DoNotOptimize(steps);
+    }
+}
+BENCHMARK(BM_solution_steps)->Arg(0)->Arg(1);
 
 } // namespace
 } // namespace orvik

@@ -1,7 +1,8 @@
 // 10,000 pointer motions over a plot window's main area, at 2,000 a second: every motion leaves a
 // coordinate label that lives 2000 ms. Checked throughout: the live labels never outnumber the
-// motions of the last 2000 ms. Checked after the labels' time is up: no label is left and the heap
-// holds what it held before. The run is reported as an error when a check fails.
+// motions of the last 2000 ms, and labels were seen at all. Checked after the labels' time is up: no
+// label is left and the heap holds what it held before. The run is reported as an error when a
+// check fails.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -48,9 +49,10 @@ double resident_kb()
     return kb;
 }
 
+// A motion's coordinate label: red text on white (a click's is white on red).
 bool is_motion_label(const QLabel* l)
 {
-    return l->palette().color(QPalette::WindowText) == QColor("red") &&
+    return l->palette().color(QPalette::WindowText) == QColor("#e00000") &&
            l->palette().color(QPalette::Window) == QColor("white");
 }
 
@@ -148,7 +150,11 @@ void BM_motion_10000(benchmark::State& state)
     state.counters["labels_left"] = left;
     state.counters["heap_growth_kB"] = heap_growth;
     state.counters["rss_growth_kB"] = resident_growth;
-    if (result.worst_excess > 0)
+    // Labels are made all through the storm; a count that never saw one counts nothing, and its
+    // other checks could not fail.
+    if (result.most_live == 0)
+        state.SkipWithError("no motion label seen during the storm: the count finds none of them");
+    else if (result.worst_excess > 0)
         state.SkipWithError("more live labels than motions of the last 2000 ms");
     else if (left > 0)
         state.SkipWithError("labels left after their time was up");

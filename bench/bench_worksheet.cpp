@@ -21,12 +21,12 @@ void BM_worksheet_pdf_2x15(benchmark::State& state)
 {
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const QByteArray pdf = worksheet_pdf(make_class_test(two_by_fifteen));
-        if (pdf.isEmpty()) {
+        const Outcome<QByteArray> pdf = worksheet_pdf(make_class_test(two_by_fifteen));
+        if (!pdf.ok()) {
             state.SkipWithError("no PDF made");
             return;
         }
-        bytes = static_cast<std::size_t>(pdf.size());
+        bytes = static_cast<std::size_t>(pdf.value().size());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The picture of a figure put on its window now, as the event loop would after a change: the pending
 // redraws, then the paint that writes the window's pixels (on the offscreen platform too).
-#include "figure/figure.h"
+#include "support/figure_probe.h"
 
 namespace orvik {
 
 inline void show_frame(Figure* fig)
 {
-    fig->show_now();
+    FigureProbe::show_now(*fig);
 }
 
 } // namespace orvik

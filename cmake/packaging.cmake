@@ -7,8 +7,10 @@ set(orvik_packaging_source ${CMAKE_SOURCE_DIR}/packaging)
 set(orvik_packaging_build ${CMAKE_BINARY_DIR}/packaging)
 find_program(GZIP gzip REQUIRED)
 
-# The maintainer signs the changelog entry, so the entry follows the ORVIK_MAINTAINER setting.
-configure_file(${orvik_packaging_source}/changelog.Debian.in ${orvik_packaging_build}/changelog.Debian @ONLY)
+# The maintainer signs the changelog entry, so the entry follows the ORVIK_MAINTAINER setting. It is
+# configured into a folder of its own: gzip replaces the copy beside the .gz, and must never take
+# the configured file with it, which every later build needs.
+configure_file(${orvik_packaging_source}/changelog.Debian.in ${orvik_packaging_build}/configured/changelog.Debian @ONLY)
 
 # Debian wants manual pages and changelogs compressed to the utmost, and without the file's name and
 # time (-n), so the same sources always give the same package.
@@ -22,7 +24,7 @@ function(orvik_compress source name)
     VERBATIM)
 endfunction()
 orvik_compress(${orvik_packaging_source}/orvik.1 orvik.1)
-orvik_compress(${orvik_packaging_build}/changelog.Debian changelog.Debian)
+orvik_compress(${orvik_packaging_build}/configured/changelog.Debian changelog.Debian)
 
 add_custom_target(orvik_distribution_files ALL
   DEPENDS ${orvik_packaging_build}/orvik.1.gz ${orvik_packaging_build}/changelog.Debian.gz)

@@ -119,6 +119,18 @@ void Area::set_unit_ticks()
     }
 }
 
+void Area::set_tick_step(double step)
+{
+    fig_->changed(this);
+    auto* ticker = new UnitTicker;
+    ticker->setTickStep(step);
+    QSharedPointer<QCPAxisTicker> shared(ticker);
+    for (QCPAxis* axis : all_axes()) {
+        axis->setTicker(shared);
+        axis->setSubTicks(false);
+    }
+}
+
 void Area::set_grid_dotted()
 {
     fig_->changed(this);
@@ -292,6 +304,11 @@ void Area::set_title(const QString& text)
     if (!title_)
         title_ = new TitleItem(fig_, rect_);
     title_->set_text(text);
+}
+
+QRect Area::title_box() const
+{
+    return title_ ? title_->box() : QRect();
 }
 
 QString Area::title() const

@@ -46,6 +46,7 @@ public:
     double view_top() const;
 
     void set_unit_ticks();          // major ticks at every whole unit; no minor ticks
+    void set_tick_step(double step);   // major ticks at every multiple of `step`; no minor ticks
     void set_grid_dotted();         // dotted lines at every major tick; no special zero line
     void set_axis_lines_at_zero();  // left frame line at data x = 0, bottom at data y = 0, top/right hidden
     void set_background(const QString& colour);
@@ -69,6 +70,7 @@ public:
 
     void set_title(const QString& text);           // three lines with $...$ math segments, above the area
     QString title() const;
+    QRect title_box() const;                       // pixel rectangle of the title's box; empty without one
 
     QPointF pixel_at(double x, double y) const;    // widget pixel of a data point
     QPointF data_at(QPointF pixel) const;          // data point of a widget pixel

@@ -5,10 +5,20 @@
 
 namespace orvik {
 
+QRect KeyControl::ring_rect() const
+{
+    return area()->rect();
+}
+
 ControlRing::ControlRing(Figure* fig, std::vector<KeyControl*> order) : QObject(fig), fig_(fig), order_(std::move(order))
 {
     connect(fig, &Figure::key_pressed, this, &ControlRing::on_key);
     connect(fig, &Figure::button_pressed, this, &ControlRing::on_press);
+    // A new window shows where its keys are: on the first stop, until a click or a key moves them.
+    if (!order_.empty()) {
+        current_ = 0;
+        show_ring();
+    }
 }
 
 KeyControl* ControlRing::current() const
@@ -38,7 +48,7 @@ void ControlRing::on_press(const FigureEvent& event)
     fig_->set_focus_ring(nullptr);
     current_ = -1;
     for (size_t i = 0; i < order_.size(); ++i) {
-        if (order_[i]->area() == event.area)
+        if (order_[i]->takes_clicks() && order_[i]->area() == event.area)
             current_ = static_cast<int>(i);
     }
 }
@@ -57,7 +67,7 @@ void ControlRing::go(int steps)
 
 void ControlRing::show_ring()
 {
-    fig_->set_focus_ring(order_[static_cast<size_t>(current_)]->area());
+    fig_->set_focus_ring(order_[static_cast<size_t>(current_)]);
 }
 
 } // namespace orvik

@@ -10,14 +10,14 @@ namespace orvik {
 class Figure;
 
 // The keyboard's way through a figure's controls: Tab and Shift+Tab go round them in the order given,
-// a ring shows on screen around the one they are on, and the keys that control does not know of
-// are left to the figure's other handlers. A click on a control puts the ring's place there without
-// showing it, as a desktop's widgets show their focus only to the keyboard.
+// starting on the first, a ring shows on screen around the one they are on, and the keys that
+// control does not know of are left to the figure's other handlers. A click on a control puts the
+// ring's place there without showing it, as a desktop's widgets show their focus only to the keyboard.
 class ControlRing : public QObject {
 public:
     ControlRing(Figure* fig, std::vector<KeyControl*> order);
 
-    KeyControl* current() const;   // nullptr until Tab or a click reaches a control, and after a click elsewhere
+    KeyControl* current() const;   // the first at the start; nullptr after a click elsewhere than on a control
 
 private:
     void on_key(const FigureEvent& event);

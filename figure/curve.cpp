@@ -41,6 +41,8 @@ QPen curve_pen(const CurveStyle& style)
     pen.setJoinStyle(Qt::RoundJoin);
     if (style.dashed)
         pen.setDashPattern({3.7, 1.6});   // in pen widths: long dashes, short gaps
+    if (!style.dash_pattern.empty())
+        pen.setDashPattern(QVector<qreal>(style.dash_pattern.begin(), style.dash_pattern.end()));
     return pen;
 }
 
@@ -181,18 +183,6 @@ void Curve::draw(QCPPainter* painter)
     const QCPScatterStyle shape = scatterStyle();
     shape.applyTo(painter, pen());
     shape.drawShape(painter, p);
-}
-
-CurveInfo describe(const Curve* curve)
-{
-    CurveInfo info;
-    info.colour = curve->style().colour;
-    info.width_pt = curve->style().width_pt;
-    info.dashed = curve->style().dashed;
-    info.opacity = curve->style().opacity;
-    info.xs = curve->xs();
-    info.ys = curve->ys();
-    return info;
 }
 
 } // namespace orvik

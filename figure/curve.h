@@ -11,6 +11,9 @@ struct CurveStyle {
     double width_pt = 1.5;
     bool dashed = false;
     double opacity = 1.0;
+    // A dash pattern of its own, in pen widths (dash, gap, dash, gap …), in place of `dashed`'s:
+    // lines that print in grey are told apart by it.
+    std::vector<double> dash_pattern{};
 };
 
 // A curve of an area. It keeps the samples and the style exactly as they were given; the drawing
@@ -51,16 +54,5 @@ private:
     Mark mark_ = Mark::none;
     Function function_;
 };
-
-// What tests and the plot window read back from a curve.
-struct CurveInfo {
-    QString colour;        // exactly the text that was given ("#f0f", "green")
-    double width_pt = 0;
-    bool dashed = false;
-    double opacity = 1;
-    std::vector<double> xs, ys;
-    std::size_t samples() const { return xs.size(); }
-};
-CurveInfo describe(const Curve* curve);
 
 } // namespace orvik

@@ -27,6 +27,7 @@ struct Rect {
 class Area;
 class FigureBuffer;
 class FractionLayout;
+class KeyControl;
 struct Drawing;
 
 // A drawing surface that fills its parent and owns its plotting areas.
@@ -50,12 +51,12 @@ public:
     // Redraws are deferred to the event loop, where all asked for since the last one are done at once.
     void redraw();                          // everything drawn anew
     void redraw(Area* area);                // what changed in this area and in those that noted a change
-    void show_now();                        // the pending redraws done and on the window at once
 
-    // The keyboard focus shown around an area (nullptr: nowhere) while the figure has the focus. It is
-    // drawn on the window only, over the figure's pixels: no image, file or print of the figure has it.
-    void set_focus_ring(const Area* area);
-    const Area* focus_ring() const { return focus_ring_; }
+    // The keyboard focus shown around a control (nullptr: nowhere) while the figure has the focus. It
+    // is drawn on the window only, over the figure's pixels: no image, file or print of the figure has it.
+    void set_focus_ring(const KeyControl* control);
+    const KeyControl* focus_control() const { return focus_control_; }
+    const Area* focus_ring() const;         // the area of the control the ring is round, or nullptr
     QRect focus_ring_rect() const;          // where the ring is drawn, in widget pixels; empty when none
 
 signals:
@@ -85,6 +86,8 @@ protected:
     void updateLayout() override;
 
 private:
+    friend struct FigureProbe;   // for the tests and benchmarks: show_now
+
     FigureEvent event_at(QPointF pixel) const;
     void paint_focus_ring();
     FigureEvent mouse_event(const QMouseEvent& event) const;
@@ -94,6 +97,7 @@ private:
     void use_own_buffer();
     void note_change(Area* area, bool soon);   // area nullptr: anything may have changed
     void refresh(bool now);
+    void show_now();                        // the pending redraws done and on the window at once
     bool redraw_areas(bool now);            // false when only a whole replot will do
     bool can_redraw_parts() const;
     std::optional<QRect> unchanged_extent(const QCPLayerable* l, const QCPAxisRect* owner) const;
@@ -126,7 +130,7 @@ private:
     std::unordered_map<const QCPLayerable*, QRect> extents_;  // what each layerable covered then
     QRegion unpainted_;                                       // drawn into the buffer, not yet on the window
     bool layout_frozen_ = false;                              // while parts are drawn in the current layout
-    const Area* focus_ring_ = nullptr;
+    const KeyControl* focus_control_ = nullptr;
 };
 
 } // namespace orvik

@@ -7,10 +7,12 @@
 #include <algorithm>
 
 #include "figure/area.h"
+#include "figure/widget_accessible.h"
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
+#include "figure/text_access.h"
 
 namespace orvik {
 
@@ -115,21 +117,76 @@ protected:
     FigureReading* const reading;
 };
 
-class LineAccessible : public PartAccessible {
+// A line is a text a screen reader reads by character and word too, and a title's line a stop of the
+// keyboard: Tab gives it the focus.
+class LineAccessible : public PartAccessible, public QAccessibleTextInterface {
 public:
     LineAccessible(ReadingLine* line, FigureReading* reading) : PartAccessible(line, reading), line(line) {}
 
     // On Linux a screen reader speaks a notification as it shows: the live line is one.
     QAccessible::Role role() const override { return line->live ? QAccessible::Notification : QAccessible::StaticText; }
-    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? line->text : QString(); }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name || kind == QAccessible::Value ? line->text : QString();
+    }
+    QRect rect() const override { return on_screen(figure(), line->rect()); }
     QAccessible::State state() const override
     {
         QAccessible::State state = PartAccessible::state();
         state.readOnly = true;
+        state.focusable = line->stop != nullptr;
+        state.focused = state.focusable && figure()->hasFocus() && reading->keyboard_focus() == line;
         return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+
+    QString text(int start, int end) const override
+    {
+        const int count = characterCount();
+        start = std::clamp(start, 0, count);
+        end = end < 0 ? count : std::clamp(end, start, count);
+        return line->text.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(line->text.size()); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        return piece(offset, boundary, TextSide::before, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        return piece(offset, boundary, TextSide::at, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        return piece(offset, boundary, TextSide::after, start, end);
+    }
+    // The line is read, never selected; its reading has no place of a character on screen.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
 private:
+    QString piece(int offset, QAccessible::TextBoundaryType boundary, TextSide side, int* start, int* end) const
+    {
+        return text_piece_of(line->text, boundary, side, offset, start, end);
+    }
+
     ReadingLine* const line;
 };
 
@@ -164,9 +221,16 @@ public:
     SliderAccessible(Slider* slider, FigureReading* reading) : ControlAccessible(slider, slider, reading), slider(slider) {}
 
     QAccessible::Role role() const override { return QAccessible::Slider; }
+    // The name carries the value in speech form, "inizio dell'intervallo x, meno 3,5": a screen reader
+    // writes the value interface's number itself, with a decimal point an Italian voice misreads.
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Value ? slider->value_text() : ControlAccessible::text(kind);
+        const QString value = spoken(slider->value_text());
+        if (kind == QAccessible::Value)
+            return value;
+        if (kind == QAccessible::Name)
+            return ControlAccessible::text(kind) + ", " + value;
+        return ControlAccessible::text(kind);
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -216,7 +280,15 @@ public:
     OptionAccessible(ReadingOption* option, FigureReading* reading) : PartAccessible(option, reading), option(option) {}
 
     QAccessible::Role role() const override { return QAccessible::RadioButton; }
-    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? label() : QString(); }
+    // Its name as said, and its place in the group, "2 di 4".
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return option->name;
+        if (kind == QAccessible::Description)
+            return QString("%1 di %2").arg(option->index + 1).arg(option->group->options().size());
+        return QString();
+    }
     QRect rect() const override { return on_screen(figure(), option->group->option_rect(label())); }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(option->group); }
     QAccessible::State state() const override
@@ -272,6 +344,8 @@ QAccessibleInterface* figure_interface(const QString&, QObject* object)
 void install_figure_accessibility()
 {
     QAccessible::installFactory(figure_interface);
+    // The save dialog's name field, and any other field a plot window's dialogs show.
+    install_widget_accessibility();
 }
 
 } // namespace orvik

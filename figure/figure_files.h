@@ -1,9 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
-#include "figure/whole_file.h"
+#include "figure/outcome.h"
 
 class QPrinter;
 
@@ -11,23 +10,19 @@ namespace orvik {
 
 class Figure;
 
-enum class FigureFormat { png, svg, pdf };
+// The figure as an SVG or PDF file made in memory (the PNG is figure_png): vector drawings whose texts
+// stay texts, a PDF page being as large as the figure at 80 dpi. Or why it could not be made: no
+// painter would start on it. A want of memory throws, as the toolkit's growing buffers do.
+Outcome<QByteArray> figure_svg(Figure& fig);
+Outcome<QByteArray> figure_pdf(Figure& fig);
 
-// The format a file name asks for by its extension (".png", ".svg", ".pdf", any case), or nothing.
-std::optional<FigureFormat> format_of(const QString& path);
-QString extension_of(FigureFormat format);   // "png", "svg", "pdf"
-
-// The figure as a file of that format, made in memory: PNG at the window's device pixels; SVG and PDF
-// as vector drawings whose texts stay texts, a PDF page being as large as the figure at 80 dpi. Or why
-// it could not be made: no painter would start on it, or there was not memory enough.
-MadeFile figure_file(Figure& fig, FigureFormat format);
-
-// The figure on the printer's page, as large as the page allows with its aspect kept, vector.
-bool print_figure(Figure& fig, QPrinter& printer);
+// The figure on the printer's page, as large as the page allows with its aspect kept, vector; or why
+// it could not be printed.
+Outcome<> print_figure(Figure& fig, QPrinter& printer);
 
 // What print_figure gives a printer that prints to a PDF file, made in memory on the printer's page
-// (size, orientation, margins, resolution), so the file can be written whole. Empty when it could not
-// be drawn.
-QByteArray printed_pdf(Figure& fig, const QPrinter& printer);
+// (size, orientation, margins, resolution), so the file can be written whole; or why it could not be
+// drawn.
+Outcome<QByteArray> printed_pdf(Figure& fig, const QPrinter& printer);
 
 } // namespace orvik

@@ -1,6 +1,7 @@
 // The figure's keyboard focus as the window shows it: a ring around the control the keys move.
 #include "figure/area.h"
 #include "figure/figure.h"
+#include "figure/key_control.h"
 
 #include <QPainter>
 
@@ -17,18 +18,24 @@ constexpr int ring_width = 2;
 
 QRect Figure::focus_ring_rect() const
 {
-    if (!focus_ring_)
+    if (!focus_control_)
         return {};
     const int out = ring_gap + ring_width;
-    return focus_ring_->rect().adjusted(-out, -out, out, out);
+    return focus_control_->ring_rect().adjusted(-out, -out, out, out);
 }
 
-void Figure::set_focus_ring(const Area* area)
+const Area* Figure::focus_ring() const
 {
-    if (area == focus_ring_)
+    return focus_control_ ? focus_control_->area() : nullptr;
+}
+
+void Figure::set_focus_ring(const KeyControl* control)
+{
+    if (control == focus_control_)
         return;
+    // What a control shows on the window lies inside its ring.
     update(focus_ring_rect());
-    focus_ring_ = area;
+    focus_control_ = control;
     update(focus_ring_rect());
     emit focus_ring_moved();
 }
@@ -37,7 +44,7 @@ void Figure::set_focus_ring(const Area* area)
 // never in the buffer, so whatever redraws the figure's pixels there takes it away or draws it again.
 void Figure::paint_focus_ring()
 {
-    if (!focus_ring_ || !hasFocus())
+    if (!focus_control_ || !hasFocus())
         return;
     QPainter painter(this);
     QPen pen(ring_colour, ring_width);
@@ -46,6 +53,7 @@ void Figure::paint_focus_ring()
     painter.setBrush(Qt::NoBrush);
     const qreal half = ring_width / 2.0;
     painter.drawRect(QRectF(focus_ring_rect()).adjusted(half, half, -half, -half));
+    focus_control_->paint_on_window(painter);
 }
 
 void Figure::focusInEvent(QFocusEvent* event)

@@ -102,21 +102,21 @@ QImage figure_image(Figure& fig)
 
 // Made in memory, a PNG fails only for want of memory: for the image, or for the encoder's buffers,
 // which the toolkit's growing buffers say by throwing.
-MadeFile figure_png(Figure& fig)
+Outcome<QByteArray> figure_png(Figure& fig)
 {
     const QSize pixels = figure_image_size(fig);
     try {
         const QImage image = figure_image(fig);
         if (image.isNull())
-            return MadeFile::failed(no_memory_for_image(pixels));
+            return Failure{no_memory_for_image(pixels)};
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG") || bytes.isEmpty())
-            return MadeFile::failed(no_memory_for_image(pixels) + " to be encoded as PNG");
-        return MadeFile::made(bytes);
+            return Failure{no_memory_for_image(pixels) + " to be encoded as PNG"};
+        return bytes;
     } catch (const std::bad_alloc&) {
-        return MadeFile::failed(no_memory_for_image(pixels));
+        return Failure{no_memory_for_image(pixels)};
     }
 }
 

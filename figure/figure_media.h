@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <memory>
 
-#include "figure/whole_file.h"
+#include "figure/outcome.h"
 
 class QCPPainter;
 class QPainter;
@@ -46,6 +46,6 @@ QString no_memory_for_image(const QSize& pixels);
 
 // The PNG file's bytes of figure_image, made in memory so that writing them is a step of its own; or
 // why they could not be made.
-MadeFile figure_png(Figure& fig);
+Outcome<QByteArray> figure_png(Figure& fig);
 
 } // namespace orvik

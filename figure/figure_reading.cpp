@@ -1,7 +1,11 @@
 #include "figure/figure_reading.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QTimer>
 
+#include "figure/speech_text.h"
+#include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/key_control.h"
 #include "figure/math_text.h"
@@ -10,9 +14,53 @@
 
 namespace orvik {
 
+namespace {
+
+// A line of an area's title as a stop of the keyboard: the ring goes round the whole title, whose
+// lines stand too close for a ring round one, and a click in the area is the area's, not the line's.
+class TitleLineStop : public KeyControl {
+public:
+    explicit TitleLineStop(Area* area) : area_(area) {}
+    Area* area() const override { return area_; }
+    bool press_key(int) override { return false; }
+    bool takes_clicks() const override { return false; }
+    QRect ring_rect() const override { return area_->title_box(); }
+
+private:
+    Area* const area_;
+};
+
+} // namespace
+
+QString spoken(const QString& shown)
+{
+    return QString::fromStdString(speech_text(shown.toStdString()));
+}
+
+// A title's line has its share of the title's box.
+QRect ReadingLine::rect() const
+{
+    if (!stop || line_count == 0)
+        return {};
+    const QRect box = stop->ring_rect();
+    const int top = box.top() + box.height() * line_index / line_count;
+    const int bottom = box.top() + box.height() * (line_index + 1) / line_count;
+    return QRect(box.left(), top, box.width(), bottom - top);
+}
+
 FigureReading::FigureReading(Figure* fig) : QObject(fig), live_(new ReadingLine(this, {}, true))
 {
     connect(fig, &Figure::focus_ring_moved, this, &FigureReading::tell_focus);
+    fig->installEventFilter(this);
+}
+
+// The toolkit tells a screen reader that the figure has the focus; then the stop the keys are on
+// has it, which the reader says: on opening, the title's first line.
+bool FigureReading::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &FigureReading::tell_focus);
+    return QObject::eventFilter(watched, event);
 }
 
 FigureReading* FigureReading::of(const Figure* fig)
@@ -27,38 +75,42 @@ Figure* FigureReading::figure() const
 
 void FigureReading::describe(const QString& name, const QString& description)
 {
-    name_ = name;
-    description_ = description;
+    name_ = spoken(name);
+    description_ = spoken(description);
 }
 
-void FigureReading::set_title(const QString& title)
+void FigureReading::set_title(Area* area, const std::function<QString(const QString&)>& words)
 {
     for (ReadingLine* line : title_)
         delete line;
     title_.clear();
-    for (const QString& line : title.split('\n'))
-        title_.push_back(new ReadingLine(this, math_reading(line), false));
-}
-
-QStringList FigureReading::title_lines() const
-{
-    QStringList lines;
-    for (const ReadingLine* line : title_)
-        lines << line->text;
-    return lines;
+    title_stops_.clear();
+    const QStringList lines = area->title().split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString read = math_reading(lines[i]);
+        auto* line = new ReadingLine(this, spoken(words ? words(read) : read), false);
+        title_stops_.push_back(std::make_unique<TitleLineStop>(area));
+        line->stop = title_stops_.back().get();
+        line->line_index = i;
+        line->line_count = static_cast<int>(lines.size());
+        title_.push_back(line);
+    }
 }
 
 void FigureReading::add(Slider* slider, const QString& name)
 {
-    controls_.push_back({slider, name});
+    controls_.push_back({slider, spoken(name)});
     connect(slider, &Slider::changed, this, [this, slider](double value) { tell_value(slider, value); });
 }
 
-void FigureReading::add(RadioGroup* group, const QString& name)
+void FigureReading::add(RadioGroup* group, const QString& name, const QStringList& option_names)
 {
-    controls_.push_back({group, name});
-    for (int i = 0; i < group->options().size(); ++i)
-        options_.push_back(new ReadingOption(this, group, i));
+    controls_.push_back({group, spoken(name)});
+    for (int i = 0; i < group->options().size(); ++i) {
+        auto* option = new ReadingOption(this, group, i);
+        option->name = spoken(option_names.value(i, group->options()[i]));
+        options_.push_back(option);
+    }
     connect(group, &RadioGroup::clicked, this, [this, group] { tell_marked(group); });
 }
 
@@ -74,6 +126,8 @@ std::vector<QObject*> FigureReading::parts() const
 std::vector<KeyControl*> FigureReading::controls() const
 {
     std::vector<KeyControl*> in_order;
+    for (const auto& stop : title_stops_)
+        in_order.push_back(stop.get());
     for (const Named& named : controls_)
         in_order.push_back(dynamic_cast<KeyControl*>(named.control));
     return in_order;
@@ -100,9 +154,15 @@ std::vector<ReadingOption*> FigureReading::options_of(const RadioGroup* group) c
 
 QObject* FigureReading::keyboard_focus() const
 {
+    const KeyControl* focused = figure()->focus_control();
+    if (!focused)
+        return nullptr;
+    for (ReadingLine* line : title_) {
+        if (line->stop == focused)
+            return line;
+    }
     for (const Named& named : controls_) {
-        auto* keys = dynamic_cast<KeyControl*>(named.control);
-        if (!keys || keys->area() != figure()->focus_ring())
+        if (dynamic_cast<KeyControl*>(named.control) != focused)
             continue;
         auto* group = qobject_cast<RadioGroup*>(named.control);
         if (!group)
@@ -122,6 +182,12 @@ void FigureReading::tell_value(Slider* slider, double value)
         return;
     QAccessibleValueChangeEvent event(slider, value);
     QAccessible::updateAccessibility(&event);
+    QAccessibleEvent renamed(slider, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    // A screen reader says the value interface's number with a decimal point, and Qt's bridge passes
+    // the new name on in a form Orca does not speak: a step of the keys is said on the live line too.
+    if (slider->area() == figure()->focus_ring() && figure()->hasFocus())
+        announce(spoken(slider->value_text()));
 }
 
 void FigureReading::tell_marked(RadioGroup* group)
@@ -154,7 +220,7 @@ void FigureReading::tell_focus()
 // On Linux the toolkit's bridge passes no alert on; a screen reader speaks a notification as it shows.
 void FigureReading::announce(const QString& text)
 {
-    live_->text = text;
+    live_->text = spoken(text);
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent renamed(live_, QAccessible::NameChanged);

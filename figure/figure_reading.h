@@ -1,11 +1,15 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QRect>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace orvik {
 
+class Area;
 class Figure;
 class KeyControl;
 class RadioGroup;
@@ -18,6 +22,9 @@ public:
     ReadingLine(QObject* parent, const QString& text, bool live) : QObject(parent), text(text), live(live) {}
     QString text;
     const bool live;   // the live line: a new text is announced at once
+    KeyControl* stop = nullptr;   // a title's line: its place in the keyboard's way
+    int line_index = 0, line_count = 0;
+    QRect rect() const;           // where it shows in the figure's pixels; empty for the live line
 };
 
 // One option of a radio group, as a screen reader sees it: a radio button of its own.
@@ -27,6 +34,7 @@ public:
     ReadingOption(QObject* parent, RadioGroup* group, int index) : QObject(parent), group(group), index(index) {}
     RadioGroup* const group;
     const int index;
+    QString name;   // as said
 };
 
 // What a screen reader is told of a figure: its name and description, its title line by line, its
@@ -40,23 +48,29 @@ public:
     static FigureReading* of(const Figure* fig);   // the figure's reading, or nullptr
 
     void describe(const QString& name, const QString& description);
-    void set_title(const QString& title);   // lines with $...$ math segments, read as math_reading does
+    // The area's title, each line a stop of the keyboard before the controls: its $...$ math segments
+    // read as math_reading does, reworded by `words` where given, then in speech form.
+    void set_title(Area* area, const std::function<QString(const QString&)>& words = {});
     void add(Slider* slider, const QString& name);
-    void add(RadioGroup* group, const QString& name);
+    // The options' names as said, in the group's order; an option without one is said as shown.
+    void add(RadioGroup* group, const QString& name, const QStringList& option_names = {});
     void announce(const QString& text);     // said at once, and kept on the live line
 
     Figure* figure() const;
     const QString& name() const { return name_; }
     const QString& description() const { return description_; }
-    QStringList title_lines() const;
     const QString& live_text() const { return live_->text; }
     std::vector<QObject*> parts() const;                    // in reading order
-    std::vector<KeyControl*> controls() const;              // the sliders and groups, as they were added
+    // The keyboard's stops: the title's lines, then the sliders and groups as they were added.
+    std::vector<KeyControl*> controls() const;
     QString name_of(const QObject* control) const;          // a slider's or a group's
     std::vector<ReadingOption*> options_of(const RadioGroup* group) const;
     // What has the focus as a screen reader sees it while the ring is on a control: a slider, or a
     // group's checked option; nullptr without the ring.
     QObject* keyboard_focus() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void tell_value(Slider* slider, double value);
@@ -65,6 +79,7 @@ private:
 
     QString name_, description_;
     std::vector<ReadingLine*> title_;
+    std::vector<std::unique_ptr<KeyControl>> title_stops_;
     struct Named {
         QObject* control;
         QString name;
@@ -73,6 +88,9 @@ private:
     std::vector<ReadingOption*> options_;
     ReadingLine* live_;
 };
+
+// The text as a voice says it (speech_text): what the figure's reading tells a screen reader.
+QString spoken(const QString& shown);
 
 // Lets assistive technology read every figure through the interfaces of its reading; figures without
 // one read as plain widgets. Installing it again changes nothing.

@@ -43,8 +43,8 @@ QCPItemText* make_note(Figure* fig, Area* area)
 
 } // namespace
 
-HoverCursor::HoverCursor(Figure* fig, Area* area, Curve* curve)
-    : QObject(curve), fig_(fig), area_(area), curve_(curve), note_(make_note(fig, area))
+HoverCursor::HoverCursor(Figure* fig, Area* area, Curve* curve, HoverKeys keys)
+    : QObject(curve), fig_(fig), area_(area), curve_(curve), keys_(std::move(keys)), note_(make_note(fig, area))
 {
     connect(fig, &Figure::pointer_moved, this, &HoverCursor::on_move);
     connect(fig, &Figure::key_pressed, this, &HoverCursor::on_key);
@@ -113,21 +113,21 @@ void HoverCursor::on_key(const FigureEvent& event)
 {
     if (!curve_in_area())
         return;
-    if (event.key == "v") {
+    if (event.key == keys_.notes) {
         enabled_ = !enabled_;
         // Switched back on, the note is for where the pointer is now, not where it was when hidden.
         if (enabled_ && following_ && note_)
             follow(event);
         else
             show_note();
-    } else if (event.key == "e") {
+    } else if (event.key == keys_.follow) {
         following_ = !following_;
     }
 }
 
-HoverCursor* attach_hover_cursor(Figure* fig, Area* area, Curve* curve)
+HoverCursor* attach_hover_cursor(Figure* fig, Area* area, Curve* curve, HoverKeys keys)
 {
-    return new HoverCursor(fig, area, curve);
+    return new HoverCursor(fig, area, curve, std::move(keys));
 }
 
 } // namespace orvik

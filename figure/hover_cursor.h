@@ -9,14 +9,20 @@ namespace orvik {
 // A data cursor on one curve, destroyed with it. While the pointer is within a few pixels of the curve,
 // a note shows the coordinates of the curve point nearest to it (on a curve with an equation, the
 // equation's value at the x the note writes); the note goes when the pointer leaves.
-// Key "v" shows or hides its notes, "e" makes it follow the pointer or stop. A cursor whose curve has
-// left its area does nothing.
+// One key shows or hides its notes, another makes it follow the pointer or stop: the figure's owner
+// gives them. A cursor whose curve has left its area does nothing.
+// The keys a cursor answers, as FigureEvent::key gives them ("v").
+struct HoverKeys {
+    QString notes;    // shows or hides the notes
+    QString follow;   // follows the pointer, or stops
+};
+
 class HoverCursor : public QObject {
     Q_OBJECT
 public:
     static constexpr double reach_px = 5;   // how near the pointer must come to the curve
 
-    HoverCursor(Figure* fig, Area* area, Curve* curve);   // notes shown, following
+    HoverCursor(Figure* fig, Area* area, Curve* curve, HoverKeys keys);   // notes shown, following
     ~HoverCursor() override;
 
     bool note_visible() const;
@@ -34,12 +40,13 @@ private:
     Figure* fig_;
     Area* area_;
     Curve* curve_;
+    HoverKeys keys_;
     QPointer<QCPItemText> note_;
     bool on_curve_ = false;   // the pointer was on the curve at the last motion that was followed
     bool enabled_ = true;
     bool following_ = true;
 };
 
-HoverCursor* attach_hover_cursor(Figure* fig, Area* area, Curve* curve);   // owned by the curve
+HoverCursor* attach_hover_cursor(Figure* fig, Area* area, Curve* curve, HoverKeys keys);   // owned by the curve
 
 } // namespace orvik

@@ -1,4 +1,5 @@
-// The one place that reaches into QCustomPlot's internals: its protected paint buffers, its flag for
+// The one place that reaches into a library's internals. Of Qt's file dialog, the private field of the
+// typed name. Of QCustomPlot: its protected paint buffers, its flag for
 // a replot it has queued for itself, its layout pass and its drawing of the whole figure. The partial
 // redraw needs them, and the library offers no public way to draw into a buffer of the figure's own,
 // to tell whether a replot of its own is pending, or to draw once more in the layout it has. Kept
@@ -6,10 +7,20 @@
 // does not count as reaching in: the figure's layerables, curve, layout and paint buffer override its
 // virtual functions and call the helpers it gives them, and the widget's event handlers pass on to
 // the library's as any widget's do.
+#include "figure/library_internals.h"
+
 #include "figure/figure.h"
 #include "figure/figure_buffer.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+
 namespace orvik {
+
+QLineEdit* file_name_field(QFileDialog& dialog)
+{
+    return dialog.findChild<QLineEdit*>("fileNameEdit");
+}
 
 // Sized at the first replot, once the figure has its size: fresh memory is costly to touch.
 void Figure::install_buffer()

@@ -1,4 +1,5 @@
 #include "figure/slider.h"
+#include "analysis/number_text.h"
 #include "figure/control_items.h"
 #include <algorithm>
 #include <cmath>
@@ -182,7 +183,8 @@ void Slider::show_value()
         bar_->topLeft->setCoords(0, value_);
         bar_->bottomRight->setCoords(1, min_);
     }
-    value_text_->setText(QString::asprintf("%.2f", value_));
+    // Rounded as the title rounds: a tie away from zero, and no "-0.00".
+    value_text_->setText(QString::fromStdString(two_decimal_text(value_)));
 }
 
 } // namespace orvik

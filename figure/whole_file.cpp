@@ -36,14 +36,14 @@ int create_new(const QByteArray& path)
 
 // Writes the bytes, has them reach the disk and closes the file: a full disk or a failing device can
 // show at each of these steps. A device that cannot sync says so with EINVAL, which is no failure.
-QString finish(int fd, const QByteArray& bytes)
+Outcome<> finish(int fd, const QByteArray& bytes)
 {
-    QString reason = write_all(fd, bytes);
-    if (reason.isEmpty() && ::fsync(fd) != 0 && errno != EINVAL)
-        reason = system_reason();
-    if (::close(fd) != 0 && errno != EINTR && reason.isEmpty())
-        reason = system_reason();
-    return reason;
+    Outcome<> written = write_all(fd, bytes);
+    if (written.ok() && ::fsync(fd) != 0 && errno != EINVAL)
+        written = Failure{system_reason()};
+    if (::close(fd) != 0 && errno != EINTR && written.ok())
+        written = Failure{system_reason()};
+    return written;
 }
 
 // The folder part of a path, "." for a bare name.
@@ -115,19 +115,17 @@ constexpr int most_links = 40;   // as many links in a row as the system follows
 
 // A link to a file stays a link: the file it leads to is the one replaced. Only the links at the end
 // of the path are followed here; those among its folders the system follows as it opens them, by its
-// own rules. Empty, with the reason, when a link may not be followed.
-QByteArray followed(const QByteArray& path, QString& refused)
+// own rules. Or why a link may not be followed.
+Outcome<QByteArray> followed(const QByteArray& path)
 {
     QByteArray at = path;
     for (int step = 0; step < most_links; ++step) {
         struct stat standing {};
         if (::lstat(at.constData(), &standing) != 0 || !S_ISLNK(standing.st_mode))
             return at;
-        if (planted(at, standing)) {
-            refused = "Is a link another user made in " + QFile::decodeName(folder_of(at)) +
-                      ", a folder open to all users: not followed";
-            return {};
-        }
+        if (planted(at, standing))
+            return Failure{"Is a link another user made in " + QFile::decodeName(folder_of(at)) +
+                           ", a folder open to all users: not followed"};
         char leads_to[PATH_MAX];
         const ssize_t length = ::readlink(at.constData(), leads_to, sizeof leads_to);
         if (length <= 0 || length == static_cast<ssize_t>(sizeof leads_to))
@@ -135,75 +133,75 @@ QByteArray followed(const QByteArray& path, QString& refused)
         const QByteArray next(leads_to, length);
         at = next.startsWith('/') ? next : folder_of(at) + "/" + next;
     }
-    refused = qt_error_string(ELOOP);
-    return {};
+    return Failure{qt_error_string(ELOOP)};
 }
 
 // Written whole beside the target under a name of its own, then renamed over it. A file that is
 // there keeps its permissions, and one without write permission is not replaced.
-WriteOutcome replace_file(const QByteArray& target, const QByteArray& bytes)
+Outcome<> replace_file(const QByteArray& target, const QByteArray& bytes)
 {
     struct stat existing {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return WriteOutcome::failed(system_reason());
+        return Failure{system_reason()};
 
     const WriteInProgress writing;
     QByteArray temporary;
     const int fd = create_beside(target, temporary);
     if (fd < 0)
-        return WriteOutcome::failed(system_reason());
+        return Failure{system_reason()};
     if (exists)
         ::fchmod(fd, existing.st_mode & 07777);
-    QString reason = finish(fd, bytes);
-    if (reason.isEmpty() && ::rename(temporary.constData(), target.constData()) != 0)
-        reason = system_reason();
-    if (reason.isEmpty())
-        return WriteOutcome::done();
-    ::unlink(temporary.constData());
-    return WriteOutcome::failed(reason);
+    Outcome<> written = finish(fd, bytes);
+    if (written.ok() && ::rename(temporary.constData(), target.constData()) != 0)
+        written = Failure{system_reason()};
+    if (!written.ok())
+        ::unlink(temporary.constData());
+    return written;
 }
 
 // Creating the file claims the name atomically, so two writers never share it; what fails after that
 // is removed again.
-WriteOutcome new_file(const QString& path, const QByteArray& bytes)
+Outcome<> new_file(const QString& path, const QByteArray& bytes)
 {
     const WriteInProgress writing;
     const int fd = create_new(native(path));
     if (fd < 0)
-        return WriteOutcome::failed(system_reason());
-    const QString reason = finish(fd, bytes);
-    if (reason.isEmpty())
-        return WriteOutcome::done();
-    ::unlink(native(path).constData());
-    return WriteOutcome::failed(reason);
+        return Failure{system_reason()};
+    const Outcome<> written = finish(fd, bytes);
+    if (!written.ok())
+        ::unlink(native(path).constData());
+    return written;
 }
 
-// Why what stands at `path` is nothing to write over: neither a regular file nor a link that leads to
-// one. Empty when the path is free or holds a regular file; a path that cannot be looked at is left
-// to the write, which then says the system's reason.
-QString not_a_regular_file(const QString& path)
+// Whether what stands at `path` may be written over: nothing, a regular file or a link that leads to
+// one; else why not. A path that cannot be looked at is left to the write, which then says the
+// system's reason.
+Outcome<> may_write_over(const QString& path)
 {
     struct stat standing {};
     const QByteArray name = native(path);
-    if (::stat(name.constData(), &standing) != 0)
-        return ::lstat(name.constData(), &standing) == 0 ? "Is a link leading nowhere, not a regular file" : QString();
+    if (::stat(name.constData(), &standing) != 0) {
+        if (::lstat(name.constData(), &standing) == 0)
+            return Failure{"Is a link leading nowhere, not a regular file"};
+        return {};
+    }
     if (S_ISREG(standing.st_mode))
         return {};
     if (S_ISDIR(standing.st_mode))
-        return qt_error_string(EISDIR);
+        return Failure{qt_error_string(EISDIR)};
     if (S_ISFIFO(standing.st_mode))
-        return "Is a named pipe, not a regular file";
+        return Failure{"Is a named pipe, not a regular file"};
     if (S_ISCHR(standing.st_mode) || S_ISBLK(standing.st_mode))
-        return "Is a device, not a regular file";
+        return Failure{"Is a device, not a regular file"};
     if (S_ISSOCK(standing.st_mode))
-        return "Is a socket, not a regular file";
-    return "Is not a regular file";
+        return Failure{"Is a socket, not a regular file"};
+    return Failure{"Is not a regular file"};
 }
 
 } // namespace
 
-QString write_all(int fd, const QByteArray& bytes)
+Outcome<> write_all(int fd, const QByteArray& bytes)
 {
     const char* next = bytes.constData();
     qsizetype left = bytes.size();
@@ -212,36 +210,36 @@ QString write_all(int fd, const QByteArray& bytes)
         if (taken < 0 && errno == EINTR)
             continue;
         if (taken < 0)
-            return system_reason();
+            return Failure{system_reason()};
         if (taken == 0)
-            return "the file took no more bytes";
+            return Failure{"the file took no more bytes"};
         next += taken;
         left -= taken;
     }
     return {};
 }
 
-WriteOutcome write_whole_file(const QString& path, const QByteArray& bytes, Existing existing)
+Outcome<> write_whole_file(const QString& path, const QByteArray& bytes, Existing existing)
 {
     if (bytes.isEmpty())
-        return WriteOutcome::failed("nothing was made to write");
+        return Failure{"nothing was made to write"};
     // A planted link is refused before anything looks through it: where the system protects such
     // links itself, looking through one fails as if it led nowhere.
-    QString refused;
-    const QByteArray target = existing == Existing::replace ? followed(native(path), refused) : native(path);
-    if (target.isEmpty())
-        return WriteOutcome::failed(refused);
-    refused = not_a_regular_file(path);
-    if (!refused.isEmpty())
-        return WriteOutcome::failed(refused);
-    return existing == Existing::replace ? replace_file(target, bytes) : new_file(path, bytes);
+    const Outcome<QByteArray> target =
+        existing == Existing::replace ? followed(native(path)) : Outcome<QByteArray>(native(path));
+    if (!target.ok())
+        return Failure{target.reason()};
+    const Outcome<> writable = may_write_over(path);
+    if (!writable.ok())
+        return writable;
+    return existing == Existing::replace ? replace_file(target.value(), bytes) : new_file(path, bytes);
 }
 
-WriteOutcome write_whole_file(const QString& path, const MadeFile& file, Existing existing)
+Outcome<> write_whole_file(const QString& path, const Outcome<QByteArray>& file, Existing existing)
 {
-    if (!file.trouble.isEmpty())
-        return WriteOutcome::failed(file.trouble);
-    return write_whole_file(path, file.bytes, existing);
+    if (!file.ok())
+        return Failure{file.reason()};
+    return write_whole_file(path, file.value(), existing);
 }
 
 } // namespace orvik

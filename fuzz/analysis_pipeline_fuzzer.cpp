@@ -257,7 +257,6 @@ void check_pipeline(const CoefficientSet& given)
     check_texts(*analysis, texts, input);
 
     const std::string derivative = Orvik_der::deriv(expression_text(texts));
-    require(Orvik_der::dd_ == derivative, "deriv keeps its result as dd_", input);
     check_derivative(texts, derivative, input);
 
     check_title(make_title(texts, derivative), derivative, input);

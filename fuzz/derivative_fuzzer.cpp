@@ -1,5 +1,5 @@
 // Any text through the derivative unit: it gives a derivative text or the documented
-// std::invalid_argument, never another exception, and keeps dd_ in step with what it returned.
+// std::invalid_argument, never another exception.
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
@@ -43,7 +43,6 @@ void check_failure_message(const std::string& expression, const std::string& mes
 void check_result(const std::string& expression, const std::string& derivative)
 {
     const std::string detail = "expression " + escaped(expression) + " derivative " + escaped(derivative);
-    require(Orvik_der::dd_ == derivative, "deriv keeps its result as dd_", detail);
     require(derivative.find('*') == std::string::npos, "no \"*\" is left in a derivative text", detail);
     Polynomial read;
     try {
@@ -58,13 +57,10 @@ void check_result(const std::string& expression, const std::string& derivative)
 
 void check_derivative(const std::string& expression)
 {
-    const std::string before = "(the text of an earlier call)";
-    Orvik_der::dd_ = before;
     std::string derivative;
     try {
         derivative = Orvik_der::deriv(expression);
     } catch (const std::invalid_argument& e) {
-        require(Orvik_der::dd_ == before, "a failed call leaves dd_ as it was", "expression " + escaped(expression));
         check_failure_message(expression, e.what());
         return;
     }

@@ -7,8 +7,11 @@
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
+#include "figure/hover_cursor.h"
+#include "figure/key_point.h"
 #include "plot/plot_window.h"
 #include "plot/problem_drawing.h"
+#include "plot/window_keys.h"
 
 namespace orvik {
 
@@ -38,25 +41,62 @@ void PlotWindow::der_on(const FigureEvent& event)
         tr = 0;
     }
     fig->redraw();
+    reading->announce(tr == 1 ? "derivata visibile" : "derivata nascosta");
+}
+
+// What a key does not do yet says why, and "k" says every key: a voice has no help lines to read.
+void PlotWindow::tell_keys(const FigureEvent& event)
+{
+    if (event.key == "k")
+        reading->announce(window_keys_list());
+    else if (trtr == 0 && (event.key == "q" || event.key == "v" || event.key == "e"))
+        reading->announce("prima sposta un cursore");
+}
+
+// Said after the cursor on the parabola has answered "v" or "e".
+void PlotWindow::tell_cursor(const FigureEvent& event, const HoverCursor& cursor)
+{
+    if (event.key == "v")
+        reading->announce(cursor.notes_enabled() ? "cursore attivo" : "cursore spento");
+    else if (event.key == "e")
+        reading->announce(cursor.following() ? "il cursore segue il puntatore" : "cursore fermo");
 }
 
 void PlotWindow::onkey(const FigureEvent& event)
 {
-    if (event.key != "a" || !event.area)
+    if (event.key != "a")
+        return;
+    // With Tab on the plot, the marker goes where the arrows put the point, wherever the pointer is.
+    const bool by_keys = fig->hasFocus() && fig->focus_control() == key_point;
+    if (!by_keys && !event.area)
         return;
     // Over a slider or a radio group the numbers of that area are used as they are.
-    txt = ax->add_text(event.x, event.y, "o", TextStyle{"red", 10, true});
+    const QPointF at = by_keys ? key_point->point() : QPointF(event.x, event.y);
+    txt = ax->add_text(at.x(), at.y(), "o", TextStyle{"red", 10, true});
     fig->redraw();
-    reading->announce("Marker at " + coordinate_text(event.x, event.y));
+    reading->announce("marcatore in " + coordinate_text(at.x(), at.y()));
+}
+
+// Where the arrows' point is, said as it moves, and with what the stop is on arrival.
+void PlotWindow::tell_key_point(bool arrived)
+{
+    const QPointF at = key_point->point();
+    reading->announce(QString(arrived ? "grafico, frecce per muovere il punto, a per il marcatore; punto " : "punto ") +
+                      coordinate_text(at.x(), at.y()));
 }
 
 void PlotWindow::remove_k(const FigureEvent& event)
 {
-    if (event.key != "d" || !txt || !ax->has_text(txt))
+    if (event.key != "d")
         return;
+    if (!txt || !ax->has_text(txt)) {
+        reading->announce("nessun marcatore da eliminare");
+        return;
+    }
     ax->remove_text(txt);
     txt = nullptr;   // only the latest marker can be deleted, and only once
     fig->redraw();
+    reading->announce("marcatore eliminato");
 }
 
 void PlotWindow::remove_key(const FigureEvent& event)
@@ -67,6 +107,7 @@ void PlotWindow::remove_key(const FigureEvent& event)
     if (problem_drawing)
         problem_drawing->show_labels();
     fig->redraw();
+    reading->announce("marcatori tolti");
 }
 
 void PlotWindow::on_press(const FigureEvent& event)

@@ -108,6 +108,7 @@ void PlotWindow::connect_handlers()
     QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { remove_key(e); });
     QObject::connect(fig, &Figure::pointer_moved, this, [this](const FigureEvent& e) { on_move(e); });
     QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { hear(e); });
+    QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { tell_keys(e); });
     for (Slider* slider : {x_slider, y_slider, xce_slider, yce_slider})
         QObject::connect(slider, &Slider::changed, this, [this](double v) { update(v); });
     QObject::connect(bg_button, &RadioGroup::clicked, this, [this](const QString& o) { colorfunc2(o); });

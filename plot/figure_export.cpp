@@ -19,18 +19,16 @@ namespace {
 
 // Moves the finished image to "<base>.png", or "<base>_2.png", "<base>_3.png" ... when the name is
 // taken: an earlier image is never replaced. The rename refuses existing names, so two windows saving
-// in the same second cannot overwrite each other either. The name taken, or empty with the reason.
-QString move_to_free_name(const QString& written, const QString& base, QString& reason)
+// in the same second cannot overwrite each other either. The name taken, or why none could be.
+Outcome<QString> move_to_free_name(const QString& written, const QString& base)
 {
     QFile file(written);
     for (int n = 1;; ++n) {
         const QString target = n == 1 ? base + ".png" : base + "_" + QString::number(n) + ".png";
         if (file.rename(target))
             return target;
-        if (!QFileInfo::exists(target)) {
-            reason = file.errorString();
-            return {};
-        }
+        if (!QFileInfo::exists(target))
+            return Failure{file.errorString()};
     }
 }
 
@@ -52,31 +50,30 @@ void PlotWindow::saveimg(const FigureEvent& event)
     const QString date_time = QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss");
     std::cout << "date and time: " << date_time.toStdString() << std::endl;
 
+    // Whatever stands in the way, but for a home to save in, shows as the write's own reason below.
+    const Outcome<> ready = make_image_folder_ready();
     const QString folder = img_folder();
     const QString base = folder + "/Orvik_graph_" + date_time;
     if (folder.isEmpty()) {
-        save_notice.report("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", image_folder_trouble());
+        notice.report("~/Images/Orvik_graph/Orvik_graph_" + date_time + ".png", ready.reason());
         return;
     }
-    // Whatever stands in the way shows as the write's own reason below.
-    make_image_folder_ready();
-    const MadeFile image = figure_png(*fig);
+    const Outcome<QByteArray> image = figure_png(*fig);
     // Until the image has its name, a signal to end waits, so no finished image is left hidden.
     const WriteInProgress saving;
     const QString partial = partial_name(folder, date_time);
-    const WriteOutcome written = write_whole_file(partial, image, Existing::keep);
-    if (!written.written) {
-        save_notice.report(base + ".png", written.reason);
+    const Outcome<> written = write_whole_file(partial, image, Existing::keep);
+    if (!written.ok()) {
+        notice.report(base + ".png", written.reason());
         return;
     }
-    QString reason;
-    const QString saved = move_to_free_name(partial, base, reason);
-    if (saved.isEmpty()) {
+    const Outcome<QString> saved = move_to_free_name(partial, base);
+    if (!saved.ok()) {
         QFile::remove(partial);
-        save_notice.report(base + ".png", reason);
+        notice.report(base + ".png", saved.reason());
         return;
     }
-    save_notice.saved(saved);
+    notice.saved(saved.value());
 }
 
 } // namespace orvik

@@ -3,45 +3,38 @@
 #include "figure/figure.h"
 #include "figure/figure_files.h"
 #include "figure/whole_file.h"
+#include "plot/paper_figure.h"
+#include "plot/outputs.h"
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"
 #include "plot/save_dialog.h"
-#include "plot/save_notice.h"
+#include "plot/window_notice.h"
 #include "sheet/solution_page.h"
 #include "sheet/solution_window.h"
 
+#include <QKeySequence>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QWidget>
 
 namespace orvik {
 
 namespace {
 
-WriteOutcome write_choice(const PlotWindow& plot, const QString& path, const SaveChoice& choice)
-{
-    Figure& figure = *plot.figure();
-    if (choice.with_solution)
-        return write_solution_pdf(path, figure, plot_solution(plot));
-    return write_whole_file(path, figure_file(figure, choice.format));
-}
-
 // "Print to File (PDF)": made in memory and written whole like a saved figure, so that a full disk
 // is said and leaves no broken file.
-WriteOutcome print_to_file(Figure& figure, const QPrinter& printer)
+Outcome<> print_to_file(Figure& figure, const QPrinter& printer)
 {
-    const QByteArray pdf = printed_pdf(figure, printer);
-    if (pdf.isEmpty())
-        return WriteOutcome::failed("the PDF page could not be drawn");
-    return write_whole_file(printer.outputFileName(), pdf);
+    return write_whole_file(printer.outputFileName(), printed_pdf(figure, printer));
 }
 
-void tell(SaveNotice& notice, const QString& path, const WriteOutcome& written)
+void tell(WindowNotice& notice, const QString& path, const Outcome<>& written)
 {
-    if (written.written)
+    if (written.ok())
         notice.saved(path);
     else
-        notice.report(path, written.reason);
+        notice.report(path, written.reason());
 }
 
 } // namespace
@@ -51,7 +44,7 @@ void FigureOutput::save_as()
     SaveDialog dialog(plot.window());
     if (dialog.exec() != QDialog::Accepted || dialog.path().isEmpty())
         return;
-    tell(notice, dialog.path(), write_choice(plot, dialog.path(), dialog.choice()));
+    tell(notice, dialog.path(), write_whole_file(dialog.path(), make_output(dialog.choice(), plot)));
 }
 
 void FigureOutput::print()
@@ -62,13 +55,36 @@ void FigureOutput::print()
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         tell(notice, printer.outputFileName(), print_to_file(*plot.figure(), printer));
-    else if (!print_figure(*plot.figure(), printer))
-        notice.report(printer.printerName(), "the printer could not be started");
+    else if (const Outcome<> printed = print_figure(*plot.figure(), printer); !printed.ok())
+        notice.report(printer.printerName(), printed.reason());
 }
 
 void FigureOutput::show_solution()
 {
-    show_solution_window(plot_solution(plot), plot.window());
+    QWidget* sheet = show_solution_window(plot_solution(plot), plot.window());
+    const char* const print_name = "orvik_print_solution";
+    if (sheet->findChild<QShortcut*>(print_name))
+        return;
+    auto* print = new QShortcut(QKeySequence::Print, sheet);
+    print->setObjectName(print_name);
+    QObject::connect(print, &QShortcut::activated, sheet, [this] { print_solution(); });
+}
+
+void FigureOutput::print_solution()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName("Orvik - soluzione");
+    QPrintDialog dialog(&printer, plot.window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        tell(notice, printer.outputFileName(), write_whole_file(printer.outputFileName(), plot_solution_pdf(plot)));
+        return;
+    }
+    const std::unique_ptr<Figure> figure = paper_figure(plot.parabola());
+    if (!draw_solution_pages(printer, *figure, plot_solution(plot)))
+        notice.report(printer.printerName(), "the printer could not be started");
 }
 
 } // namespace orvik

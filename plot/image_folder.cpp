@@ -82,36 +82,38 @@ QString img_folder()
     return home.isEmpty() ? QString() : home + "/Images/Orvik_graph";
 }
 
-bool make_image_folder_ready()
+Outcome<> make_image_folder_ready()
 {
     namespace fs = std::filesystem;
     const QString path = img_folder();
     if (path.isEmpty())
-        return false;
+        return Failure{folder_for_images().reason()};
     const fs::path folder = QFile::encodeName(path).toStdString();
     std::error_code error;
     // Whatever stands at the path, a file or a link that leads nowhere too, is left as the user made
     // it: only a save into it will fail, and say why.
     if (fs::exists(fs::symlink_status(folder, error))) {
         remove_leftovers(path);
-        return true;
+        return {};
     }
-    return fs::create_directories(folder, error) && !error;
+    if (!fs::create_directories(folder, error) || error)
+        return Failure{folder_for_images().reason()};
+    return {};
 }
 
-QString image_folder_trouble()
+Outcome<QString> folder_for_images()
 {
     const QString home = home_folder();
     if (home.isEmpty() && !home_bytes().isEmpty())
-        return "the home folder's name " + QFile::decodeName(home_bytes()) + " is not valid UTF-8";
+        return Failure{"the home folder's name " + QFile::decodeName(home_bytes()) + " is not valid UTF-8"};
     if (home.isEmpty())
-        return "no home folder is known";
+        return Failure{"no home folder is known"};
     for (const QString& step : {home + "/Images", img_folder()}) {
         const QString trouble = trouble_at(step);
         if (!trouble.isEmpty())
-            return trouble;
+            return Failure{trouble};
     }
-    return {};
+    return img_folder();
 }
 
 } // namespace orvik

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "figure/outcome.h"
+
 namespace orvik {
 
 // The user's home folder: HOME, or the user database's home when HOME is unset or empty. Empty when
@@ -12,14 +14,14 @@ QString home_folder();
 // known at all.
 QString img_folder();
 
-// Creates the folder with its missing parents when nothing at all stands at its path. False only
-// when it had to be made and could not be; anything already standing there counts as ready. In a
+// Creates the folder with its missing parents when nothing at all stands at its path; anything already
+// standing there counts as ready. Fails, saying why, only when it had to be made and could not be. In a
 // folder that is there, the hidden half-made images of saves a kill or a crash cut short, older than
 // a minute, are removed.
-bool make_image_folder_ready();
+Outcome<> make_image_folder_ready();
 
-// Why no image can be saved into the image folder, in a few words with the path at fault ("/home/u/Images
-// is a file, not a folder"); empty when it is a folder.
-QString image_folder_trouble();
+// The image folder, when it is a folder that can hold images; else why not, in a few words with the
+// path at fault ("/home/u/Images is a file, not a folder").
+Outcome<QString> folder_for_images();
 
 } // namespace orvik

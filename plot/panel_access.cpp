@@ -4,13 +4,29 @@
 #include "figure/control_ring.h"
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
+#include "figure/key_point.h"
+#include "figure/math_text.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
 #include "plot/plot_window.h"
 #include "plot/problem_drawing.h"
+#include "plot/title_speech.h"
 #include "plot/window_keys.h"
 
 namespace orvik {
+
+namespace {
+
+// The colours of the groups' options ("blue", "red", "yellow", "green"), as said.
+const QStringList colour_names = {"blu", "rosso", "giallo", "verde"};
+
+} // namespace
+
+// The equation as the title's first line begins, "y = x² − 2x − 3".
+QString PlotWindow::equation_reading() const
+{
+    return math_reading(QString::fromStdString("$y=$" + texts.a2 + texts.b2 + texts.c2));
+}
 
 void PlotWindow::build_panel_access()
 {
@@ -21,24 +37,35 @@ void PlotWindow::build_panel_access()
     yce_slider->set_steps(0.1, 1);
     // The panel's reading order, which Tab follows too: the sliders left of the plot, those below it,
     // the groups on the right from the top.
+    // Said in Italian, with what each does; the panel shows its own English captions.
     reading = new FigureReading(fig);
     // A parabola found by a problem is read with what the problem gave.
-    reading->describe("Figure of the parabola", problem_drawing ? problem_drawing->reading() + " " +
-                                                                      window_keys_description()
-                                                                : window_keys_description());
-    reading->set_title(ax->title());
-    reading->add(yce_slider, "Y Exp Comp");
-    reading->add(y_slider, "Y Range");
-    reading->add(x_slider, "X Range");
-    reading->add(xce_slider, "X Exp/Comp");
-    reading->add(bg_button, "Ambient");
-    reading->add(radio_button, "Graph");
-    reading->add(t1_button, "To1");
-    reading->add(t2_button, "To2");
-    reading->add(tp1_button, "Tp1");
-    reading->add(tp2_button, "Tp2");
-    new ControlRing(fig, reading->controls());
-    save_notice.announce_with(reading);
+    reading->describe("Grafico della parabola " + equation_reading(),
+                      problem_drawing ? problem_drawing->reading() + " " + window_keys_hint : window_keys_hint);
+    reading->set_title(ax, title_speech);
+    reading->add(yce_slider, "dilatazione dell'asse y");
+    reading->add(y_slider, "inizio dell'intervallo y");
+    reading->add(x_slider, "inizio dell'intervallo x");
+    reading->add(xce_slider, "dilatazione dell'asse x");
+    reading->add(bg_button, "sfondo", {"bianco", "scuro"});
+    reading->add(radio_button, "colore della parabola", colour_names);
+    reading->add(t1_button, "colore della tangente in Xo1", colour_names);
+    reading->add(t2_button, "colore della tangente in Xo2", colour_names);
+    reading->add(tp1_button, "colore delle tangenti da P1", colour_names);
+    reading->add(tp2_button, "colore delle tangenti da P2", colour_names);
+    // Last, the plot itself: the arrows move a point over it, for the pointer's commands.
+    key_point = new KeyPoint(fig, ax);
+    std::vector<KeyControl*> order = reading->controls();
+    order.push_back(key_point);
+    new ControlRing(fig, order);
+    QObject::connect(key_point, &KeyPoint::moved, this, [this] { tell_key_point(false); });
+    QObject::connect(fig, &Figure::focus_ring_moved, this, [this] {
+        if (fig->focus_control() == key_point)
+            tell_key_point(true);
+    });
+    notice.announce_with(reading);
+    // The window is found by its equation among several plot windows.
+    root->setAccessibleName(root->windowTitle() + ", " + spoken("parabola " + equation_reading()));
 }
 
 } // namespace orvik

@@ -1,7 +1,10 @@
 #include "plot/plot_solution.h"
 
 #include "analysis/problem_steps.h"
+#include "figure/figure.h"
+#include "plot/paper_figure.h"
 #include "plot/plot_window.h"
+#include "sheet/solution_page.h"
 
 namespace orvik {
 
@@ -14,6 +17,12 @@ std::vector<SolutionStep> plot_solution(const PlotWindow& plot)
         steps.insert(steps.begin(), found.begin(), found.end());
     }
     return steps;
+}
+
+Outcome<QByteArray> plot_solution_pdf(const PlotWindow& plot)
+{
+    const std::unique_ptr<Figure> figure = paper_figure(plot.parabola());
+    return solution_pdf(*figure, plot_solution(plot));
 }
 
 } // namespace orvik

@@ -1,7 +1,12 @@
 #pragma once
 #include <vector>
 
+#include <QString>
+
 #include "analysis/solution_steps.h"
+#include "figure/outcome.h"
+
+#include <QByteArray>
 
 namespace orvik {
 
@@ -10,5 +15,9 @@ class PlotWindow;
 // The worked solution of a plot window: from its own analysis, formula texts and derivative text,
 // so every result on it is the very text of the window's title.
 std::vector<SolutionStep> plot_solution(const PlotWindow& plot);
+
+// The solution pages of a plot window as a PDF: its figure made for paper above, its worked solution
+// below and after; or why they could not be drawn.
+Outcome<QByteArray> plot_solution_pdf(const PlotWindow& plot);
 
 } // namespace orvik

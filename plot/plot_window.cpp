@@ -12,6 +12,7 @@
 #include "figure/figure.h"
 #include "figure/sampling.h"
 #include "plot/problem_drawing.h"
+#include "version/version.h"
 
 namespace orvik {
 
@@ -77,7 +78,7 @@ PlotWindow::~PlotWindow() = default;
 void PlotWindow::build_window()
 {
     root->setAttribute(Qt::WA_DeleteOnClose);
-    root->setWindowTitle("Orvik V 1.8 - win B");
+    root->setWindowTitle(QString("Orvik V %1 - win B").arg(program_version));
     root->setWindowIcon(application_icon());
     // Where the screen is smaller, as a resize to fit would make it: the figure keeps its proportions.
     open_inside_screen(root, QRect(280, 30, 700, 700), Shrink::keep_proportions);

@@ -16,7 +16,7 @@
 #include "analysis/stereo_sound.h"
 #include "figure/figure_event.h"
 #include "plot/figure_output.h"
-#include "plot/save_notice.h"
+#include "plot/window_notice.h"
 #include "plot/sound_player.h"
 #include "plot/view_chooser.h"
 
@@ -27,6 +27,8 @@ class Curve;
 class Figure;
 class FigureReading;
 class ProblemDrawing;
+class HoverCursor;
+class KeyPoint;
 class RadioGroup;
 class Slider;
 class Text;
@@ -76,6 +78,7 @@ private:
     void build_radio_groups();
     void build_help_lines();
     void build_panel_access();
+    QString equation_reading() const;
     void connect_handlers();
 
     // handlers, in the order they are connected
@@ -87,6 +90,9 @@ private:
     void remove_key(const FigureEvent& event);
     void on_move(const FigureEvent& event);
     void hear(const FigureEvent& event);
+    void tell_keys(const FigureEvent& event);
+    void tell_key_point(bool arrived);
+    void tell_cursor(const FigureEvent& event, const HoverCursor& cursor);
     void update(double value);
     void colorfunc2(const QString& label);
     void colorfunc(const QString& colour);
@@ -109,10 +115,10 @@ private:
     static constexpr double tangent_width = 1;
 
     QWidget* root = new QWidget;   // the top-level window, and this object's parent: closing it deletes both
-    // What the window does beyond its figure: the notice of a failed save, Ctrl+S, Ctrl+P and F1, the sound.
-    SaveNotice save_notice{root};
-    FigureOutput figure_output{*this, save_notice};
-    SoundPlayer sound_player{save_notice};   // the figure's sound, while "h" has it play
+    // What the window does beyond its figure: the notice of what failed, Ctrl+S, Ctrl+P and F1, the sound.
+    WindowNotice notice{root};
+    FigureOutput figure_output{*this, notice};
+    SoundPlayer sound_player{notice};   // the figure's sound, while "h" has it play
     Figure* fig = nullptr;     // fills root; every area, curve and text of the window is drawn on it
     Area* ax = nullptr;        // the main plotting area: parabola, tangents, derivative, markers
 
@@ -155,6 +161,7 @@ private:
     // What a screen reader is told of the figure; markers, clicked coordinates and saves are announced,
     // the coordinates under a moving pointer are not.
     FigureReading* reading = nullptr;
+    KeyPoint* key_point = nullptr;   // the last stop of Tab: the point the arrows move over ax, where "a" puts a marker
 };
 
 } // namespace orvik

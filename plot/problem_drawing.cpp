@@ -61,13 +61,14 @@ QString reading_of(const ProblemGivens& givens, const std::vector<const char*>& 
     QStringList points;
     for (const char* name : names) {
         const std::string n(name);
-        points << QString(name) + "(" + written(givens, n + "x") + " ; " + written(givens, n + "y") + ")";
+        points << QString(name) + "(" + written(givens, n + "x") + "; " + written(givens, n + "y") + ")";
     }
-    QString text = "Given: " + points.join(", ") + (points.size() == 1 ? ", drawn as a ring" : ", drawn as rings");
+    QString text = "Dati del problema: " + points.join(", ") +
+                   (points.size() == 1 ? ", segnato da un cerchietto" : ", segnati da cerchietti");
     if (givens.kind == ProblemKind::focus_directrix || givens.kind == ProblemKind::vertex_directrix)
-        text += "; the directrix y = " + written(givens, "k") + ", dashed";
+        text += "; la direttrice y = " + written(givens, "k") + ", tratteggiata";
     if (givens.kind == ProblemKind::axis_two_points)
-        text += "; the axis x = " + written(givens, "h") + ", dashed";
+        text += "; l'asse x = " + written(givens, "h") + ", tratteggiato";
     return text + ".";
 }
 

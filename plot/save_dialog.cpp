@@ -1,5 +1,6 @@
 #include "plot/save_dialog.h"
 
+#include "figure/library_internals.h"
 #include "plot/image_folder.h"
 
 #include <QDateTime>
@@ -14,25 +15,32 @@ namespace orvik {
 
 namespace {
 
-const SaveChoice save_choices[] = {
-    {"PNG image (*.png)", FigureFormat::png},
-    {"SVG image (*.svg)", FigureFormat::svg},
-    {"PDF document (*.pdf)", FigureFormat::pdf},
-    {"PDF with solution (*.pdf)", FigureFormat::pdf, true},
-};
-
-SaveChoice choice_of_filter(const QString& filter)
+// The kinds Ctrl+S offers, in the table's order: the first is the default.
+std::vector<const Output*> offered()
 {
-    for (const SaveChoice& choice : save_choices) {
-        if (choice.filter == filter)
-            return choice;
+    std::vector<const Output*> kinds;
+    for (const Output& output : outputs()) {
+        if (output.in_save_dialog)
+            kinds.push_back(&output);
     }
-    return save_choices[0];
+    return kinds;
 }
 
-QString extension_of_filter(const QString& filter)
+const Output& choice_of_filter(const QString& filter)
 {
-    return extension_of(choice_of_filter(filter).format);
+    const std::vector<const Output*> kinds = offered();
+    for (const Output* kind : kinds) {
+        if (kind->filter() == filter)
+            return *kind;
+    }
+    return *kinds.front();
+}
+
+// The kind an extension typed in the dialog names, of the kinds it offers: the figure alone for ".pdf".
+const Output* typed_output(const QString& path)
+{
+    const Output* typed = output_of(path, false);
+    return typed && typed->in_save_dialog ? typed : nullptr;
 }
 
 // A name that ends in an extension, known or not: "foo.jpg", "my.figure", "figure." (but not ".png"
@@ -50,12 +58,13 @@ SaveDialog::SaveDialog(QWidget* parent) : QFileDialog(parent, "Salva figura")
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const SaveChoice& choice : save_choices)
-        filters << choice.filter;
+    for (const Output* kind : offered())
+        filters << kind->filter();
     setNameFilters(filters);
-    setDefaultSuffix("png");
+    const QString extension = offered().front()->extension();
+    setDefaultSuffix(extension);
     open_in_a_folder();
-    selectFile("Orvik_graph_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss") + ".png");
+    selectFile("Orvik_graph_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss") + "." + extension);
     connect(this, &QFileDialog::filterSelected, this, &SaveDialog::follow_filter);
 }
 
@@ -64,13 +73,13 @@ QString SaveDialog::path() const
     return selectedFiles().value(0);
 }
 
-SaveChoice SaveDialog::choice() const
+const Output& SaveDialog::choice() const
 {
-    const SaveChoice chosen = choice_of_filter(selectedNameFilter());
-    const std::optional<FigureFormat> typed = format_of(path());
-    if (!typed || *typed == chosen.format)
+    const Output& chosen = choice_of_filter(selectedNameFilter());
+    const Output* typed = typed_output(path());
+    if (!typed || chosen.extensions.contains(QFileInfo(path()).suffix().toLower()))
         return chosen;
-    return SaveChoice{chosen.filter, *typed};
+    return *typed;
 }
 
 void SaveDialog::accept()
@@ -83,12 +92,14 @@ void SaveDialog::accept()
 // said. Left to itself the dialog would open in whatever folder the program was started from.
 void SaveDialog::open_in_a_folder()
 {
-    make_image_folder_ready();
-    const QString trouble = image_folder_trouble();
-    if (trouble.isEmpty()) {
-        setDirectory(img_folder());
+    // What stands in the way of making it shows as what stands there now.
+    static_cast<void>(make_image_folder_ready());
+    const Outcome<QString> folder = folder_for_images();
+    if (folder.ok()) {
+        setDirectory(folder.value());
         return;
     }
+    const QString trouble = folder.reason();
     const QString home = home_folder();
     if (QFileInfo(home).isDir()) {
         setDirectory(home);
@@ -103,10 +114,10 @@ void SaveDialog::open_in_a_folder()
 // looks at the name that will be written.
 void SaveDialog::follow_filter(const QString& filter)
 {
-    const QString extension = extension_of_filter(filter);
+    const QString extension = choice_of_filter(filter).extension();
     setDefaultSuffix(extension);
     const QString typed = path();
-    if (typed.isEmpty() || !format_of(typed))
+    if (typed.isEmpty() || !typed_output(typed))
         return;
     selectFile(QFileInfo(typed).completeBaseName() + "." + extension);
 }
@@ -114,12 +125,12 @@ void SaveDialog::follow_filter(const QString& filter)
 // Written into the name field itself: while the user types there, selectFile leaves the field as it is.
 void SaveDialog::give_known_extension()
 {
-    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    QLineEdit* name = file_name_field(*this);
     const QString typed = path();
     const QFileInfo file(typed);
-    if (!name || typed.isEmpty() || file.isDir() || !has_extension(file.fileName()) || format_of(typed))
+    if (!name || typed.isEmpty() || file.isDir() || !has_extension(file.fileName()) || typed_output(typed))
         return;
-    const QString extension = extension_of_filter(selectedNameFilter());
+    const QString extension = choice_of_filter(selectedNameFilter()).extension();
     const QString named = typed.endsWith('.') ? typed + extension : typed + "." + extension;
     name->setText(named);
 }

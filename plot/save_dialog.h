@@ -1,5 +1,5 @@
 #pragma once
-#include "figure/figure_files.h"
+#include "plot/outputs.h"
 
 #include <QFileDialog>
 #include <QString>
@@ -7,13 +7,6 @@
 class QWidget;
 
 namespace orvik {
-
-// One type of file that Ctrl+S writes, as its dialog offers it.
-struct SaveChoice {
-    QString filter;
-    FigureFormat format;
-    bool with_solution = false;   // the A4 page: the figure above, the worked solution below
-};
 
 // The dialog of Ctrl+S. It opens in the image folder, proposing the time-stamp name; when that folder
 // cannot hold images, it opens in the home folder and says why, inside the dialog and on the error
@@ -25,7 +18,7 @@ public:
     explicit SaveDialog(QWidget* parent);
 
     QString path() const;        // the file to write, once accepted
-    SaveChoice choice() const;   // what to write there: the extension's format, else the chosen type's
+    const Output& choice() const;   // what to write there: the extension's kind, else the chosen type's
 
     void accept() override;
 

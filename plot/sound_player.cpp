@@ -1,11 +1,11 @@
 #include "plot/sound_player.h"
 
-#include "plot/save_notice.h"
+#include "plot/window_notice.h"
 #include "plot/server_sound.h"
 
 namespace orvik {
 
-SoundPlayer::SoundPlayer(SaveNotice& notice_) : notice(notice_) {}
+SoundPlayer::SoundPlayer(WindowNotice& notice_) : notice(notice_) {}
 
 SoundPlayer::~SoundPlayer()
 {

@@ -7,7 +7,7 @@
 
 namespace orvik {
 
-class SaveNotice;
+class WindowNotice;
 
 // Plays a sound from memory through the system's default audio output, one at a time in the whole
 // program: a window's sound starts in place of whatever any window was playing, since two traces at
@@ -15,7 +15,7 @@ class SaveNotice;
 // window's notice says so, as for a failed save.
 class SoundPlayer {
 public:
-    explicit SoundPlayer(SaveNotice& notice_);
+    explicit SoundPlayer(WindowNotice& notice_);
     ~SoundPlayer();   // stops the sound still playing
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -28,7 +28,7 @@ private:
     void cannot_play(const QString& reason);
     void on_end(ServerSound::End end);
 
-    SaveNotice& notice;
+    WindowNotice& notice;
     std::unique_ptr<ServerSound> playing_now;   // the latest sound, until it ends, stops or the next starts
     static inline SoundPlayer* sounding = nullptr;   // the player whose sound was started last
 };

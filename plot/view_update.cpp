@@ -8,6 +8,7 @@
 #include "figure/slider.h"
 #include "plot/view.h"
 #include "plot/problem_drawing.h"
+#include "plot/window_keys.h"
 
 namespace orvik {
 
@@ -27,7 +28,10 @@ void PlotWindow::update(double)
     ax->set_view(view.xl, view.xr, view.yb, view.yt);
     Curve* parabola = ax->plot(samples, values, CurveStyle{col, curve_width});
     parabola->set_function(line_function(&ParabolaAnalysis::parabola_at));
-    attach_hover_cursor(fig, ax, parabola);
+    HoverCursor* cursor = attach_hover_cursor(fig, ax, parabola, {cursor_notes_key, cursor_follow_key});
+    // After the cursor's own answer to the key, which it was connected for first.
+    QObject::connect(fig, &Figure::key_pressed, cursor,
+                     [this, cursor](const FigureEvent& e) { tell_cursor(e, *cursor); });
     draw_tangents(samples);
     if (problem_drawing)
         problem_drawing->draw();

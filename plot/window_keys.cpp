@@ -4,12 +4,12 @@
 
 namespace orvik {
 
-QString window_keys_description()
+QString window_keys_list()
 {
     QStringList rows;
     for (const WindowKey& key : window_keys)
         rows << QString::fromUtf8(key.keys) + ": " + QString::fromUtf8(key.does);
-    return "Keys. " + rows.join("; ") + ".";
+    return "Tasti. " + rows.join("; ") + ".";
 }
 
 } // namespace orvik

@@ -3,20 +3,20 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 
-#include "sheet/sheet_browser.h"
+#include "sheet/sheet_view.h"
 
 namespace orvik {
 
 namespace {
 
-// The sheet as a text: what a screen reader says, line by line or word by word, is the browser's
+// The sheet as a text: what a screen reader says, line by line or word by word, is the view's
 // reading. Its offsets are offsets into that reading, which has no place on screen of its own, so
 // the text reports no selection, no caret beyond its start and no character positions; the widget
 // itself still has its place, its focus and its scroll bars.
 class SheetAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     // The role Qt gives every read-only text view, which screen readers know.
-    explicit SheetAccessible(SheetBrowser* browser) : QAccessibleWidget(browser, QAccessible::StaticText) {}
+    explicit SheetAccessible(SheetView* view) : QAccessibleWidget(view, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -72,13 +72,13 @@ public:
     }
 
 private:
-    const QString& reading() const { return static_cast<const SheetBrowser*>(widget())->reading(); }
+    const QString& reading() const { return static_cast<const SheetView*>(widget())->reading(); }
 };
 
 QAccessibleInterface* sheet_interface(const QString&, QObject* object)
 {
-    if (auto* browser = dynamic_cast<SheetBrowser*>(object))
-        return new SheetAccessible(browser);
+    if (auto* view = dynamic_cast<SheetView*>(object))
+        return new SheetAccessible(view);
     return nullptr;
 }
 

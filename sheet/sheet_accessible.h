@@ -2,8 +2,8 @@
 
 namespace orvik {
 
-// Lets assistive technology read every SheetBrowser through an interface of ours: a read-only,
-// multi-line text whose characters are the browser's `reading()`. Each browser calls it before it
+// Lets assistive technology read every SheetView through an interface of ours: a read-only,
+// multi-line text whose characters are the view's `reading()`. Each view calls it before it
 // can be asked for.
 void install_sheet_accessibility();
 

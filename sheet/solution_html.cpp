@@ -40,20 +40,29 @@ std::string fraction_html(const MathPiece& fraction)
 }
 
 // Pieces other than fractions, set as one block: a whole formula, or the text between fractions.
+// Subscripts, roots and systems stand here as their plain text, run together with the upright text
+// around them so that a number such as "5√199" is found whole.
 std::string block_html(Formula::const_iterator begin, Formula::const_iterator end)
 {
     BlockHtml block;
+    std::string upright;
+    const auto flush = [&] {
+        if (!upright.empty())
+            block.add_text(upright);
+        upright.clear();
+    };
     for (auto piece = begin; piece != end; ++piece) {
         switch (piece->kind) {
-        case MathPiece::Kind::text: block.add_text(piece->text); break;
-        case MathPiece::Kind::variable: block.add_variable(piece->text); break;
-        case MathPiece::Kind::power: block.add_power(piece->text); break;
+        case MathPiece::Kind::text: upright += piece->text; break;
+        case MathPiece::Kind::variable: flush(); block.add_variable(piece->text); break;
+        case MathPiece::Kind::power: flush(); block.add_power(piece->text); break;
         case MathPiece::Kind::fraction: break;
         case MathPiece::Kind::subscript:
         case MathPiece::Kind::root:
-        case MathPiece::Kind::system: block.add_text(plain_text(Formula{*piece})); break;
+        case MathPiece::Kind::system: upright += plain_text(Formula{*piece}); break;
         }
     }
+    flush();
     return block.html();
 }
 

@@ -1,25 +1,28 @@
 #include "sheet/solution_page.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
-#include <QBuffer>
-#include <QTextDocument>
 
 #include "figure/figure_media.h"
-#include "sheet/solution_html.h"
-#include "sheet/two_columns.h"
+#include "sheet/page_layout.h"
+#include "sheet/sheet_fonts.h"
+#include "sheet/sheet_rows.h"
 
 namespace orvik {
 
 namespace {
 
-// The page: A4 with 12 mm margins; the figure takes the upper part, the solution the rest.
+// The page: A4 with 12 mm margins; the figure takes the upper part of the first page, the solution
+// the rest, in two columns, on as many pages as it needs; a running line at the foot of each.
 constexpr double margin_mm = 12;
 constexpr double figure_share = 0.42;
-constexpr double space_share = 0.015;   // between the figure and the solution, and between the columns
+constexpr double gap_points = 12;       // between the figure and the solution, and between the columns
+constexpr double foot_points = 20;      // the running line and the room above it
 constexpr int dots_per_inch = 1200;
+constexpr double millimetres_per_inch = 25.4;
 
 void set_up_page(QPdfWriter& writer)
 {
@@ -30,38 +33,59 @@ void set_up_page(QPdfWriter& writer)
     writer.setCreator("Orvik");
 }
 
-void draw_solution(QPainter& painter, QPdfWriter& writer, const std::vector<SolutionStep>& steps,
-                   const QRectF& area, double gap)
+// The sheet set for a page of `area` points.
+struct SetSheet {
+    PageFrame frame;
+    std::vector<SheetRow> rows;
+    std::vector<SheetPage> pages;
+};
+
+SetSheet set_sheet(const std::vector<SolutionStep>& steps, QSizeF area)
 {
-    QTextDocument document;
-    // Laid out for the PDF's own resolution, so the sizes in points come out as points on paper.
-    document.documentLayout()->setPaintDevice(&writer);
-    // Lines break between words only; a number too wide for its column sets the sheet smaller.
-    QTextOption wrapping = document.defaultTextOption();
-    wrapping.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(wrapping);
-    document.setHtml(QString::fromStdString(solution_html(steps)));
-    draw_in_two_columns(painter, document, area, gap);
+    SetSheet sheet;
+    sheet.frame.width = area.width();
+    sheet.frame.gap = gap_points;
+    sheet.frame.first_top = area.height() * figure_share + gap_points;
+    sheet.frame.height = area.height() - foot_points;
+    sheet.rows = sheet_rows(steps, SheetFonts::standard(), sheet.frame.column_width());
+    sheet.pages = lay_out_pages(sheet.rows, sheet.frame);
+    return sheet;
 }
 
-// Draws the page; false when the painter cannot start on the writer.
-bool draw_page(QPdfWriter& writer, Figure& figure, const std::vector<SolutionStep>& steps)
+// One page's rows and running line; the painter's units are points from the text area's top left.
+void paint_sheet_page(QPainter& painter, const SetSheet& sheet, const std::vector<SolutionStep>& steps, int page,
+                      double area_height)
 {
-    const double width = writer.width(), height = writer.height();
-    const double space = height * space_share;
-    const double figure_height = height * figure_share;
-    VectorPainter painter(writer);
-    if (!painter.active())
-        return false;
-    painter.draw_figure(figure, QRectF(0, 0, width, figure_height));
-    const double top = figure_height + space;
-    draw_solution(painter.painter(), writer, steps, QRectF(0, top, width, height - top), space);
-    return painter.end();
+    for (const PlacedRow& placed : sheet.pages[static_cast<std::size_t>(page)].rows)
+        paint_row(painter, sheet.rows[placed.row], placed.at);
+    const Box running = running_line(steps, SheetFonts::standard(), page + 1, static_cast<int>(sheet.pages.size()));
+    paint_box(painter, running, QPointF((sheet.frame.width - running.width) / 2, area_height - running.descent));
 }
 
 } // namespace
 
-QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
+bool draw_solution_pages(QPagedPaintDevice& device, Figure& figure, const std::vector<SolutionStep>& steps)
+{
+    const double to_points = points_per_inch / device.logicalDpiY();
+    const QSizeF area(device.width() * to_points, device.height() * to_points);
+    const SetSheet sheet = set_sheet(steps, area);
+    VectorPainter painter(device);
+    if (!painter.active())
+        return false;
+    painter.draw_figure(figure, QRectF(0, 0, device.width(), device.height() * figure_share));
+    for (int page = 0; page < static_cast<int>(sheet.pages.size()); ++page) {
+        if (page > 0 && !device.newPage())
+            return false;
+        QPainter& p = painter.painter();
+        p.save();
+        p.scale(1 / to_points, 1 / to_points);
+        paint_sheet_page(p, sheet, steps, page, area.height());
+        p.restore();
+    }
+    return painter.end();
+}
+
+Outcome<QByteArray> solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -70,17 +94,18 @@ QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps)
     {
         QPdfWriter writer(&buffer);
         set_up_page(writer);
-        drawn = draw_page(writer, figure, steps);
+        drawn = draw_solution_pages(writer, figure, steps);
     }
-    return drawn ? bytes : QByteArray();
+    if (!drawn || bytes.isEmpty())
+        return Failure{"the PDF page could not be drawn"};
+    return bytes;
 }
 
-WriteOutcome write_solution_pdf(const QString& path, Figure& figure, const std::vector<SolutionStep>& steps)
+double sheet_column_points()
 {
-    const QByteArray page = solution_pdf(figure, steps);
-    if (page.isEmpty())
-        return WriteOutcome::failed("the PDF page could not be drawn");
-    return write_whole_file(path, page);
+    const double a4_width = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
+    const double text_width = a4_width - 2 * margin_mm / millimetres_per_inch * points_per_inch;
+    return PageFrame{text_width, gap_points, 0, 0}.column_width();
 }
 
 } // namespace orvik

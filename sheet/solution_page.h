@@ -3,20 +3,27 @@
 #include <QString>
 #include <vector>
 
+class QPagedPaintDevice;
+
 #include "analysis/solution_steps.h"
-#include "figure/whole_file.h"
+#include "figure/outcome.h"
 
 namespace orvik {
 
 class Figure;
 
-// One A4 page in PDF, portrait: the figure above, drawn exactly as in a PDF of the figure alone, and
-// the worked solution below in two columns, set from the same HTML as the solution window and set
-// smaller when it would not fit; vector throughout, its texts kept as text. Empty when the page
-// could not be drawn.
-QByteArray solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps);
+// A4 pages in PDF, portrait: the figure above on the first, and the worked solution in two columns
+// below it and on as many pages after it as it needs, set by the same typesetter as the solution
+// window, each page with a running line at its foot; vector throughout, its texts kept as text.
+// Or why the pages could not be drawn.
+Outcome<QByteArray> solution_pdf(Figure& figure, const std::vector<SolutionStep>& steps);
 
-// The same page written to `path`, whole or not at all.
-WriteOutcome write_solution_pdf(const QString& path, Figure& figure, const std::vector<SolutionStep>& steps);
+// The same pages drawn on a device of pages, a printer or a PDF writer set up for A4 (as the printer's
+// dialog sets it): the figure scaled into the top of the first page's printable area, the sheet at its
+// own size in points. False when the device would not start or take a new page.
+bool draw_solution_pages(QPagedPaintDevice& device, Figure& figure, const std::vector<SolutionStep>& steps);
+
+// The width of one of the page's columns, in points: the width at which the sheet is set on paper.
+double sheet_column_points();
 
 } // namespace orvik

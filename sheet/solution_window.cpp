@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "desktop/application_icon.h"
-#include "sheet/sheet_browser.h"
+#include "sheet/sheet_view.h"
 #include "sheet/solution_html.h"
 
 namespace orvik {
@@ -18,8 +18,9 @@ namespace {
 
 // The object name that marks a plot window's own solution window among its children.
 const char* const object_name = "orvik_solution_window";
-constexpr int window_width = 560;
 constexpr int gap = 8;
+// The narrowest share of the paper's width the window takes to stand clear of the plot window.
+constexpr double narrowest_share = 0.7;
 
 QRect available_area(const QWidget* beside)
 {
@@ -27,21 +28,27 @@ QRect available_area(const QWidget* beside)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-// The frame's place and the window's own size: as tall as `beside`, right of it when it fits there,
-// else left of it, else against the screen edge on the side with more room, where it covers the
-// least of `beside`.
-QRect place_beside(const QWidget* beside, int width)
+// The frame's place and the window's own size: as tall as `beside`, right of it when it fits there at
+// `width`, else left of it; else narrower, down to `narrowest`, on the side with more room; else
+// against the screen edge on that side, where it covers the least of `beside`. Always within the
+// screen's available area.
+QRect place_beside(const QWidget* beside, int width, int narrowest)
 {
     const QRect screen = available_area(beside);
     if (!beside)
-        return QRect(screen.left(), screen.top(), width, std::min(700, screen.height()));
+        return QRect(screen.left(), screen.top(), std::min(width, screen.width()), std::min(700, screen.height()));
     const QRect plot = beside->frameGeometry();
     // The new window will carry the same decorations as `beside`.
-    const int outer = width + plot.width() - beside->width();
+    const int decoration = plot.width() - beside->width();
     const int height = std::min(beside->height(), screen.height() - (plot.height() - beside->height()));
-    const int top = std::clamp(plot.top(), screen.top(), screen.bottom() - height + 1);
+    const int top = std::clamp(plot.top(), screen.top(), screen.bottom() - height + 1 - (plot.height() - beside->height()));
     const int room_right = screen.right() - plot.right() - gap;
     const int room_left = plot.left() - screen.left() - gap;
+    const int room = std::max(room_right, room_left);
+    if (room_right < width + decoration && room_left < width + decoration && room >= narrowest + decoration)
+        width = room - decoration;
+    width = std::min(width, screen.width() - decoration);
+    const int outer = width + decoration;
     int left;
     if (room_right >= outer)
         left = plot.right() + 1 + gap;
@@ -63,10 +70,11 @@ QWidget* new_solution_window(const std::vector<SolutionStep>& steps, QWidget* be
     window->setWindowTitle(sheet_title);
     window->setWindowIcon(application_icon());
 
-    auto* browser = new SheetBrowser(steps, window);
+    auto* view = new SheetView(steps, window);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser);
+    layout->addWidget(view);
+    view->setFocus();
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
@@ -78,7 +86,8 @@ QWidget* new_solution_window(const std::vector<SolutionStep>& steps, QWidget* be
 QWidget* open_solution_window(const std::vector<SolutionStep>& steps, QWidget* beside)
 {
     QWidget* window = new_solution_window(steps, beside);
-    const QRect place = place_beside(beside, window_width);
+    const int paper = window->findChild<SheetView*>()->sizeHint().width();
+    const QRect place = place_beside(beside, paper, static_cast<int>(paper * narrowest_share));
     window->resize(place.size());
     window->move(place.topLeft());
     window->show();

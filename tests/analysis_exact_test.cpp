@@ -4,8 +4,11 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "analysis/derivative.h"
 #include "analysis/exact_number.h"
@@ -44,20 +47,23 @@ TEST(ExactOfText, RefusesEverythingElse)
         EXPECT_FALSE(exact_of_text(text).has_value()) << '"' << text << '"';
 }
 
-TEST(RoundedText, RoundsTiesToTheEvenDigitAndZeroWithoutSign)
+TEST(RoundedText, RoundsTiesAwayFromZeroAndZeroWithoutSign)
 {
     const struct {
         mpq_class value;
         const char* text;
     } cases[] = {
-        {mpq_class(1, 8), "0.12"},           {mpq_class(3, 8), "0.38"},
-        {mpq_class(-49, 8), "-6.12"},        // -6.125, a tie
+        {mpq_class(1, 8), "0.13"},           {mpq_class(3, 8), "0.38"},
+        {mpq_class(-1, 8), "-0.13"},         {mpq_class(-3, 8), "-0.38"},
+        {mpq_class(-49, 8), "-6.13"},        // -6.125, a tie
         {mpq_class(2675, 1000), "2.68"},     // the exact 2.675 is a tie, unlike its double
-        {mpq_class(-1, 1000), "0.00"},       {mpq_class(-5, 1000), "0.00"},
-        {mpq_class(5, 1000), "0.00"},        {mpq_class(15, 1000), "0.02"},
+        {mpq_class(2665, 1000), "2.67"},     {mpq_class(-2665, 1000), "-2.67"},
+        {mpq_class(-1, 1000), "0.00"},       {mpq_class(-5, 1000), "-0.01"},
+        {mpq_class(5, 1000), "0.01"},        {mpq_class(15, 1000), "0.02"},
         {mpq_class(-15, 1000), "-0.02"},     {mpq_class(2, 3), "0.67"},
         {mpq_class(-2, 3), "-0.67"},         {mpq_class(0), "0.00"},
-        {mpq_class(-1), "-1.00"},            {mpq_class(123456789125, 1000), "123456789.12"},
+        {mpq_class(-4999, 1000000), "0.00"}, {mpq_class(-1), "-1.00"},
+        {mpq_class(123456789125, 1000), "123456789.13"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rounded_text(c.value), c.text) << c.value.get_str();
@@ -72,6 +78,122 @@ TEST(ExactDecimalText, WritesFiniteDecimalsWholeAndNothingElse)
     EXPECT_EQ(exact_decimal_text(mpq_class(0)), "0");
     EXPECT_FALSE(exact_decimal_text(mpq_class(1, 3)).has_value());
     EXPECT_FALSE(exact_decimal_text(mpq_class(1, 15)).has_value());
+}
+
+// The decimal worked out the long way, one factor of 2 or 5 at a time: the reference for the
+// quick one.
+std::optional<std::string> decimal_one_factor_at_a_time(const mpq_class& value)
+{
+    mpz_class rest = value.get_den();
+    int twos = 0, fives = 0;
+    for (; mpz_divisible_ui_p(rest.get_mpz_t(), 2); ++twos)
+        rest /= 2;
+    for (; mpz_divisible_ui_p(rest.get_mpz_t(), 5); ++fives)
+        rest /= 5;
+    if (rest != 1)
+        return std::nullopt;
+    const int decimals = std::max(twos, fives);
+    const mpq_class scaled = value * mpq_class(power_of_ten(static_cast<unsigned long>(decimals)));
+    return fixed_point_text(scaled.get_num(), decimals);
+}
+
+mpz_class integer_power(unsigned long base, unsigned long exponent)
+{
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
+    return result;
+}
+
+// Values with denominators 2^twos·5^fives·other, short and long, ending as decimals and not.
+std::vector<mpq_class> decimal_cases()
+{
+    const mpz_class long_numerator("-98765432109876543210987654321098765432109876543210987654321");
+    const struct {
+        unsigned long twos, fives, other;
+        mpz_class numerator;
+    } cases[] = {
+        {0, 0, 1, 7},       {1, 0, 1, 1},      {0, 1, 1, -3},     {3, 3, 1, 1234567},
+        {0, 300, 1, 1},     {300, 0, 1, -1},   {250, 40, 1, 3},   {7, 1200, 1, long_numerator},
+        {2000, 1999, 1, long_numerator},       {64, 64, 1, 999},  {65, 63, 1, -10001},
+        {4, 0, 3, 1},       {0, 9, 7, -2},     {100, 100, 11, 5}, {500, 0, 1024 * 3, 1},
+        {0, 0, 1, 0},       {20, 20, 1, 1},    {20, 20, 1, -123}, {19, 19, 1, 1},
+        {0, 0, 1, integer_power(10, 20)},      {0, 0, 1, integer_power(10, 19) * 9}, {2, 0, 1, long_numerator},
+    };
+    std::vector<mpq_class> values;
+    for (const auto& c : cases) {
+        mpq_class value(c.numerator, integer_power(2, c.twos) * integer_power(5, c.fives) * c.other);
+        value.canonicalize();
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::size_t digits_of(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+TEST(ExactDecimalText, AgreesWithDividingOneFactorAtATime)
+{
+    for (const mpq_class& value : decimal_cases())
+        EXPECT_EQ(exact_decimal_text(value), decimal_one_factor_at_a_time(value)) << value.get_str();
+}
+
+TEST(ShortDecimalText, IsTheWholeDecimalWhenItHasNoMoreDigitsThanAsked)
+{
+    for (const mpq_class& value : decimal_cases()) {
+        const std::optional<std::string> whole = decimal_one_factor_at_a_time(value);
+        for (const std::size_t most : {0, 1, 2, 5, 19, 20, 21, 22, 60, 61, 3000}) {
+            const std::optional<std::string> expected =
+                whole && digits_of(*whole) <= most ? whole : std::nullopt;
+            EXPECT_EQ(short_decimal_text(value, most), expected) << value.get_str() << " within " << most;
+        }
+    }
+}
+
+TEST(FewestDigits, IsTheCountOfDigitsOrOneShort)
+{
+    for (const char* n : {"0", "7", "-9", "10", "99", "100", "-999999", "1000000", "98765432109876543210"}) {
+        const std::size_t written = mpz_class(n).get_str().size() - (n[0] == '-');
+        const std::size_t fewest = fewest_digits(mpz_class(n));
+        EXPECT_TRUE(fewest == written || fewest + 1 == written) << n << ": " << fewest;
+    }
+}
+
+TEST(ExactDecimalText, WritesATypedDecimalOfManyDigitsBackAsTyped)
+{
+    std::string digits = "-0.";
+    for (int i = 0; i < 20000; ++i)
+        digits += static_cast<char>('1' + i % 9);
+    EXPECT_EQ(exact_decimal_text(exact_of_text(digits).value()), digits);
+}
+
+// The sign of p + q·√r from the squares of its parts, in GMP's rationals: the reference.
+int sign_from_squares(const mpq_class& p, const mpq_class& q, const mpq_class& r)
+{
+    if (sgn(q) == 0 || sgn(p) == sgn(q) || sgn(p) == 0)
+        return sgn(p) != 0 ? sgn(p) : sgn(q);
+    const int squares = cmp(mpq_class(p * p), mpq_class(q * q * r));
+    return squares == 0 ? 0 : squares > 0 ? sgn(p) : sgn(q);
+}
+
+TEST(Surd, SignsOfPartsThatNearlyCancelAgreeWithTheirSquares)
+{
+    // p against q·√r where p is √2·q cut after 10 to 200 digits, a last unit either way: beyond
+    // 128 bits only the exact squares can tell.
+    for (const unsigned long places : {10ul, 30ul, 38ul, 39ul, 40ul, 80ul, 200ul}) {
+        const mpz_class scale = integer_power(10, places);
+        mpz_class cut;
+        mpz_sqrt(cut.get_mpz_t(), mpz_class(2 * scale * scale).get_mpz_t());
+        for (const long nudge : {-1L, 0L, 1L}) {
+            for (const int side : {1, -1}) {
+                const mpq_class p(mpz_class(side * (cut + nudge)), scale), q(-side * 3, 3), r(2);
+                const Surd value(p, q, r);
+                EXPECT_EQ(value.sign(), sign_from_squares(value.p(), value.q(), value.r())) << places << " " << nudge;
+                EXPECT_EQ(compare(Surd(0, q, r), mpq_class(-p)), value.sign()) << places << " " << nudge;
+            }
+        }
+    }
 }
 
 TEST(Surd, DecidesSignsAndRoundsWithoutATie)
@@ -114,7 +236,7 @@ FormulaTexts exact_texts_of(const CoefficientSet& values)
 }
 
 // Decimal points typed exactly on the parabola keep their one tangent, given twice; the numbers are
-// the exact values rounded, with ties to the even digit and no "-0.00".
+// the exact values rounded, with ties away from zero and no "-0.00".
 TEST(ExactTitle, StatesTheExactValuesRounded)
 {
     using F = FormulaTexts;
@@ -131,9 +253,10 @@ TEST(ExactTitle, StatesTheExactValuesRounded)
          {{&F::t_p1, "$y=$9876545.21$x$-1.00"}, {&F::t_p2, "$y=$9876545.21$x$-1.00"}}},
         {"origin_without_minus", {.a = "1"},
          {{&F::vx, "0.00"}, {&F::vy, "0.00"}, {&F::fx, "0.00"}, {&F::xa, "0.00"}}},
-        {"ties_at_the_third_decimal", {.a = "1", .b = "-0.25"}, {{&F::vx, "0.12"}, {&F::vy, "-0.02"}}},
+        {"ties_at_the_third_decimal", {.a = "1", .b = "-0.25"}, {{&F::vx, "0.13"}, {&F::vy, "-0.02"}}},
         {"tie_that_a_double_misses", {.a = "1", .b = "-5.35"}, {{&F::vx, "2.68"}}},
-        {"tie_rounding_up_to_even", {.a = "1", .b = "-0.75"}, {{&F::vx, "0.38"}}},
+        {"tie_rounding_up", {.a = "1", .b = "-0.75"}, {{&F::vx, "0.38"}}},
+        {"negative_tie_away_from_zero", {.a = "2", .b = "3", .c = "-5"}, {{&F::vy, "-6.13"}}},
         {"irrational_slopes", {.a = "1", .Xp1 = "2", .Yp1 = "1"},  // m = 4 ± 2√3
          {{&F::t_p1, "$y=$0.54$x$-0.07"}, {&F::t_p2, "$y=$7.46$x$-13.93"}}},
         {"intercept_rounding_to_zero_has_no_minus", {.a = "1", .Xo1 = "0.001"},
@@ -168,7 +291,7 @@ mpz_class ten_to(unsigned long exponent)
     return power;
 }
 
-// n / d rounded to hundredths, ties to even, written with two decimals and no "-0.00".
+// n / d rounded to hundredths, ties away from zero, written with two decimals and no "-0.00".
 std::string hundredths(mpz_class n, mpz_class d)
 {
     if (d < 0) {
@@ -178,7 +301,7 @@ std::string hundredths(mpz_class n, mpz_class d)
     n *= 100;
     mpz_class q, r;
     mpz_fdiv_qr(q.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
-    if (2 * r > d || (2 * r == d && mpz_odd_p(q.get_mpz_t())))
+    if (2 * r > d || (2 * r == d && n > 0))
         ++q;
     const bool negative = q < 0;
     std::string digits = mpz_class(abs(q)).get_str();

@@ -33,16 +33,14 @@ std::string largest_integer()
 
 // The expression itself is within the bounds of the symbolic facility; only its derivative is not.
 // deriv used to let the facility's own SizeLimitExceeded escape, which no caller expects.
-TEST_P(DerivativeBeyondTheBounds, FailsWithTheDocumentedErrorAndKeepsTheLastResult)
+TEST_P(DerivativeBeyondTheBounds, FailsWithTheDocumentedError)
 {
-    Orvik_der::dd_ = "4x + 3";
     try {
         Orvik_der::deriv(GetParam().expression);
         FAIL() << "deriv gave a result";
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()).rfind("position 1 (counting from 1): ", 0), 0u) << e.what();
     }
-    EXPECT_EQ(Orvik_der::dd_, "4x + 3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DerivativeBeyondTheBounds, testing::Values(

@@ -20,15 +20,17 @@ struct TextCase {
 
 class TwoDecimalText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(TwoDecimalText, RoundsTheExactValueToHundredths)
+TEST_P(TwoDecimalText, RoundsTheExactValueToHundredthsTiesAwayFromZero)
 {
     EXPECT_EQ(two_decimal_text(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, TwoDecimalText,
-                         testing::Values(TextCase{-6.125, "-6.12"},  // halfway: to the even digit
-                                         TextCase{0.375, "0.38"},    // halfway: to the even digit
+                         testing::Values(TextCase{-6.125, "-6.13"},  // halfway: away from zero
+                                         TextCase{0.125, "0.13"}, TextCase{0.375, "0.38"},
+                                         TextCase{-2.375, "-2.38"}, TextCase{1000.625, "1000.63"},
                                          TextCase{2.675, "2.67"},    // stored just below the half
+                                         TextCase{-0.0049, "0.00"},
                                          // zero is written without a sign, whatever side it came from
                                          TextCase{-0.001, "0.00"}, TextCase{-0.0, "0.00"},
                                          TextCase{0.001, "0.00"}, TextCase{0.0, "0.00"},
@@ -82,12 +84,41 @@ TEST(InterceptText, ShowsThePlusAsMathNothingForZeroAndNeverAMinusZero)
 }
 
 // The forms must be exactly printf's "%.2f" and "%g" in the "C" locale, for every kind of double:
-// huge, tiny, subnormal, infinite, NaN, either sign; except that a two-decimal zero has no sign.
+// huge, tiny, subnormal, infinite, NaN, either sign; except that a two-decimal zero has no sign and
+// an exact tie at the third decimal goes away from zero, where printf goes to the even digit.
+// "12.99" made one hundredth larger in size: "13.00"; the sign stays.
+std::string one_hundredth_away(std::string text)
+{
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (text[i] == '.')
+            continue;
+        if (text[i] == '-')
+            return text.insert(1, "1");
+        if (text[i] != '9') {
+            ++text[i];
+            return text;
+        }
+        text[i] = '0';
+    }
+    return "1" + text;
+}
+
 std::string printf_text(const char* format, double value)
 {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, format, value);
-    return std::strcmp(format, "%.2f") == 0 && std::strcmp(buffer, "-0.00") == 0 ? "0.00" : buffer;
+    std::string text = buffer;
+    if (std::strcmp(format, "%.2f") != 0)
+        return text;
+    // A double that ends in 5 at the third decimal is an odd number of eighths (0.125, 0.375, …);
+    // times 8 is exact, and "%.3f" then writes it exactly.
+    if (std::isfinite(value) && std::fabs(std::fmod(value * 8, 2)) == 1) {
+        char three[512];
+        std::snprintf(three, sizeof three, "%.3f", value);
+        const std::string tie = three;
+        text = one_hundredth_away(tie.substr(0, tie.size() - 1));
+    }
+    return text == "-0.00" ? "0.00" : text;
 }
 
 TEST(NumberTexts, AgreeWithPrintfForRandomBitPatterns)
@@ -104,7 +135,7 @@ TEST(NumberTexts, AgreeWithPrintfForRandomBitPatterns)
 
 TEST(NumberTexts, AgreeWithPrintfForEveryHalfwayHundredth)
 {
-    // k/8 hits exact binary halves such as 0.125 and 0.375, where the even digit must win.
+    // k/8 hits exact binary halves such as 0.125 and 0.375, where the digit away from zero must win.
     for (int k = -4000; k <= 4000; ++k) {
         const double value = k / 8.0;
         ASSERT_EQ(two_decimal_text(value), printf_text("%.2f", value)) << value;

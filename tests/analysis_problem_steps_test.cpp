@@ -76,12 +76,12 @@ TEST(ProblemSteps, BeginWithTheSystemSolveItAndStateTheParabola)
         std::string system;
     } cases[] = {
         {K::three_points, {"0", "1", "3", "2", "-3", "6"},
-         "{ 1 = a·0^2 + b·0 + c; 2 = a·3^2 + b·3 + c; 6 = a·(-3)^2 + b·(-3) + c }"},
-        {K::vertex_point, {"1", "-4", "3", "0"}, "{ −b/2a = 1; -4 = a·1^2 + b·1 + c; 0 = a·3^2 + b·3 + c }"},
-        {K::focus_directrix, {"0", "0.75", "-0.75"}, "{ −b/2a = 0; (1 − Δ)/4a = 0.75; (−1 − Δ)/4a = -0.75 }"},
-        {K::vertex_focus, {"1", "-4", "1", "-3.75"}, "{ −b/2a = 1; −Δ/4a = -4; (1 − Δ)/4a = -3.75 }"},
-        {K::vertex_directrix, {"1", "-4", "-4.25"}, "{ −b/2a = 1; −Δ/4a = -4; (−1 − Δ)/4a = -4.25 }"},
-        {K::axis_two_points, {"1", "3", "0", "0", "-3"}, "{ −b/2a = 1; 0 = a·3^2 + b·3 + c; -3 = a·0^2 + b·0 + c }"},
+         "{ 1 = a·0^2 + b·0 + c; 2 = a·3^2 + b·3 + c; 6 = a·(−3)^2 + b·(−3) + c }"},
+        {K::vertex_point, {"1", "-4", "3", "0"}, "{ −b/2a = 1; −4 = a·1^2 + b·1 + c; 0 = a·3^2 + b·3 + c }"},
+        {K::focus_directrix, {"0", "0.75", "-0.75"}, "{ −b/2a = 0; (1 − Δ)/4a = 0.75; (−1 − Δ)/4a = −0.75 }"},
+        {K::vertex_focus, {"1", "-4", "1", "-3.75"}, "{ −b/2a = 1; −Δ/4a = −4; (1 − Δ)/4a = −3.75 }"},
+        {K::vertex_directrix, {"1", "-4", "-4.25"}, "{ −b/2a = 1; −Δ/4a = −4; (−1 − Δ)/4a = −4.25 }"},
+        {K::axis_two_points, {"1", "3", "0", "0", "-3"}, "{ −b/2a = 1; 0 = a·3^2 + b·3 + c; −3 = a·0^2 + b·0 + c }"},
     };
     for (const auto& c : cases) {
         const ProblemSolution s = solve_problem(givens_of_texts(c.kind, c.texts).value());

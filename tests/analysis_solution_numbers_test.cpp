@@ -139,13 +139,20 @@ TEST(SolutionNumbers, TypedValuesAreWrittenWhole)
 
 TEST(SolutionNumbers, ShortDecimalsNeedNoDecimalAfterThem)
 {
-    EXPECT_TRUE(solution::is_short_decimal(mpq_class(16)));
-    EXPECT_TRUE(solution::is_short_decimal(ratio(-17, 4)));
-    EXPECT_FALSE(solution::is_short_decimal(ratio(-49, 8)));
-    EXPECT_FALSE(solution::is_short_decimal(ratio(1, 3)));
-    EXPECT_FALSE(solution::is_short_decimal(Surd(0, 1, 2)));
-    EXPECT_EQ(solution::decimal(ratio(-49, 8)), "-6.12");
-    EXPECT_EQ(solution::decimal(ratio(-1, 1000)), "0.00");
+    EXPECT_TRUE(solution::is_short_exact(mpq_class(16)));
+    EXPECT_TRUE(solution::is_short_exact(ratio(-17, 4)));
+    EXPECT_TRUE(solution::is_short_exact(ratio(-49, 8)));
+    EXPECT_TRUE(solution::is_short_exact(ratio(16, 1000000)));       // 0.000016, never "≈ 0.00"
+    EXPECT_FALSE(solution::is_short_exact(ratio(123456789, 1000)));  // 123456.789: nine digits
+    EXPECT_FALSE(solution::is_short_exact(ratio(1, 3)));
+    EXPECT_FALSE(solution::is_short_exact(Surd(0, 1, 2)));
+    EXPECT_EQ(solution::decimal(ratio(-49, 8)), "-6.13");
+    // Never "≈ 0.00" for a value that is not 0: two significant digits, down to twelve places.
+    EXPECT_EQ(solution::decimal(ratio(-1, 1000)), "-0.0010");
+    EXPECT_EQ(solution::decimal(ratio(4999, 1000000)), "0.0050");
+    EXPECT_EQ(solution::decimal(ratio(5, 1000)), "0.01");
+    EXPECT_EQ(solution::decimal(Surd(0, 1, ratio(2, 100000000))), "0.00014");
+    EXPECT_EQ(solution::decimal(ratio(1, 10000000000000)), "0.00");
 }
 
 } // namespace

@@ -91,11 +91,11 @@ inline bool same_value(const Surd& x, const Surd& y)
 // --- reading a formula's plain text ---------------------------------------------------------------
 
 // UTF-8 signs in ASCII stand-ins: "−" is "-", "·" is "*", "√" is "r", "²" and "³" are powers, "±"
-// is "~".
+// is "~"; the subscript of x₀ goes, so that "2x₀ − 2" reads as a line in its variable.
 inline std::string in_ascii(const std::string& text)
 {
-    static const std::pair<std::string, std::string> signs[] = {{"−", "-"}, {"·", "*"},  {"√", "r"},
-                                                                {"±", "~"}, {"²", "^2"}, {"³", "^3"}};
+    static const std::pair<std::string, std::string> signs[] = {{"−", "-"},  {"·", "*"},  {"√", "r"}, {"±", "~"},
+                                                                {"²", "^2"}, {"³", "^3"}, {"₀", ""}};
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
@@ -270,6 +270,11 @@ inline std::optional<ShownDecimal> plain_decimal(std::string ascii)
         ascii.pop_back();
     if (!ascii.empty() && ascii.front() == '+')
         ascii.erase(0, 1);
+    // A term after an operation: "+ 0.54", "- 0.54".
+    if (ascii.size() > 1 && ascii.front() == '-' && ascii[1] == ' ')
+        ascii.erase(1, 1);
+    while (!ascii.empty() && ascii.front() == ' ')
+        ascii.erase(0, 1);
     if (ascii.find_first_not_of("-0123456789.") != std::string::npos)
         return std::nullopt;
     const std::optional<mpq_class> value = exact_of_text(ascii);
@@ -342,8 +347,10 @@ inline std::optional<ReadForm> read_point(std::string ascii, bool exponents)
     const std::size_t open = ascii.find('(');
     if (open == std::string::npos || ascii.back() != ')')
         return std::nullopt;
+    // A capital letter, with a subscript digit or not: "V", "T₁".
     const std::string name = ascii.substr(0, open);
-    if (name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
+    if (name.empty() || name[0] < 'A' || name[0] > 'Z' ||
+        std::any_of(name.begin() + 1, name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return std::nullopt;
     const std::string inside = ascii.substr(open + 1, ascii.size() - open - 2);
     const std::size_t semicolon = inside.find(';');
@@ -470,6 +477,73 @@ inline std::vector<Form> forms_of(const std::string& chain)
         link = found->second;
         start = at + found->first.size();
     }
+}
+
+// --- equations in letters and numbers ---------------------------------------------------------------
+
+// The name at `at`: an ASCII letter or "Δ", then a subscript ("x_P", "x_T1", "x₀", "m₁") or a prime
+// ("Δ′"); empty when none starts there.
+inline std::string name_at(const std::string& text, std::size_t at)
+{
+    std::size_t end = at;
+    if (std::isalpha(static_cast<unsigned char>(text[at])))
+        end = at + 1;
+    else if (text.compare(at, 2, "Δ") == 0)
+        end = at + 2;
+    else
+        return "";
+    if (end < text.size() && text[end] == '_') {
+        ++end;
+        while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])))
+            ++end;
+    }
+    // Subscript digits ₀…₉ are E2 82 80…89; the prime ′ is E2 80 B2.
+    while (end + 2 < text.size() && static_cast<unsigned char>(text[end]) == 0xE2 &&
+           ((static_cast<unsigned char>(text[end + 1]) == 0x82 && static_cast<unsigned char>(text[end + 2]) >= 0x80 &&
+             static_cast<unsigned char>(text[end + 2]) <= 0x89) ||
+            (static_cast<unsigned char>(text[end + 1]) == 0x80 && static_cast<unsigned char>(text[end + 2]) == 0xB2)))
+        end += 3;
+    return text.substr(at, end - at);
+}
+
+inline std::string written_exactly(const Surd& value)
+{
+    std::string text = "(" + value.p().get_str();
+    if (!value.is_rational())
+        text += " + " + value.q().get_str() + "*r(" + value.r().get_str() + ")";
+    return text + ")";
+}
+
+// The side of an equation with every name replaced by its value in `values`, then evaluated; a name
+// without a value is refused.
+template <typename Values>
+Surd side_value(const std::string& side, const Values& values)
+{
+    std::string numbers;
+    for (std::size_t at = 0; at < side.size();) {
+        const std::string name = name_at(side, at);
+        if (name.empty()) {
+            numbers += side[at++];
+            continue;
+        }
+        const auto value = values.find(name);
+        if (value == values.end())
+            throw std::invalid_argument("no value for \"" + name + "\" in \"" + side + "\"");
+        numbers += written_exactly(value->second);
+        at += name.size();
+    }
+    return value_of(in_ascii(numbers));
+}
+
+// left − right of an equation "left = right" for the values; nothing for a text that is not one
+// equation.
+template <typename Values>
+std::optional<Surd> equation_value(const std::string& equation, const Values& values)
+{
+    const std::size_t is = equation.find(" = ");
+    if (is == std::string::npos || equation.find(" = ", is + 1) != std::string::npos)
+        return std::nullopt;
+    return plus(side_value(equation.substr(0, is), values), negated(side_value(equation.substr(is + 3), values)));
 }
 
 } // namespace orvik::sheet_reading

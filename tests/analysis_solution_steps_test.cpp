@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -18,6 +19,7 @@
 #include "analysis/solution_steps.h"
 #include "analysis/title.h"
 #include "analysis_solution_reading.h"
+#include "support/exercises.h"
 #include "support/values.h"
 
 namespace orvik {
@@ -96,6 +98,50 @@ TEST(WrittenFormula, PlainTextGroupsCompoundPartsOfAFraction)
         EXPECT_EQ(plain_text(c.formula), c.plain);
 }
 
+TEST(WrittenFormula, SubscriptsRootsAndSystemsAreReadAsTheirOwnPieces)
+{
+    const Formula f = math("y_P = x_{P1} + x_0 + x_12a");
+    ASSERT_EQ(kinds(f), (std::vector<Kind>{Kind::variable, Kind::subscript, Kind::text, Kind::variable,
+                                           Kind::subscript, Kind::text, Kind::variable, Kind::subscript, Kind::text,
+                                           Kind::variable, Kind::subscript, Kind::variable}));
+    EXPECT_EQ(f[1].text, "P");
+    EXPECT_EQ(f[4].text, "P1");
+    EXPECT_EQ(f[7].text, "0");
+    EXPECT_EQ(f[10].text, "12");
+    EXPECT_EQ(f[11].text, "a");
+
+    const Formula r = math("√{1 + 4m} · √Δ");
+    ASSERT_EQ(kinds(r), (std::vector<Kind>{Kind::root, Kind::text}));
+    EXPECT_EQ(kinds(r[0].over), (std::vector<Kind>{Kind::text, Kind::variable}));
+    EXPECT_EQ(r[1].text, " · √Δ"); // a sign without braces stays upright text
+
+    const Formula s = system({math("y = x^2"), math("y = 2x")});
+    ASSERT_EQ(kinds(s), (std::vector<Kind>{Kind::system}));
+    ASSERT_EQ(s[0].rows.size(), 2u);
+    EXPECT_EQ(kinds(s[0].rows[0]), (std::vector<Kind>{Kind::variable, Kind::text, Kind::variable, Kind::power}));
+    EXPECT_THROW(math("x_{P"), std::logic_error);
+}
+
+TEST(WrittenFormula, PlainTextWritesSubscriptsRootsAndSystemsAsTheyCopy)
+{
+    const struct {
+        Formula formula;
+        const char* plain;
+    } cases[] = {
+        {math("x_0 + T_12"), "x₀ + T₁₂"},
+        {math("y − y_P = m(x − x_{P1})"), "y − y_P = m(x − x_P1)"},
+        {math("√{%}", {"5"}), "√5"},
+        {math("√{Δ}"), "√Δ"},
+        {math("√{1 + 4m}"), "√(1 + 4m)"},
+        {math("√{b^2}"), "√(b²)"},
+        {math("{2 ± √{%}|2}", {"20"}), "(2 ± √20)/2"},
+        {math("√{{1|2}}"), "√(1/2)"},
+        {system({math("y = x^2 − 2x − 3"), math("y + 5 = m(x − 1)")}), "{ y = x² − 2x − 3; y + 5 = m(x − 1) }"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plain_text(c.formula), c.plain);
+}
+
 TEST(WrittenFormula, MoreValuesNamedThanGivenIsAProgramError)
 {
     EXPECT_THROW(math("% + %", {"1"}), std::logic_error);
@@ -150,80 +196,102 @@ TEST(SolutionSteps, WorkedExampleLineByLine)
 {
     const std::vector<std::string> expected{
         "## Equazione",
-        "y = ax² + bx + c = 1·x² + (-2)·x + (-3) = x² − 2x − 3",
-        "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. Qui a = 1 ≠ "
-        "0, e la parabola volge la concavità verso l'alto.",
+        "y = ax² + bx + c = 1·x² + (−2)·x + (−3) = x² − 2x − 3",
+        "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. Qui "
+        "a = 1 ≠ 0, e la parabola volge la concavità verso l'alto.",
         "## Discriminante",
-        "Δ = b² − 4ac = (-2)² − 4·1·(-3) = 16",
+        "Δ = b² − 4ac = (−2)² − 4·1·(−3) = 16",
         "Δ > 0: la parabola interseca l'asse x in due punti, di ascisse:",
-        "x = (−b ± √Δ)/2a = (−(-2) ± √16)/(2·1) = 1 ± 2",
-        "x₁ = (−b − √Δ)/2a = -1",
-        "x₂ = (−b + √Δ)/2a = 3",
-        "L'intersezione con l'asse y (x = 0) è il punto:",
-        "(0 ; c) = (0 ; -3)",
+        "x = (−b ± √Δ)/2a = (−(−2) ± √16)/(2·1) = (2 ± 4)/2 = 1 ± 2",
+        "Le intersezioni con l'asse x, da sinistra a destra:",
+        "A((−b − √Δ)/2a; 0) = A(−1; 0)",
+        "B((−b + √Δ)/2a; 0) = B(3; 0)",
+        "L'intersezione con l'asse y (x = 0):",
+        "C(0; c) = C(0; −3)",
         "## Vertice",
-        "V(−b/2a ; −Δ/4a) = V((−(-2))/(2·1) ; −16/(4·1)) = V(1 ; -4)",
+        "V(−b/2a; −Δ/4a) = V((−(−2))/(2·1); −16/(4·1)) = V(2/2; −16/4) = V(1; −4)",
         "## Fuoco",
-        "F(−b/2a ; (1 − Δ)/4a) = F((−(-2))/(2·1) ; (1 − 16)/(4·1)) = F(1 ; -3.75)",
+        "F(−b/2a; (1 − Δ)/4a) = F((−(−2))/(2·1); (1 − 16)/(4·1)) = F(2/2; −15/4) = F(1; −3.75)",
         "## Asse di simmetria",
-        "x = −b/2a = (−(-2))/(2·1) = 1",
+        "x = −b/2a = (−(−2))/(2·1) = 2/2 = 1",
         "## Direttrice",
-        "y = −(1 + Δ)/4a = −(1 + 16)/(4·1) = -4.25",
-        "## Derivata",
-        "Il coefficiente angolare della tangente nel punto di ascissa x (nel titolo Dy):",
-        "y' = 2ax + b = 2·1·x + (-2) = 2x − 2",
-        "## To1: tangente nel punto di ascissa Xo1 = 3",
-        "y(Xo) = a·Xo² + b·Xo + c = 1·3² + (-2)·3 + (-3) = 0",
-        "T(Xo ; y(Xo)) = T(3 ; 0)",
-        "m = y'(Xo) = 2a·Xo + b = 2·1·3 + (-2) = 4",
-        "La tangente è la retta per T con coefficiente angolare m, y − y(Xo) = m(x − Xo), cioè y = mx + q con:",
-        "q = y(Xo) − m·Xo = 0 − 4·3 = -12",
-        "y = mx + q = 4.00x-12.00, cioè y = 4x − 12",
-        "## To2: tangente nel punto di ascissa Xo2 = -1",
-        "y(Xo) = a·Xo² + b·Xo + c = 1·(-1)² + (-2)·(-1) + (-3) = 0",
-        "T(Xo ; y(Xo)) = T(-1 ; 0)",
-        "m = y'(Xo) = 2a·Xo + b = 2·1·(-1) + (-2) = -4",
-        "La tangente è la retta per T con coefficiente angolare m, y − y(Xo) = m(x − Xo), cioè y = mx + q con:",
-        "q = y(Xo) − m·Xo = 0 − (-4)·(-1) = -4",
-        "y = mx + q = -4.00x-4.00, cioè y = -4x − 4",
-        "## Tp1(1), Tp1(2): tangenti condotte da P1(1;-5)",
-        "Fascio di rette per P1: y − Yp = m(x − Xp) ⇒ y − (-5) = m(x − 1)",
-        "Mettendo a sistema la retta con la parabola ed eliminando y si ottiene l'equazione risolvente:",
-        "ax² + (b − m)x + (c + m·Xp − Yp) = 0 ⇒ 1·x² + ((-2) − m)x + ((-3) + m·1 − (-5)) = 0",
-        "Condizione di tangenza: Δ = 0",
-        "(b − m)² − 4a(c + m·Xp − Yp) = 0 ⇒ m² − 2(b + 2a·Xp)m + b² − 4ac + 4a·Yp = 0 ⇒ m² − 4 = 0",
-        "Le soluzioni sono m = s ± √(Δ/4), con s = b + 2a·Xp e Δ/4 il discriminante di questa equazione diviso 4:",
-        "Δ/4 = (b + 2a·Xp)² − (b² − 4ac + 4a·Yp) = 4a·(a·Xp² + b·Xp + c − Yp) = 4a·(y(Xp) − Yp)",
-        "s = b + 2a·Xp = -2 + 2·1·1 = 0",
-        "y(Xp) = a·Xp² + b·Xp + c = 1·1² + (-2)·1 + (-3) = -4",
-        "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(-4 − (-5)) = 4",
-        "Δ/4 > 0: P1 è esterno alla parabola, e le tangenti condotte da P1 sono due.",
-        "m = s ± √(Δ/4) = 0 ± √4 = ±2",
-        "m₁ = s − √(Δ/4) = -2",
-        "m₂ = s + √(Δ/4) = 2",
-        "q₁ = Yp − m₁·Xp = -5 − (-2)·1 = -3",
-        "y = m₁x + q₁ = -2.00x-3.00, cioè y = -2x − 3",
-        "q₂ = Yp − m₂·Xp = -5 − 2·1 = -7",
-        "y = m₂x + q₂ = 2.00x-7.00, cioè y = 2x − 7",
-        "## Tp2(1), Tp2(2): tangenti condotte da P2(0;-4)",
-        "Fascio di rette per P2: y − Yp = m(x − Xp) ⇒ y − (-4) = m(x − 0)",
-        "Mettendo a sistema la retta con la parabola ed eliminando y si ottiene l'equazione risolvente:",
-        "ax² + (b − m)x + (c + m·Xp − Yp) = 0 ⇒ 1·x² + ((-2) − m)x + ((-3) + m·0 − (-4)) = 0",
-        "Condizione di tangenza: Δ = 0",
-        "(b − m)² − 4a(c + m·Xp − Yp) = 0 ⇒ m² − 2(b + 2a·Xp)m + b² − 4ac + 4a·Yp = 0 ⇒ m² + 4m = 0",
-        "Le soluzioni sono m = s ± √(Δ/4), con s = b + 2a·Xp e Δ/4 il discriminante di questa equazione diviso 4:",
-        "Δ/4 = (b + 2a·Xp)² − (b² − 4ac + 4a·Yp) = 4a·(a·Xp² + b·Xp + c − Yp) = 4a·(y(Xp) − Yp)",
-        "s = b + 2a·Xp = -2 + 2·1·0 = -2",
-        "y(Xp) = a·Xp² + b·Xp + c = 1·0² + (-2)·0 + (-3) = -3",
-        "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(-3 − (-4)) = 4",
-        "Δ/4 > 0: P2 è esterno alla parabola, e le tangenti condotte da P2 sono due.",
-        "m = s ± √(Δ/4) = -2 ± √4 = -2 ± 2",
-        "m₁ = s − √(Δ/4) = -4",
-        "m₂ = s + √(Δ/4) = 0",
-        "q₁ = Yp − m₁·Xp = -4 − (-4)·0 = -4",
-        "y = m₁x + q₁ = -4.00x-4.00, cioè y = -4x − 4",
-        "q₂ = Yp − m₂·Xp = -4 − 0·0 = -4",
-        "y = m₂x + q₂ = 0.00x-4.00, cioè y = -4",
+        "y = −(1 + Δ)/4a = −(1 + 16)/(4·1) = −17/4 = −4.25",
+        "## Coefficiente angolare della tangente",
+        "La tangente alla parabola nel suo punto di ascissa x₀ ha coefficiente angolare m = 2ax₀ + b (è la "
+        "derivata, che il titolo chiama Dy):",
+        "m = 2ax₀ + b = 2·1·x₀ + (−2) = 2x₀ − 2",
+        "## To1: tangente nel punto di ascissa x₀ = 3",
+        "y₀ = ax₀² + bx₀ + c = 1·3² + (−2)·3 + (−3) = 0",
+        "T(x₀; y₀) = T(3; 0)",
+        "Il coefficiente angolare della tangente in T:",
+        "m = 2ax₀ + b = 2·1·3 + (−2) = 4",
+        "La tangente è la retta per T con questo coefficiente angolare:",
+        "y − y₀ = m(x − x₀) ⇒ y − 0 = 4(x − 3) ⇒ y = 4x − 12",
+        "## To2: tangente nel punto di ascissa x₀ = −1",
+        "y₀ = ax₀² + bx₀ + c = 1·(−1)² + (−2)·(−1) + (−3) = 0",
+        "T(x₀; y₀) = T(−1; 0)",
+        "Il coefficiente angolare della tangente in T:",
+        "m = 2ax₀ + b = 2·1·(−1) + (−2) = −4",
+        "La tangente è la retta per T con questo coefficiente angolare:",
+        "y − y₀ = m(x − x₀) ⇒ y − 0 = (−4)(x − (−1)) ⇒ y = −4(x + 1) ⇒ y = −4x − 4",
+        "## Tp1(1), Tp1(2): tangenti condotte da P1(1; −5)",
+        "Fascio di rette di centro P1 (la retta verticale x = x_P ne resta fuori: non è mai tangente alla "
+        "parabola):",
+        "y − y_P = m(x − x_P) ⇒ y − (−5) = m(x − 1) ⇒ y + 5 = m(x − 1)",
+        "Si mette a sistema la retta con la parabola:",
+        "{ y = x² − 2x − 3; y + 5 = m(x − 1) }",
+        "Eliminando y si ottiene l'equazione risolvente:",
+        "ax² + (b − m)x + (c + m·x_P − y_P) = 0 ⇒ 1·x² + ((−2) − m)x + ((−3) + m·1 − (−5)) = 0 ⇒ x² − (2 + "
+        "m)x + (m + 2) = 0",
+        "La retta è tangente quando l'equazione risolvente ha due soluzioni coincidenti, cioè quando il suo "
+        "discriminante è nullo: Δ = 0.",
+        "(b − m)² − 4a(c + m·x_P − y_P) = 0 ⇒ (−2 − m)² − 4·1·(m + 2) = 0 ⇒ m² − 4 = 0",
+        "È un'equazione di secondo grado in m; con Δ′ il suo discriminante, le soluzioni sono m = s ± "
+        "√(Δ′/4), dove s = b + 2ax_P e:",
+        "Δ′/4 = (b + 2ax_P)² − (b² − 4ac + 4ay_P) = 4a(ax_P² + bx_P + c − y_P) = 4a(y(x_P) − y_P)",
+        "s = b + 2ax_P = −2 + 2·1·1 = 0",
+        "y(x_P) = ax_P² + bx_P + c = 1·1² + (−2)·1 + (−3) = −4",
+        "Δ′/4 = 4a(y(x_P) − y_P) = 4·1·(−4 − (−5)) = 4",
+        "Δ′/4 > 0: P1 è esterno alla parabola, e le tangenti condotte da P1 sono due.",
+        "m = s ± √(Δ′/4) = 0 ± √4 = ±2",
+        "m₁ = s − √(Δ′/4) = −2",
+        "m₂ = s + √(Δ′/4) = 2",
+        "Ogni tangente tocca la parabola nella soluzione doppia dell'equazione risolvente, x = (m − b)/2a:",
+        "y − y_P = m₁(x − x_P) ⇒ y + 5 = −2(x − 1) ⇒ y = −2x − 3",
+        "x_T1 = (m₁ − b)/2a = ((−2) − (−2))/(2·1) = 0",
+        "T₁(x_T1; y(x_T1)) = T₁(0; −3)",
+        "y − y_P = m₂(x − x_P) ⇒ y + 5 = 2(x − 1) ⇒ y = 2x − 7",
+        "x_T2 = (m₂ − b)/2a = (2 − (−2))/(2·1) = 2",
+        "T₂(x_T2; y(x_T2)) = T₂(2; −3)",
+        "## Tp2(1), Tp2(2): tangenti condotte da P2(0; −4)",
+        "Fascio di rette di centro P2 (la retta verticale x = x_P ne resta fuori: non è mai tangente alla "
+        "parabola):",
+        "y − y_P = m(x − x_P) ⇒ y − (−4) = m(x − 0) ⇒ y + 4 = mx",
+        "Si mette a sistema la retta con la parabola:",
+        "{ y = x² − 2x − 3; y + 4 = mx }",
+        "Eliminando y si ottiene l'equazione risolvente:",
+        "ax² + (b − m)x + (c + m·x_P − y_P) = 0 ⇒ 1·x² + ((−2) − m)x + ((−3) + m·0 − (−4)) = 0 ⇒ x² − (2 + "
+        "m)x + 1 = 0",
+        "La retta è tangente quando l'equazione risolvente ha due soluzioni coincidenti, cioè quando il suo "
+        "discriminante è nullo: Δ = 0.",
+        "(b − m)² − 4a(c + m·x_P − y_P) = 0 ⇒ (−2 − m)² − 4·1·1 = 0 ⇒ m² + 4m = 0",
+        "È un'equazione di secondo grado in m; con Δ′ il suo discriminante, le soluzioni sono m = s ± "
+        "√(Δ′/4), dove s = b + 2ax_P e:",
+        "Δ′/4 = (b + 2ax_P)² − (b² − 4ac + 4ay_P) = 4a(ax_P² + bx_P + c − y_P) = 4a(y(x_P) − y_P)",
+        "s = b + 2ax_P = −2 + 2·1·0 = −2",
+        "y(x_P) = ax_P² + bx_P + c = 1·0² + (−2)·0 + (−3) = −3",
+        "Δ′/4 = 4a(y(x_P) − y_P) = 4·1·(−3 − (−4)) = 4",
+        "Δ′/4 > 0: P2 è esterno alla parabola, e le tangenti condotte da P2 sono due.",
+        "m = s ± √(Δ′/4) = −2 ± √4 = −2 ± 2",
+        "m₁ = s − √(Δ′/4) = −4",
+        "m₂ = s + √(Δ′/4) = 0",
+        "Ogni tangente tocca la parabola nella soluzione doppia dell'equazione risolvente, x = (m − b)/2a:",
+        "y − y_P = m₁(x − x_P) ⇒ y + 4 = −4x ⇒ y = −4x − 4",
+        "x_T1 = (m₁ − b)/2a = ((−4) − (−2))/(2·1) = −1",
+        "T₁(x_T1; y(x_T1)) = T₁(−1; 0)",
+        "y − y_P = m₂(x − x_P) ⇒ y + 4 = 0 ⇒ y = −4",
+        "x_T2 = (m₂ − b)/2a = (0 − (−2))/(2·1) = 1",
+        "T₂(x_T2; y(x_T2)) = T₂(1; −4)",
     };
     const std::vector<std::string> got = transcript(solve(testing_values::worked_example()).steps);
     ASSERT_EQ(got.size(), expected.size());
@@ -267,131 +335,160 @@ const std::vector<SheetCase>& sheet_cases()
         SheetCase{"x_squared_has_plain_zeros",
                   {.a = "1"},
                   {"y = ax² + bx + c = 1·x² + 0·x + 0 = x²", "Δ = b² − 4ac = 0² − 4·1·0 = 0",
-                   "Δ = 0: la parabola è tangente all'asse x nel vertice, di ascissa:", "x = −b/2a = −0/(2·1) = 0",
-                   "(0 ; c) = (0 ; 0)", "V(−b/2a ; −Δ/4a) = V(−0/(2·1) ; −0/(4·1)) = V(0 ; 0)",
-                   "F(−b/2a ; (1 − Δ)/4a) = F(−0/(2·1) ; (1 − 0)/(4·1)) = F(0 ; 0.25)",
-                   "y = −(1 + Δ)/4a = −(1 + 0)/(4·1) = -0.25", "y' = 2ax + b = 2·1·x + 0 = 2x"},
-                  {"-0.00", "(-0)", "To1", "Tp1", "Tp2", "Nel titolo i coefficienti"}},
+                   "Δ = 0: la parabola è tangente all'asse x nel vertice:", "A(−b/2a; 0) = A(−0/(2·1); 0) = A(0; 0)",
+                   "C(0; c) = C(0; 0)", "V(−b/2a; −Δ/4a) = V(−0/(2·1); −0/(4·1)) = V(0; 0)",
+                   "F(−b/2a; (1 − Δ)/4a) = F(−0/(2·1); (1 − 0)/(4·1)) = F(0; 0.25)",
+                   "y = −(1 + Δ)/4a = −(1 + 0)/(4·1) = −1/4 = −0.25", "m = 2ax₀ + b = 2·1·x₀ + 0 = 2x₀"},
+                  {"−0.00", "(−0)", "To1", "Tp1", "Tp2", "Nel titolo i coefficienti"}},
         SheetCase{"typed_zero_with_a_minus_is_zero",
                   {.a = "-1", .b = "-0", .c = "-0.0"},
-                  {"y = ax² + bx + c = (-1)·x² + 0·x + 0 = -x²",
+                  {"y = ax² + bx + c = (−1)·x² + 0·x + 0 = −x²",
                    "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. "
-                   "Qui a = -1 ≠ 0, e la parabola volge la concavità verso il basso.",
-                   "V(−b/2a ; −Δ/4a) = V(−0/(2·(-1)) ; −0/(4·(-1))) = V(0 ; 0)",
-                   "y = −(1 + Δ)/4a = −(1 + 0)/(4·(-1)) = 0.25"},
-                  {"-0.00", "(-0)"}},
+                   "Qui a = −1 ≠ 0, e la parabola volge la concavità verso il basso.",
+                   "V(−b/2a; −Δ/4a) = V(−0/(2·(−1)); −0/(4·(−1))) = V(0; 0)",
+                   "y = −(1 + Δ)/4a = −(1 + 0)/(4·(−1)) = 1/4 = 0.25"},
+                  {"−0.00", "(−0)"}},
         SheetCase{
             "decimal_points_on_the_parabola",
             {.a = "1", .Xp1 = "0.7", .Yp1 = "0.49", .Xp2 = "1.1", .Yp2 = "1.21"},
-            {"## Tp1(1), Tp1(2): tangenti condotte da P1(0.7;0.49)", "s = b + 2a·Xp = 0 + 2·1·0.7 = 1.4",
-             "y(Xp) = a·Xp² + b·Xp + c = 1·0.7² + 0·0.7 + 0 = 0.49", "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(0.49 − 0.49) = 0",
-             "Δ/4 = 0: P1 sta sulla parabola, e da P1 si conducono due tangenti coincidenti: la tangente in P1.",
-             "m₁ = m₂ = s = 1.4", "q₁ = q₂ = Yp − m₁·Xp = 0.49 − 1.4·0.7 = -0.49",
-             "y = m₁x + q₁ = 1.40x-0.49, cioè y = 1.4x − 0.49", "y = m₂x + q₂ = 1.40x-0.49, cioè y = 1.4x − 0.49",
-             "## Tp2(1), Tp2(2): tangenti condotte da P2(1.1;1.21)", "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(1.21 − 1.21) = 0",
-             "m₁ = m₂ = s = 2.2", "y = m₂x + q₂ = 2.20x-1.21, cioè y = 2.2x − 1.21"},
-            {"Δ/4 > 0", "Δ/4 < 0"}},
+            {"## Tp1(1), Tp1(2): tangenti condotte da P1(0.7; 0.49)", "s = b + 2ax_P = 0 + 2·1·0.7 = 1.4",
+             "y(x_P) = ax_P² + bx_P + c = 1·0.7² + 0·0.7 + 0 = 0.49",
+             "Δ′/4 = 4a(y(x_P) − y_P) = 4·1·(0.49 − 0.49) = 0",
+             "Δ′/4 = 0: P1 sta sulla parabola, e da P1 si conducono due tangenti coincidenti: la tangente in P1.",
+             "m₁ = m₂ = s = 1.4", "y − y_P = m₁(x − x_P) ⇒ y − 0.49 = 1.4(x − 0.7) ⇒ y = 1.4x − 0.49",
+             "y − y_P = m₂(x − x_P) ⇒ y − 0.49 = 1.4(x − 0.7) ⇒ y = 1.4x − 0.49", "Il punto di tangenza è P1 stesso.",
+             "## Tp2(1), Tp2(2): tangenti condotte da P2(1.1; 1.21)",
+             "Δ′/4 = 4a(y(x_P) − y_P) = 4·1·(1.21 − 1.21) = 0", "m₁ = m₂ = s = 2.2",
+             "y − y_P = m₂(x − x_P) ⇒ y − 1.21 = 2.2(x − 1.1) ⇒ y = 2.2x − 1.21"},
+            {"Δ′/4 > 0", "Δ′/4 < 0", "≈"}},
         SheetCase{"large_point_on_the_parabola_keeps_one_slope",
                   {.a = "1", .b = "9876543.21", .Xp1 = "1", .Yp1 = "9876544.21"},
                   {"y = ax² + bx + c = 1·x² + 9876543.21·x + 0 = x² + 9876543.21x",
                    "Nel titolo i coefficienti sono scritti con al più sei cifre significative, quindi arrotondati.",
                    "Δ = b² − 4ac = 9876543.21² − 4·1·0 = 97546105778997.1041 ≈ 97546105778997.10",
-                   "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(9876544.21 − 9876544.21) = 0",
-                   "Δ/4 = 0: P1 sta sulla parabola, e da P1 si conducono due tangenti coincidenti: la tangente in P1.",
-                   "m₁ = m₂ = s = 9876545.21", "y = m₁x + q₁ = 9876545.21x-1.00, cioè y = 9876545.21x − 1",
-                   "y = m₂x + q₂ = 9876545.21x-1.00, cioè y = 9876545.21x − 1"},
-                  {"9876545.15", "9876545.27", "e+", "Δ/4 > 0"}},
+                   "A((−b − √Δ)/2a; 0) = A(−9876543.21; 0)",
+                   "Δ′/4 = 4a(y(x_P) − y_P) = 4·1·(9876544.21 − 9876544.21) = 0",
+                   "Δ′/4 = 0: P1 sta sulla parabola, e da P1 si conducono due tangenti coincidenti: la tangente in P1.",
+                   "m₁ = m₂ = s = 9876545.21",
+                   "y − y_P = m₁(x − x_P) ⇒ y − 9876544.21 = 9876545.21(x − 1) ⇒ y = 9876545.21x − 1",
+                   "y − y_P = m₂(x − x_P) ⇒ y − 9876544.21 = 9876545.21(x − 1) ⇒ y = 9876545.21x − 1"},
+                  {"9876545.15", "9876545.27", "e+", "Δ′/4 > 0", "= 9876545.21 = "}},
         SheetCase{"typed_values_stand_whole",
                   {.a = "123456.789", .b = "123456789", .c = "-99.11", .Xo1 = "7"},
-                  {"y = ax² + bx + c = 123456.789·x² + 123456789·x + (-99.11) = 123456.789x² + 123456789x − 99.11",
+                  {"y = ax² + bx + c = 123456.789·x² + 123456789·x + (−99.11) = 123456.789x² + 123456789x − 99.11",
                    "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. "
                    "Qui a = 123456.789 ≠ 0, e la parabola volge la concavità verso l'alto.",
-                   "x = −b/2a = −123456789/(2·123456.789) = -500",
-                   "y' = 2ax + b = 2·123456.789·x + 123456789 = 246913.578x + 123456789",
+                   "x = −b/2a = −123456789/(2·123456.789) = −123456789/246913.578 = −500",
+                   "m = 2ax₀ + b = 2·123456.789·x₀ + 123456789 = 246913.578x₀ + 123456789",
                    "Nel titolo la derivata viene dai coefficienti arrotondati dell'equazione.",
-                   "y(Xo) = a·Xo² + b·Xo + c = 123456.789·7² + 123456789·7 + (-99.11) = 870246806.551 ≈ 870246806.55",
-                   "q = y(Xo) − m·Xo = 870246806.551 − 125185184.046·7 = -6049481.771 ≈ -6049481.77",
-                   "y = mx + q ≈ 125185184.05x-6049481.77; esattamente y = 125185184.046x − 6049481.771"},
+                   "## To1: tangente nel punto di ascissa x₀ = 7",
+                   "y₀ = ax₀² + bx₀ + c = 123456.789·7² + 123456789·7 + (−99.11) = 870246806.551 ≈ 870246806.55",
+                   "T(x₀; y₀) = T(7; 870246806.551) ≈ T(7; 870246806.55)",
+                   "y − y₀ = m(x − x₀) ⇒ y − 870246806.551 = 125185184.046(x − 7) ⇒ y = 125185184.046x − 6049481.771 "
+                   "≈ 125185184.05x − 6049481.77"},
                   {"123457", "1.23457", "e+0"}},
         SheetCase{"a_product_is_exact",
                   {.a = "1", .b = "-99.11", .Xo1 = "7"},
-                  {"y(Xo) = a·Xo² + b·Xo + c = 1·7² + (-99.11)·7 + 0 = -644.77",
-                   "m = y'(Xo) = 2a·Xo + b = 2·1·7 + (-99.11) = -85.11",
-                   "q = y(Xo) − m·Xo = -644.77 − (-85.11)·7 = -49",
-                   "y = mx + q = -85.11x-49.00, cioè y = -85.11x − 49"},
+                  {"y₀ = ax₀² + bx₀ + c = 1·7² + (−99.11)·7 + 0 = −644.77", "m = 2ax₀ + b = 2·1·7 + (−99.11) = −85.11",
+                   "y − y₀ = m(x − x₀) ⇒ y − (−644.77) = (−85.11)(x − 7) ⇒ y + 644.77 = −85.11(x − 7) ⇒ y = −85.11x − 49"},
                   {"693.78"}},
         SheetCase{"irrational_slopes_are_simplified",
                   {.a = "1", .Xp1 = "1", .Yp1 = "-2"},
-                  {"Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(1 − (-2)) = 12",
-                   "Δ/4 > 0: P1 è esterno alla parabola, e le tangenti condotte da P1 sono due.",
-                   "m = s ± √(Δ/4) = 2 ± √12 = 2 ± 2√3", "m₁ = s − √(Δ/4) = 2 − 2√3 ≈ -1.46",
-                   "m₂ = s + √(Δ/4) = 2 + 2√3 ≈ 5.46", "q₁ = Yp − m₁·Xp = -2 − (2 − 2√3)·1 = -4 + 2√3 ≈ -0.54",
-                   "y = m₁x + q₁ ≈ -1.46x-0.54; esattamente y = (2 − 2√3)x − 4 + 2√3",
-                   "q₂ = Yp − m₂·Xp = -2 − (2 + 2√3)·1 = -4 − 2√3 ≈ -7.46",
-                   "y = m₂x + q₂ ≈ 5.46x-7.46; esattamente y = (2 + 2√3)x − 4 − 2√3"},
+                  {"y − y_P = m(x − x_P) ⇒ y − (−2) = m(x − 1) ⇒ y + 2 = m(x − 1)", "{ y = x²; y + 2 = m(x − 1) }",
+                   "ax² + (b − m)x + (c + m·x_P − y_P) = 0 ⇒ 1·x² + (0 − m)x + (0 + m·1 − (−2)) = 0 ⇒ x² − mx + (m + "
+                   "2) = 0",
+                   "(b − m)² − 4a(c + m·x_P − y_P) = 0 ⇒ (−m)² − 4·1·(m + 2) = 0 ⇒ m² − 4m − 8 = 0",
+                   "Δ′/4 = 4a(y(x_P) − y_P) = 4·1·(1 − (−2)) = 12",
+                   "Δ′/4 > 0: P1 è esterno alla parabola, e le tangenti condotte da P1 sono due.",
+                   "m = s ± √(Δ′/4) = 2 ± √12 = 2 ± 2√3", "m₁ = s − √(Δ′/4) = 2 − 2√3 ≈ −1.46",
+                   "m₂ = s + √(Δ′/4) = 2 + 2√3 ≈ 5.46",
+                   "y − y_P = m₁(x − x_P) ⇒ y + 2 = (2 − 2√3)(x − 1) ⇒ y = (2 − 2√3)x − 4 + 2√3 ≈ −1.46x − 0.54",
+                   "x_T1 = (m₁ − b)/2a = ((2 − 2√3) − 0)/(2·1) = 1 − √3 ≈ −0.73",
+                   "T₁(x_T1; y(x_T1)) = T₁(1 − √3; 4 − 2√3) ≈ T₁(−0.73; 0.54)",
+                   "y − y_P = m₂(x − x_P) ⇒ y + 2 = (2 + 2√3)(x − 1) ⇒ y = (2 + 2√3)x − 4 − 2√3 ≈ 5.46x − 7.46",
+                   "T₂(x_T2; y(x_T2)) = T₂(1 + √3; 4 + 2√3) ≈ T₂(2.73; 7.46)"},
                   {}},
         SheetCase{"a_root_over_a_denominator",
                   {.a = "1", .Xp1 = "0.7", .Yp1 = "0.4"},
-                  {"Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(0.49 − 0.4) = 0.36", "m = s ± √(Δ/4) = 1.4 ± √0.36 = 1.4 ± 0.6"},
+                  {"Δ′/4 = 4a(y(x_P) − y_P) = 4·1·(0.49 − 0.4) = 0.36", "m = s ± √(Δ′/4) = 1.4 ± √0.36 = 1.4 ± 0.6",
+                   "y − y_P = m₁(x − x_P) ⇒ y − 0.4 = 0.8(x − 0.7) ⇒ y = 0.8x − 0.16", "T₁(x_T1; y(x_T1)) = T₁(0.4; 0.16)",
+                   "y − y_P = m₂(x − x_P) ⇒ y − 0.4 = 2(x − 0.7) ⇒ y = 2x − 1", "T₂(x_T2; y(x_T2)) = T₂(1; 1)"},
                   {}},
         SheetCase{"roots_of_the_equation_as_fractions",
                   {.a = "3", .b = "1", .c = "-1"},
-                  {"Δ = b² − 4ac = 1² − 4·3·(-1) = 13",
+                  {"Δ = b² − 4ac = 1² − 4·3·(−1) = 13",
                    "Δ > 0: la parabola interseca l'asse x in due punti, di ascisse:",
-                   "x = (−b ± √Δ)/2a = (−1 ± √13)/(2·3) = (-1 ± √13)/6", "x₁ = (−b − √Δ)/2a = (-1 − √13)/6 ≈ -0.77",
-                   "x₂ = (−b + √Δ)/2a = (-1 + √13)/6 ≈ 0.43", "(0 ; c) = (0 ; -1)",
-                   "V(−b/2a ; −Δ/4a) = V(−1/(2·3) ; −13/(4·3)) = V(-1/6 ; -13/12) ≈ V(-0.17 ; -1.08)",
-                   "F(−b/2a ; (1 − Δ)/4a) = F(−1/(2·3) ; (1 − 13)/(4·3)) = F(-1/6 ; -1) ≈ F(-0.17 ; -1)",
-                   "x = −b/2a = −1/(2·3) = -1/6 ≈ -0.17", "y = −(1 + Δ)/4a = −(1 + 13)/(4·3) = -7/6 ≈ -1.17"},
+                   "x = (−b ± √Δ)/2a = (−1 ± √13)/(2·3) = (−1 ± √13)/6",
+                   "A((−b − √Δ)/2a; 0) = A((−1 − √13)/6; 0) ≈ A(−0.77; 0)",
+                   "B((−b + √Δ)/2a; 0) = B((−1 + √13)/6; 0) ≈ B(0.43; 0)", "C(0; c) = C(0; −1)",
+                   "V(−b/2a; −Δ/4a) = V(−1/(2·3); −13/(4·3)) = V(−1/6; −13/12) ≈ V(−0.17; −1.08)",
+                   "F(−b/2a; (1 − Δ)/4a) = F(−1/(2·3); (1 − 13)/(4·3)) = F(−1/6; −12/12) = F(−1/6; −1) ≈ F(−0.17; −1)",
+                   "x = −b/2a = −1/(2·3) = −1/6 ≈ −0.17", "y = −(1 + Δ)/4a = −(1 + 13)/(4·3) = −14/12 = −7/6 ≈ −1.17"},
                   {}},
-        SheetCase{"a_tie_is_rounded_to_the_even_digit",
+        SheetCase{"roots_in_increasing_order_when_a_is_negative",
+                  {.a = "-1", .b = "2", .c = "3"},
+                  {"x = (−b ± √Δ)/2a = (−2 ± √16)/(2·(−1)) = (2 ± 4)/2 = 1 ± 2", "A((−b + √Δ)/2a; 0) = A(−1; 0)",
+                   "B((−b − √Δ)/2a; 0) = B(3; 0)", "C(0; c) = C(0; 3)"},
+                  {}},
+        SheetCase{"a_short_exact_value_has_no_decimal_after_it",
                   {.a = "2", .b = "3", .c = "-5"},
-                  {"V(−b/2a ; −Δ/4a) = V(−3/(2·2) ; −49/(4·2)) = V(-0.75 ; -6.125) ≈ V(-0.75 ; -6.12)",
-                   "F(−b/2a ; (1 − Δ)/4a) = F(−3/(2·2) ; (1 − 49)/(4·2)) = F(-0.75 ; -6)"},
-                  {}},
+                  {"V(−b/2a; −Δ/4a) = V(−3/(2·2); −49/(4·2)) = V(−3/4; −49/8) = V(−0.75; −6.125)",
+                   "F(−b/2a; (1 − Δ)/4a) = F(−3/(2·2); (1 − 49)/(4·2)) = F(−3/4; −48/8) = F(−0.75; −6)"},
+                  {"≈"}},
+        SheetCase{"a_tiny_discriminant_is_written_whole",
+                  {.a = "1", .b = "0.004", .c = "0"},
+                  {"Δ = b² − 4ac = 0.004² − 4·1·0 = 0.000016",
+                   "Δ > 0: la parabola interseca l'asse x in due punti, di ascisse:"},
+                  {"0.00 ", "≈ 0.00"}},
         SheetCase{"no_intersection_with_the_x_axis",
                   {.a = "1", .c = "1"},
-                  {"Δ = b² − 4ac = 0² − 4·1·1 = -4", "Δ < 0: la parabola non interseca l'asse x.", "(0 ; c) = (0 ; 1)"},
-                  {"x₁"}},
+                  {"Δ = b² − 4ac = 0² − 4·1·1 = −4", "Δ < 0: la parabola non interseca l'asse x.", "C(0; c) = C(0; 1)"},
+                  {"A(", "B("}},
         SheetCase{"point_inside_has_no_tangent",
                   {.a = "1", .Xp1 = "0", .Yp1 = "1"},
-                  {"## Tp1(1), Tp1(2): tangenti condotte da P1(0;1)", "Δ/4 = 4a·(y(Xp) − Yp) = 4·1·(0 − 1) = -4",
-                   "Δ/4 < 0: P1 è interno alla parabola, e nessuna retta per P1 le è tangente."},
-                  {"m₁", "m₂", "q₁"}},
+                  {"## Tp1(1), Tp1(2): tangenti condotte da P1(0; 1)",
+                   "y − y_P = m(x − x_P) ⇒ y − 1 = m(x − 0) ⇒ y − 1 = mx",
+                   "(b − m)² − 4a(c + m·x_P − y_P) = 0 ⇒ (−m)² − 4·1·(−1) = 0 ⇒ m² + 4 = 0",
+                   "Δ′/4 = 4a(y(x_P) − y_P) = 4·1·(0 − 1) = −4",
+                   "Δ′/4 < 0: P1 è interno alla parabola, e nessuna retta per P1 le è tangente."},
+                  {"m₁", "m₂", "T₁"}},
         SheetCase{"point_on_a_downward_parabola",
                   {.a = "-1", .Xp2 = "1", .Yp2 = "-1"},
-                  {"Δ/4 = 4a·(y(Xp) − Yp) = 4·(-1)·(-1 − (-1)) = 0",
-                   "Δ/4 = 0: P2 sta sulla parabola, e da P2 si conducono due tangenti coincidenti: la tangente in P2.",
-                   "y = m₁x + q₁ = -2.00x+1.00, cioè y = -2x + 1"},
-                  {"-0.00", "(-0)"}},
+                  {"ax² + (b − m)x + (c + m·x_P − y_P) = 0 ⇒ (−1)·x² + (0 − m)x + (0 + m·1 − (−1)) = 0 ⇒ −x² − mx + (m "
+                   "+ 1) = 0",
+                   "Δ′/4 = 4a(y(x_P) − y_P) = 4·(−1)·(−1 − (−1)) = 0",
+                   "Δ′/4 = 0: P2 sta sulla parabola, e da P2 si conducono due tangenti coincidenti: la tangente in P2.",
+                   "y − y_P = m₁(x − x_P) ⇒ y + 1 = −2(x − 1) ⇒ y = −2x + 1"},
+                  {"−0.00", "(−0)"}},
         SheetCase{"point_with_one_coordinate_is_not_given",
                   {.a = "1", .Xp1 = "2", .Yp2 = "3"},
                   {"## Tp1(1), Tp1(2): tangenti condotte da P1",
                    "P1 non è dato: manca Yp1, e un punto ha bisogno di entrambe le coordinate.",
                    "## Tp2(1), Tp2(2): tangenti condotte da P2",
                    "P2 non è dato: manca Xp2, e un punto ha bisogno di entrambe le coordinate."},
-                  {"Δ/4 = ", "m₁"}},
-        SheetCase{"slopes_of_one_as_the_title_writes_them",
+                  {"Δ′/4 = ", "m₁"}},
+        SheetCase{"slopes_of_one",
                   {.a = "1", .Xp1 = "0", .Yp1 = "-0.25"},
-                  {"m = s ± √(Δ/4) = 0 ± √1 = ±1", "y = m₁x + q₁ = -x-0.25, cioè y = -x − 0.25",
-                   "y = m₂x + q₂ = x-0.25, cioè y = x − 0.25"},
+                  {"m = s ± √(Δ′/4) = 0 ± √1 = ±1", "y − y_P = m₁(x − x_P) ⇒ y + 0.25 = −x ⇒ y = −x − 0.25",
+                   "T₁(x_T1; y(x_T1)) = T₁(−0.5; 0.25)", "y − y_P = m₂(x − x_P) ⇒ y + 0.25 = x ⇒ y = x − 0.25"},
                   {}},
         SheetCase{"a_number_too_long_is_worked_in_decimals",
                   {.a = "0.123456789012", .b = "0.987654321098", .c = "1"},
                   {"Δ = b² − 4ac = 0.987654321098² − 4·0.123456789012·1 ≈ 0.48",
                    "Il valore esatto ha troppe cifre per scriverlo per intero: qui e nel seguito si usa il valore "
                    "decimale arrotondato (≈).",
-                   "x = (−b ± √Δ)/2a", "x₁ = (−b − √Δ)/2a ≈ -6.81", "V(−b/2a ; −Δ/4a) ≈ V(-4.00 ; -0.98)",
-                   "x = −b/2a = −0.987654321098/(2·0.123456789012) = -493827160549/123456789012 ≈ -4.00"},
+                   "x = (−b ± √Δ)/2a", "A((−b − √Δ)/2a; 0) ≈ A(−6.81; 0)", "V(−b/2a; −Δ/4a) ≈ V(−4.00; −0.98)",
+                   "x = −b/2a = −0.987654321098/(2·0.123456789012) = −0.987654321098/0.246913578024 = "
+                   "−493827160549/123456789012 ≈ −4.00"},
                   {}},
         SheetCase{"a_typed_value_too_long_whole_has_a_power_of_ten",
                   {.a = "1", .Xp1 = "0.3", .Yp1 = "-1e20"},
-                  {"## Tp1(1), Tp1(2): tangenti condotte da P1(0.3;-1·10^20)",
-                   "Fascio di rette per P1: y − Yp = m(x − Xp) ⇒ y − (-1·10^20) = m(x − 0.3)"},
+                  {"## Tp1(1), Tp1(2): tangenti condotte da P1(0.3; −1·10^20)",
+                   "y − y_P = m(x − x_P) ⇒ y − (−1·10^20) = m(x − 0.3) ⇒ y + 1·10^20 = m(x − 0.3)"},
                   {"e+", "e20"}},
         SheetCase{"tangents_too_steep_to_draw",
                   {.a = "1e100", .Xp1 = "1e250", .Yp1 = "0"},
-                  {"Δ/4 > 0: P1 è esterno alla parabola, e le tangenti condotte da P1 sono due.",
+                  {"Δ′/4 > 0: P1 è esterno alla parabola, e le tangenti condotte da P1 sono due.",
                    "I numeri sono troppo grandi per disegnare le tangenti condotte da P1, e il titolo non le riporta."},
                   {"m₁"}},
     };
@@ -419,8 +516,9 @@ TEST(SolutionSteps, StepsComeInTheOrderOfTheTitle)
         headings.push_back(step.heading);
     EXPECT_EQ(headings,
               (std::vector<std::string>{"Equazione", "Discriminante", "Vertice", "Fuoco", "Asse di simmetria",
-                                        "Direttrice", "Derivata", "To2: tangente nel punto di ascissa Xo2 = 1",
-                                        "Tp2(1), Tp2(2): tangenti condotte da P2(5;0)"}));
+                                        "Direttrice", "Coefficiente angolare della tangente",
+                                        "To2: tangente nel punto di ascissa x₀ = 1",
+                                        "Tp2(1), Tp2(2): tangenti condotte da P2(5; 0)"}));
 }
 
 // --- every line read back ---------------------------------------------------------------------
@@ -583,8 +681,6 @@ void check_worked_line(const SolutionLine& line, const std::string& text)
             } else {
                 EXPECT_TRUE(same_values(read->values, line.values, line.stated == Stated::pair)) << "= " << form.text;
             }
-            for (std::size_t i = 0; i < title.size() && i < read->values.size(); ++i)
-                EXPECT_EQ(rounded_text(read->values[i]), rounded_text(title[i])) << "against the title, " << i;
         }
         if (read && previous && form.link == "=" && line.stated == Stated::nothing) {
             EXPECT_TRUE(same_values(read->values, previous->values, false)) << "= " << form.text;
@@ -594,6 +690,10 @@ void check_worked_line(const SolutionLine& line, const std::string& text)
     if (line.stated != Stated::nothing && !line.result.empty()) {
         EXPECT_GT(read_count, 0) << "no number of the result could be read";
     }
+    // The values the forms were checked against, rounded as the title rounds them. (A form's own
+    // decimal may have more places than the title's two, and rounding it again would round twice.)
+    for (std::size_t i = 0; i < title.size() && i < line.values.size(); ++i)
+        EXPECT_EQ(rounded_text(line.values[i]), rounded_text(title[i])) << "against the title, " << i;
 }
 
 bool has_line(const SolutionStep& step, const std::string& text)
@@ -622,9 +722,10 @@ bool is_letter_at(const std::string& text, std::size_t at)
     return at < text.size() && std::isalpha(static_cast<unsigned char>(text[at])) != 0;
 }
 
-// A program's way of writing a number: "1e+06", "-0", "-0.00", "nan", "inf".
-bool has_program_number(const std::string& text)
+// A program's way of writing a number: "1e+06", "-0", "−0.00", "nan", "inf".
+bool has_program_number(const std::string& sheet_text)
 {
+    const std::string text = sheet_reading::in_ascii(sheet_text);
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         const std::size_t after_sign =
             text[i + 1] == 'e' && i + 2 < text.size() && (text[i + 2] == '+' || text[i + 2] == '-') ? i + 3 : i + 2;
@@ -632,7 +733,8 @@ bool has_program_number(const std::string& text)
             return true;
     }
     for (std::size_t at = text.find("-0"); at != std::string::npos; at = text.find("-0", at + 1)) {
-        if (is_digit_at(text, at + 2))
+        // "−0/(2·1)", "(−0 ± √16)" are −b with b = 0 put in: the sign of the formula, not of the number.
+        if (is_digit_at(text, at + 2) || text.compare(at + 2, 1, "/") == 0 || text.compare(at + 2, 2, " ~") == 0)
             continue;
         if (text.compare(at + 2, 1, ".") != 0 || (text.compare(at + 2, 3, ".00") == 0 && !is_digit_at(text, at + 5)))
             return true;
@@ -646,10 +748,12 @@ bool has_program_number(const std::string& text)
 
 TEST(SolutionSteps, ProgramNumbersAreFound)
 {
-    for (const char* text : {"1e+06", "(1.5e-05)", "2e3", "= -0", "(-0)", "-0.00", "V(-0.00;1)", "nan", "= inf"})
+    for (const char* text : {"1e+06", "(1.5e-05)", "2e3", "= -0", "(-0)", "-0.00", "V(-0.00;1)", "nan", "= inf", "(−0)",
+                             "−0.00", "V(−0; 1)"})
         EXPECT_TRUE(has_program_number(text)) << text;
     for (const char* text :
-         {"-0.49", "-0.000954", "-0.001", "Discriminante", "eliminando", "informa", "1·10^20", "0.0001", "-05"})
+         {"-0.49", "-0.000954", "-0.001", "Discriminante", "eliminando", "informa", "1·10^20", "0.0001", "-05",
+          "−0.49", "y − 0 = 4(x − 3)", "x = −0/(2·1)", "(−0 ± √16)/2"})
         EXPECT_FALSE(has_program_number(text)) << text;
 }
 
@@ -668,32 +772,123 @@ void check_sign_words(const std::string& text, const std::map<std::string, Surd>
 }
 
 struct Coverage {
-    int rounded = 0, irrational = 0, decimal_only = 0, on_curve = 0, inside = 0;
+    int rounded = 0, irrational = 0, decimal_only = 0, on_curve = 0, inside = 0, chains = 0;
 };
+
+// What a student copies from the sheet: one minus sign, U+2212, and no invisible character
+// (zero-width spaces and joiners, the word joiner U+2060 and its kin, the soft hyphen, the BOM).
+::testing::AssertionResult is_clean_text(const std::string& text)
+{
+    if (text.find('-') != std::string::npos)
+        return ::testing::AssertionFailure() << "a hyphen-minus in: " << text;
+    for (const char* invisible : {"\u200B", "\u200C", "\u200D", "\u200E", "\u200F", "\u2060", "\u2061", "\u2062",
+                                  "\u2063", "\u2064", "\uFEFF", "\u00AD"})
+        if (text.find(invisible) != std::string::npos)
+            return ::testing::AssertionFailure() << "an invisible character in: " << text;
+    return ::testing::AssertionSuccess();
+}
+
+using Letters = std::map<std::string, Surd>;
+
+// The values a step's letters stand for: a, b, c; x₀ from a heading "… x₀ = 3"; x_P and y_P from
+// a heading "… P1(1; −5)".
+Letters letters_of(const Solved& s, const std::string& heading)
+{
+    const ExactValues& k = s.analysis.exact.k;
+    Letters values{{"a", k.a}, {"b", k.b}, {"c", k.c}};
+    const auto number = [](const std::string& text) { return sheet_reading::value_of(sheet_reading::in_ascii(text)); };
+    if (const std::size_t at = heading.find("x₀ = "); at != std::string::npos)
+        values["x₀"] = number(heading.substr(at + std::string("x₀ = ").size()));
+    const std::size_t open = heading.find("da P");
+    const std::size_t paren = heading.find('(', open == std::string::npos ? heading.size() : open);
+    if (paren != std::string::npos && heading.back() == ')') {
+        const std::string inside = heading.substr(paren + 1, heading.size() - paren - 2);
+        const std::size_t semicolon = inside.find("; ");
+        values["x_P"] = number(inside.substr(0, semicolon));
+        values["y_P"] = number(inside.substr(semicolon + 2));
+    }
+    return values;
+}
+
+// Values of x, y and m at which two equations that are the same equation agree.
+const std::vector<std::array<mpq_class, 3>>& samples()
+{
+    static const std::vector<std::array<mpq_class, 3>> points{
+        {0, 0, 0}, {1, 2, -1}, {-3, 5, 2}, {7, -2, 3}, {mpq_class(1, 2), mpq_class(1, 3), mpq_class(-5, 7)}, {11, 13, 17}};
+    return points;
+}
+
+// A chain "equation ⇒ equation ⇒ …": each is the first one rewritten, so left − right is the same
+// for every x, y (and m, when m is not a known number), the first with the letters' values put in.
+// Returns the last equation, which a line that states a result ends with.
+std::string check_chain(const std::string& text, const Letters& known)
+{
+    std::vector<std::string> equations;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find(" ⇒ ", start);
+        equations.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            break;
+        start = at + std::string(" ⇒ ").size();
+    }
+    for (const auto& [x, y, m] : samples()) {
+        Letters values = known;
+        values["x"] = x;
+        values["y"] = y;
+        values.emplace("m", m);
+        std::optional<Surd> first;
+        for (const std::string& equation : equations) {
+            const std::optional<Surd> value =
+                sheet_reading::equation_value(equation.substr(0, equation.find(" ≈ ")), values);
+            if (!value)
+                continue;
+            if (!first)
+                first = value;
+            else
+                EXPECT_TRUE(sheet_reading::same_value(*value, *first)) << "not the same equation: " << equation;
+        }
+        EXPECT_TRUE(first.has_value()) << "no equation in: " << text;
+    }
+    return equations.back();
+}
 
 void check_sheet(const Solved& s, Coverage& coverage)
 {
     const std::map<std::string, std::string> title = title_results(make_title(s.texts, s.derivative));
     std::set<std::string> stated;
-    std::map<std::string, Surd> last_value;
+    int decimal_notes = 0;
     for (const SolutionStep& step : s.steps) {
         EXPECT_FALSE(has_program_number(step.heading)) << step.heading;
+        EXPECT_TRUE(is_clean_text(step.heading));
+        Letters last_value = letters_of(s, step.heading);
         for (const SolutionLine& line : step.lines) {
             const std::string text = line_text(line);
             SCOPED_TRACE(text);
             EXPECT_FALSE(has_program_number(text));
+            EXPECT_TRUE(is_clean_text(text));
             check_sign_words(text, last_value);
             if (!line.words.empty()) {
+                decimal_notes += text.rfind("Il valore esatto ha troppe cifre", 0) == 0;
                 coverage.decimal_only += text.rfind("Il valore esatto ha troppe cifre", 0) == 0;
                 coverage.on_curve += text.find("sta sulla parabola") != std::string::npos;
                 coverage.inside += text.find("è interno") != std::string::npos;
                 continue;
             }
-            check_worked_line(line, text);
+            if (text.find(" ⇒ ") != std::string::npos) {
+                ++coverage.chains;
+                check_worked_line(line, check_chain(text, last_value));
+            } else {
+                check_worked_line(line, text);
+            }
             coverage.rounded += text.find(" ≈ ") != std::string::npos;
             coverage.irrational += text.find("√") != std::string::npos && line.stated == Stated::pair;
-            if (line.stated == Stated::number)
+            if (line.stated == Stated::number) {
                 last_value[text.substr(0, text.find(" = "))] = line.values[0];
+                // "m₁ = m₂ = s = 1.4" names two values.
+                for (const Form& form : sheet_reading::forms_of(text))
+                    if (!form.text.empty() && sheet_reading::name_at(form.text, 0) == form.text)
+                        last_value[form.text] = line.values[0];
+            }
             if (line.title_label.empty())
                 continue;
             EXPECT_TRUE(stated.insert(line.title_label).second) << "stated twice";
@@ -709,6 +904,7 @@ void check_sheet(const Solved& s, Coverage& coverage)
                                            "dell'equazione.");
         }
     }
+    EXPECT_LE(decimal_notes, 1) << "a note for the whole sheet is said once";
     std::set<std::string> in_title;
     for (const auto& [label, text] : title)
         in_title.insert(label);
@@ -723,6 +919,61 @@ TEST(SolutionSteps, EveryLineHoldsForTheWorkedExampleAndTheCases)
         SCOPED_TRACE(c.name);
         check_sheet(solve(typed(c.typed)), coverage);
     }
+}
+
+// The kinds of exercise a sheet of the table is, so that the table is seen to hold every kind.
+std::set<std::string> kinds_of(const Solved& s, const TypedTexts& typed)
+{
+    const ExactAnalysis& e = s.analysis.exact;
+    std::set<std::string> kinds{sgn(e.k.a) < 0 ? "a < 0" : "a > 0"};
+    kinds.insert(sgn(e.delta) < 0 ? "Δ < 0" : sgn(e.delta) == 0 ? "Δ = 0" : "Δ > 0");
+    for (const std::string* text : {&typed.a, &typed.b, &typed.c, &typed.Xo1, &typed.Xo2, &typed.Xp1, &typed.Yp1,
+                                    &typed.Xp2, &typed.Yp2}) {
+        const std::optional<mpq_class> value = exact_of_text(*text);
+        if (!value)
+            continue;
+        if (text->find('.') != std::string::npos)
+            kinds.insert("decimals");
+        if (abs(*value) >= 1000000)
+            kinds.insert("huge");
+        if (sgn(*value) != 0 && abs(*value) <= mpq_class(1, 1000))
+            kinds.insert("tiny");
+    }
+    if (typed.Xp1.empty() != typed.Yp1.empty() || typed.Xp2.empty() != typed.Yp2.empty())
+        kinds.insert("one coordinate only");
+    for (const auto& tangents : {e.tp1, e.tp2}) {
+        if (!tangents)
+            continue;
+        kinds.insert(tangents->place == PointPlace::inside ? "inside" : tangents->place == PointPlace::on ? "on" : "outside");
+        if (tangents->place == PointPlace::outside && !tangents->low.m.is_rational())
+            kinds.insert("irrational slopes");
+    }
+    if (e.to1 || e.to2)
+        kinds.insert("tangent at x₀");
+    return kinds;
+}
+
+// A class's exercises, every kind of them: each sheet read back line by line, every "=" exact,
+// every "≈" within half a unit of its last place, one minus sign, nothing invisible.
+TEST(SolutionSteps, EveryLineHoldsForEveryKindOfExercise)
+{
+    const auto& table = testing_values::exercises();
+    EXPECT_GE(table.size(), 40u);
+    Coverage coverage;
+    std::set<std::string> kinds;
+    for (const testing_values::Exercise& exercise : table) {
+        SCOPED_TRACE(exercise.name);
+        const CoefficientSet k = typed(exercise.typed);
+        ASSERT_TRUE(analyse(k).has_value()) << "every exercise of the table has a window and a sheet";
+        const Solved s = solve(k);
+        check_sheet(s, coverage);
+        kinds.merge(kinds_of(s, exercise.typed));
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"a < 0", "a > 0", "Δ < 0", "Δ = 0", "Δ > 0", "decimals", "huge", "tiny",
+                                            "one coordinate only", "inside", "on", "outside", "irrational slopes",
+                                            "tangent at x₀"}));
+    EXPECT_GT(coverage.chains, 100);
+    EXPECT_GT(coverage.rounded, 50);
 }
 
 // Values as a student types them: whole numbers, decimals of one to three places, large and tiny
@@ -902,7 +1153,8 @@ TEST(SolutionSteps, EveryLineHoldsForManyValuesGivenAsNumbers)
         SCOPED_TRACE("values #" + std::to_string(n));
         check_sheet(solve(k), coverage);
     }
-    EXPECT_GT(coverage.decimal_only, 300);
+    // The note on decimals is said once a sheet.
+    EXPECT_GT(coverage.decimal_only, 200);
 }
 
 } // namespace

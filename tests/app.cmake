@@ -6,10 +6,8 @@ orvik_add_test(app_field_text_test
     ${CMAKE_CURRENT_LIST_DIR}/app_printed_number_test.cpp
   LIBS orvik_field_text)
 orvik_add_test(app_info_address_test
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/app_info_address_test.cpp
-    ${CMAKE_SOURCE_DIR}/webview/info_address.cpp)
-orvik_layer(app_info_address_test webview)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_info_address_test.cpp
+  LIBS orvik_webview_setup)
 # The bundled information page against the plot window's table of keys.
 orvik_add_test(app_info_page_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_info_page_test.cpp
@@ -17,11 +15,8 @@ orvik_add_test(app_info_page_test
 orvik_layer(app_info_page_test plot)
 target_compile_definitions(app_info_page_test PRIVATE ORVIK_INFO_PAGE="${CMAKE_SOURCE_DIR}/webview/info/index.html")
 orvik_add_test(app_browser_setup_test
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/app_browser_setup_test.cpp
-    ${CMAKE_SOURCE_DIR}/webview/browser_setup.cpp
-  LIBS Qt6::Core)
-orvik_layer(app_browser_setup_test webview)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_browser_setup_test.cpp
+  LIBS orvik_webview_setup Qt6::Core)
 orvik_add_test(app_image_folder_test GUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_image_folder_test.cpp
   LIBS orvik_app)
@@ -33,6 +28,7 @@ orvik_add_test(app_entry_window_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_typing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_get_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_entry_access_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_field_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_ok_button_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_problems_window_test.cpp
   LIBS orvik_app)
@@ -53,10 +49,8 @@ orvik_layer(orvik-webview-probe webview)
 target_link_libraries(orvik-webview-probe PRIVATE orvik_webview_parts Qt6::Test)
 set_target_properties(orvik-webview-probe PROPERTIES AUTOMOC ON)
 orvik_add_test(app_openweb_test GUI
-  SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/app_openweb_test.cpp
-    ${CMAKE_SOURCE_DIR}/webview/info_address.cpp
-  LIBS orvik_app Qt6::Network orvik_test_support)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_openweb_test.cpp
+  LIBS orvik_app orvik_webview_setup Qt6::Network orvik_test_support)
 target_compile_definitions(app_openweb_test PRIVATE ORVIK_INFO_HOST="${ORVIK_INFO_HOST}")
 orvik_layer(app_openweb_test webview)
 add_dependencies(app_openweb_test orvik-webview orvik-webview-probe app_openweb_alone)
@@ -83,6 +77,9 @@ add_dependencies(app_figure_output_test orvik)
 # keyboard alone; starts its own Xvfb and D-Bus session, and ends within a minute and a half.
 add_test(NAME app_screen_reader_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/screen_reader_test.sh $<TARGET_FILE:orvik>)
 set_tests_properties(app_screen_reader_test PROPERTIES TIMEOUT 120)
+# The same program heard through Orca itself, speaking into a file through speech-dispatcher.
+add_test(NAME app_orca_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/orca_test.sh $<TARGET_FILE:orvik>)
+set_tests_properties(app_orca_test PROPERTIES TIMEOUT 90)
 
 # The class test: `orvik --worksheet` run as the real program, its file read back with poppler's tools,
 # and the dialog of the problems window that writes the same file.

@@ -228,13 +228,35 @@ INSTANTIATE_TEST_SUITE_P(Problems, CommandLine, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The command line as the program reads it, before any window is made.
-CommandRequest request_for(const QStringList& arguments)
+Outcome<CommandRequest> request_for(const QStringList& arguments)
 {
     QCommandLineParser parser;
     const CommandOptions options;
     describe_command_line(parser, options);
     EXPECT_TRUE(parser.parse(QStringList{"orvik", "--export", "figure.png"} + arguments)) << parser.errorText().toStdString();
     return read_request(parser, options);
+}
+
+// Every kind of file in the table of outputs is what its own extensions ask for, in either case, and
+// none is hidden behind an earlier kind of the same extension.
+TEST(CommandLineOutputs, EachKindIsReachedByEachOfItsExtensions)
+{
+    for (const Output& output : outputs()) {
+        for (const QString& extension : output.extensions) {
+            for (const QString& name : {"figure." + extension, "FIGURE." + extension.toUpper()}) {
+                QCommandLineParser parser;
+                const CommandOptions options;
+                describe_command_line(parser, options);
+                QStringList arguments{"orvik", "--export", name, "a=1"};
+                if (output.content == OutputContent::solution)
+                    arguments << "--solution";
+                ASSERT_TRUE(parser.parse(arguments)) << parser.errorText().toStdString();
+                const Outcome<CommandRequest> read = read_request(parser, options);
+                ASSERT_TRUE(read.ok()) << name.toStdString() << ": " << read.reason().toStdString();
+                EXPECT_EQ(read.value().output, &output) << name.toStdString() << " is not " << output.name.toStdString();
+            }
+        }
+    }
 }
 
 struct AcceptedValue {
@@ -254,8 +276,9 @@ class AcceptedValues : public ::testing::TestWithParam<AcceptedValue> {};
 // Both kinds of value: b, always present, and Xp1, which may be left out.
 TEST_P(AcceptedValues, AreDrawnCorrectlyRoundedAndTheirTextsPassedOn)
 {
-    const CommandRequest request = request_for({"a=1", "b=" + GetParam().given, "Xp1=" + GetParam().given});
-    ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    const Outcome<CommandRequest> read = request_for({"a=1", "b=" + GetParam().given, "Xp1=" + GetParam().given});
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    const CommandRequest& request = read.value();
     for (const double value : {request.values.b, request.values.Xp1.value_or(NAN)}) {
         EXPECT_EQ(value, GetParam().value);
         EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
@@ -288,8 +311,9 @@ INSTANTIATE_TEST_SUITE_P(Numbers, AcceptedValues, ::testing::Values(
 
 TEST(CommandLineValues, EmptyOrLeftOutValuesAreWhatEmptyFieldsGive)
 {
-    const CommandRequest request = request_for({"a=0.7", "c=", "Xo2="});
-    ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    const Outcome<CommandRequest> read = request_for({"a=0.7", "c=", "Xo2="});
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    const CommandRequest& request = read.value();
     EXPECT_EQ(request.values.a, 0.7);
     EXPECT_EQ(request.values.b, 0.0);
     EXPECT_EQ(request.values.c, 0.0);
@@ -313,23 +337,25 @@ TEST(CommandLineValues, TheNamesGivenChooseTheProblem)
         {{"h=1", "Ax=3", "Ay=0", "Bx=0", "By=\u22123"}, ProblemKind::axis_two_points},
     };
     for (const auto& c : cases) {
-        const CommandRequest request = request_for(c.arguments);
-        ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+        const Outcome<CommandRequest> read = request_for(c.arguments);
+        ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+        const CommandRequest& request = read.value();
         ASSERT_TRUE(request.problem.has_value());
         EXPECT_EQ(request.problem->kind, c.kind);
     }
-    const CommandRequest focus = request_for({"Vx=1", "Vy=-4", "Fx=1", "Fy=-3,75", "Xo1=3"});
+    const CommandRequest focus = request_for({"Vx=1", "Vy=-4", "Fx=1", "Fy=-3,75", "Xo1=3"}).value();
     EXPECT_EQ((*focus.problem)["Fy"], mpq_class(-15, 4));
     EXPECT_EQ(focus.values.Xo1, 3.0);
     EXPECT_EQ(focus.values.typed.Xo1, "3");
-    EXPECT_FALSE(request_for({"a=1"}).problem.has_value());
+    EXPECT_FALSE(request_for({"a=1"}).value().problem.has_value());
 }
 
 TEST(CommandLineValues, SlidersTakeTheSameNumbers)
 {
-    const CommandRequest request =
+    const Outcome<CommandRequest> read =
         request_for({"a=1", "--x-range", "-1e1", "--x-scale", "2.5E-1", "--y-range=\u22123,5", "--y-scale", "+5"});
-    ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    ASSERT_TRUE(read.ok()) << read.reason().toStdString();
+    const CommandRequest& request = read.value();
     EXPECT_EQ(request.view.x_range, -10.0);
     EXPECT_EQ(request.view.x_scale, 0.25);
     EXPECT_EQ(request.view.y_range, -3.5);
@@ -425,15 +451,17 @@ TEST(CommandLineFiles, TheSolutionPageAndSheetHoldTheWorkingAsText)
     // Its text, the markup aside: each number stands in a span of its own.
     const QString sheet = QString::fromUtf8(html.readAll()).remove(QRegularExpression("<[^>]*>"));
     EXPECT_TRUE(sheet.contains("Discriminante"));
-    EXPECT_TRUE(sheet.contains("V(1 ; -4)"));
+    EXPECT_TRUE(sheet.contains("V(1; −4)"));
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is needed (scripts/install-deps installs poppler-utils)";
     ASSERT_EQ(orvik(QStringList{"--export", scratch.path() + "/key.pdf", "--solution"} + worked_values).exit_code, 0);
     const QString page = pdf_text(scratch.path() + "/key.pdf");
     EXPECT_TRUE(page.contains("Discriminante"));
-    EXPECT_TRUE(page.contains("V(1 ; -4)"));
-    EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/key.pdf"}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    EXPECT_TRUE(page.contains("V(1; −4)"));
+    // The worked example fills a second page, which the running line numbers.
+    EXPECT_TRUE(tool_output("pdfinfo", {scratch.path() + "/key.pdf"}).contains(QRegularExpression("Pages:\\s+2\\n")));
+    EXPECT_TRUE(page.contains("pagina 2 di 2"));
 }
 
 // A found parabola's sheet begins with its problem, then works out the parabola as any other.

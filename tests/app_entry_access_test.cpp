@@ -37,7 +37,7 @@ struct FieldAccess {
 TEST_F(EntryWindowTest, EachFieldIsNamedByItsCaptionAndDescribed)
 {
     const std::vector<FieldAccess> expected = {
-        {"a", QString::fromUtf8("coefficiente di x\u00b2")},
+        {"a", "coefficiente di x al quadrato"},
         {"b", "coefficiente di x"},
         {"c", "termine noto"},
         {"Xo1", "ascissa del primo punto di tangenza"},
@@ -61,6 +61,15 @@ TEST_F(EntryWindowTest, EachFieldIsNamedByItsCaptionAndDescribed)
         EXPECT_EQ(caption, caption_of(root, fields[i]));
         EXPECT_EQ(labels.front().first->text(QAccessible::Name).remove(':'), expected[i].name);
     }
+}
+
+// A screen reader finds the window as a frame named by its title, not as a "filler".
+TEST_F(EntryWindowTest, TheWindowIsAFrame)
+{
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(root);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Orvik V 1.8 - win A");
 }
 
 // Each caption keeps the hue of its lines in the plot window, dark enough to read.
@@ -132,6 +141,27 @@ TEST_F(EntryWindowTest, FieldBordersStandOutFromTheWindowsGreyAndShowTheFocus)
     EXPECT_EQ(left_edge(focused, 1), focus_border) << "two pixels wide";
     EXPECT_NE(focus_border, left_edge(window->e1.entry4, 0));
     EXPECT_GE(contrast(focus_border, grey), 3.0) << focus_border.name().toStdString();
+}
+
+// "Esci" and "Apri Browser" keep the style's look, but show the focus by a border that stands 3:1 on
+// the window's grey all round, where the style's pale line stood at 2.3:1.
+TEST_F(EntryWindowTest, PlainButtonsShowTheFocusThreeToOne)
+{
+    const QColor grey = root->palette().color(QPalette::Window);
+    for (QPushButton* button : {window->button1, window->btn_browser_on}) {
+        const QImage unfocused = button->grab().toImage();
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        EXPECT_NE(focused, unfocused) << button->text().toStdString();
+        const int mid_x = focused.width() / 2, mid_y = focused.height() / 2;
+        for (const QPoint edge : {QPoint(0, mid_y), QPoint(1, mid_y), QPoint(focused.width() - 1, mid_y),
+                                  QPoint(mid_x, 0), QPoint(mid_x, focused.height() - 1)}) {
+            const QColor border = focused.pixelColor(edge);
+            EXPECT_GE(contrast(border, grey), 3.0)
+                << button->text().toStdString() << " at " << edge.x() << "," << edge.y() << " " << border.name().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -54,10 +54,10 @@ TEST_P(ImageFolderStep, MakesTheFolderOnlyWhereNothingStands)
 {
     TemporaryHome home;
     ASSERT_TRUE(GetParam().before(home.path()));
-    EXPECT_EQ(make_image_folder_ready(), GetParam().ready);
+    EXPECT_EQ(make_image_folder_ready().ok(), GetParam().ready);
     EXPECT_EQ(QFileInfo(img_folder()).isDir(), GetParam().folder);
     EXPECT_TRUE(GetParam().after(home.path()));
-    EXPECT_EQ(image_folder_trouble(), GetParam().trouble.isEmpty() ? QString() : home.path() + GetParam().trouble);
+    EXPECT_EQ(folder_for_images().reason(), GetParam().trouble.isEmpty() ? QString() : home.path() + GetParam().trouble);
 }
 
 bool nothing(const QString&)
@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Homes, ImageFolderStep, ::testing::Values(
 TEST(ImageFolder, SecondCallFindsTheFolderReady)
 {
     TemporaryHome home;
-    ASSERT_TRUE(make_image_folder_ready());
+    ASSERT_TRUE(make_image_folder_ready().ok());
     ASSERT_TRUE(make_file(img_folder() + "/kept.png"));
-    EXPECT_TRUE(make_image_folder_ready());
+    EXPECT_TRUE(make_image_folder_ready().ok());
     EXPECT_TRUE(QFileInfo(img_folder() + "/kept.png").isFile());
 }
 
@@ -129,8 +129,8 @@ TEST(ImageFolder, AHomeNotInUtf8IsNotTakenForAnother)
     ASSERT_EQ(::mkdir(raw.constData(), 0700), 0);
     qputenv("HOME", raw);
     EXPECT_EQ(img_folder(), QString());
-    EXPECT_FALSE(make_image_folder_ready());
-    EXPECT_EQ(image_folder_trouble(), "the home folder's name " + home.path() + "/\ufffd is not valid UTF-8");
+    EXPECT_EQ(make_image_folder_ready().reason(), "the home folder's name " + home.path() + "/\ufffd is not valid UTF-8");
+    EXPECT_EQ(folder_for_images().reason(), "the home folder's name " + home.path() + "/\ufffd is not valid UTF-8");
     struct stat standing {};
     EXPECT_NE(::stat(QFile::encodeName(home.path() + "/\ufffd").constData(), &standing), 0)
         << "a folder of another name was made";
@@ -150,7 +150,7 @@ bool set_age(const QString& path, int seconds)
 TEST(ImageFolder, LeftoversOfCutShortSavesAreRemoved)
 {
     TemporaryHome home;
-    ASSERT_TRUE(make_image_folder_ready());
+    ASSERT_TRUE(make_image_folder_ready().ok());
     const QString folder = img_folder();
     struct Standing {
         QString name;
@@ -173,7 +173,7 @@ TEST(ImageFolder, LeftoversOfCutShortSavesAreRemoved)
     ASSERT_TRUE(make_file(home.path() + "/kept"));
     ASSERT_TRUE(QFile::link(home.path() + "/kept", folder + "/.Orvik_graph_link.part"));
 
-    EXPECT_TRUE(make_image_folder_ready());
+    EXPECT_TRUE(make_image_folder_ready().ok());
     for (const Standing& file : files)
         EXPECT_EQ(QFileInfo::exists(folder + "/" + file.name), file.stays) << file.name.toStdString();
     EXPECT_TRUE(QFileInfo(folder + "/.Orvik_graph_link.part").isSymLink());

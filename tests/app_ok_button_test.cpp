@@ -2,6 +2,7 @@
 #include "app_support.h"
 #include "figure/area.h"
 #include "figure/figure.h"
+#include "figure/speech_text.h"
 #include "plot/image_folder.h"
 
 #include <QAccessible>
@@ -206,11 +207,14 @@ TEST_P(OkRefused, SaysWhyInTheWindowAndAsAnAlert)
     EXPECT_EQ(prompt(), after_ok_prompt);
     ASSERT_TRUE(window->notice->isVisible());
     EXPECT_EQ(window->notice->text(), GetParam().said);
-    // A screen reader hears it: an object of the notification role, named by the reason.
+    // A screen reader hears it: an object of the notification role, named by the reason as said.
     QAccessibleInterface* notice_access = QAccessible::queryAccessibleInterface(window->notice);
     ASSERT_NE(notice_access, nullptr);
     EXPECT_EQ(notice_access->role(), QAccessible::Notification);
-    EXPECT_EQ(notice_access->text(QAccessible::Name), GetParam().said);
+    EXPECT_EQ(notice_access->text(QAccessible::Name), QString::fromStdString(speech_text(GetParam().said.toStdString())));
+    if (GetParam().said.startsWith("a = 0")) {
+        EXPECT_EQ(notice_access->text(QAccessible::Name), QString::fromUtf8("a uguale 0: non \u00e8 una parabola"));
+    }
     EXPECT_FALSE(notice_access->state().invisible);
 
     EXPECT_EQ(control_places(root, window->notice), before);

@@ -3,6 +3,7 @@
 // every window usable, the focus back on the button. Prints the entry window's notice and what went
 // wrong; exit status 0 when all is well.
 #include "app/entry_window.h"
+#include "entry_window_probe.h"
 #include "app/window_closing.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -37,7 +39,7 @@ int plot_window_count()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    orvik::EntryWindow* window = orvik::EntryWindow::open();
+    const std::optional<orvik::EntryWindowProbe> window{std::in_place, *orvik::EntryWindow::open()};
     QTest::keyClicks(window->e1.entry1, "1");
     QTest::mouseClick(window->button, Qt::LeftButton);
     check(plot_window_count() == 1, "first plot window opens");

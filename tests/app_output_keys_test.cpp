@@ -1,5 +1,6 @@
 // Ctrl+S, Ctrl+P and F1 in a plot window, with the real dialogs driven as a user drives them.
 #include <QApplication>
+#include <QShortcut>
 #include <QDir>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -281,6 +282,11 @@ TEST_F(OutputFixture, F1OpensTheSolutionBesideThePlot)
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(sheet->geometry().intersects(win.w->window()->geometry()) &&
                  sheet->geometry().contains(win.w->window()->geometry().center()));
+    // Its own Ctrl+P prints the solution's pages; asked for again, it has still one.
+    QTest::keyClick(window, Qt::Key_F1);
+    const QList<QShortcut*> prints = sheet->findChildren<QShortcut*>("orvik_print_solution");
+    ASSERT_EQ(prints.size(), 1);
+    EXPECT_EQ(prints.front()->key(), QKeySequence(QKeySequence::Print));
 }
 
 TEST_F(OutputFixture, AnExistingFileIsReplacedOnlyAfterTheDialogsConfirmation)

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up for the tests that drive the real entry window.
 #include "app/entry_window.h"
+#include "entry_window_probe.h"
 #include "app/window_closing.h"
 #include "shown_plot_windows.h"
 #include "temporary_home.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 #include "support/qstring_printing.h"
@@ -53,7 +55,7 @@ class EntryWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = EntryWindow::open();
+        window.emplace(*EntryWindow::open());
         root = window->root;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(root));
     }
@@ -63,7 +65,7 @@ protected:
     QString prompt() const { return window->label->text(); }
 
     TemporaryHome home;
-    EntryWindow* window = nullptr;
+    std::optional<EntryWindowProbe> window;
     QPointer<QWidget> root;
 };
 

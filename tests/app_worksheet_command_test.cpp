@@ -100,7 +100,9 @@ TEST_F(WorksheetFile, TheSameSeedWritesTheSameBytesAndAnotherSeedOthers)
     EXPECT_TRUE(one == bytes_of(file("two.pdf")));
     EXPECT_FALSE(one == bytes_of(file("other.pdf")));
     // The program in this process writes the same file as the command line.
-    EXPECT_TRUE(one == worksheet_pdf(make_class_test({2, 4, 314, {}, "Verifica sulla parabola"})));
+    const Outcome<QByteArray> here = worksheet_pdf(make_class_test({2, 4, 314, {}, "Verifica sulla parabola"}));
+    ASSERT_TRUE(here.ok()) << here.reason().toStdString();
+    EXPECT_TRUE(one == here.value());
 }
 
 TEST_F(WorksheetFile, WithoutASeedItSaysTheOneItChoseWhichMakesTheSameFileAgain)

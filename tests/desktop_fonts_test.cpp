@@ -69,7 +69,7 @@ TEST(PinnedFonts, AnSvgFigureNamesTheFiguresFace)
     testing::MainArea w;
     w.ax->set_title("$y=x^2$   V(0.00;0.00)\nTo1:\nTp1(1):");
     w.ax->add_text(1, 1, "o", TextStyle{"red", 10, true});
-    const QString svg = QString::fromUtf8(figure_file(*w.fig, FigureFormat::svg).bytes);
+    const QString svg = QString::fromUtf8(figure_svg(*w.fig).value());
     QStringList families;
     for (const auto& match : QRegularExpression(R"re(<text[^>]*font-family="([^"]*)")re").globalMatch(svg))
         families << match.captured(1);

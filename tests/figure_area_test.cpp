@@ -1,5 +1,6 @@
 #include "figure_fixture.h"
 #include "figure/in_area.h"
+#include "support/curve_info.h"
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -184,6 +185,30 @@ TEST(Area, UnitTicksAtEveryWholeUnitWithoutMinorTicks)
     w.ax->set_view(-1e300, 1e300, -1e300, 1e300);
     w.fig->replot();
     EXPECT_TRUE(x->tickVector().isEmpty());
+}
+
+TEST(Area, TicksAtEveryMultipleOfAGivenStep)
+{
+    MainArea w;
+    w.ax->set_tick_step(0.5);
+    w.ax->set_view(-1.2, 1.3, -4, 6);
+    w.fig->replot();
+    QCPAxis* x = axis_rect_of(*w.ax)->axis(QCPAxis::atBottom);
+    const QVector<double> ticks = x->tickVector();
+    ASSERT_EQ(ticks.size(), 5);
+    for (int i = 0; i < ticks.size(); ++i)
+        EXPECT_DOUBLE_EQ(ticks[i], -1 + 0.5 * i);
+    EXPECT_FALSE(x->subTicks());
+}
+
+// A curve's own dash pattern, in pen widths, takes the place of the dashed one.
+TEST(Area, ACurveDrawsInItsOwnDashPattern)
+{
+    MainArea w;
+    Curve* curve = w.ax->plot({0, 1}, {0, 1}, CurveStyle{"black", 1.0, true, 1.0, {6, 2.5, 1.5, 2.5}});
+    EXPECT_EQ(curve->pen().dashPattern(), (QVector<qreal>{6, 2.5, 1.5, 2.5}));
+    Curve* plain = w.ax->plot({0, 1}, {0, 1}, CurveStyle{"black", 1.0});
+    EXPECT_EQ(plain->pen().style(), Qt::SolidLine);
 }
 
 // Every whole unit has its dotted line, zero too, in an opaque grey: dots of one pixel, two apart,

@@ -26,8 +26,8 @@ TEST(FigurePng, WritesThePngOfTheFiguresSizeWithEverythingOnTheFigure)
     Slider slider(w.fig, {0.12, 0.05, 0.6, 0.05}, Qt::Horizontal, 0, 5, 5, "#00a");
     QTemporaryDir dir;
     QString path = dir.filePath("figure.png");
-    const WriteOutcome written = write_whole_file(path, figure_png(*w.fig));
-    ASSERT_TRUE(written.written) << written.reason.toStdString();
+    const Outcome<> written = write_whole_file(path, figure_png(*w.fig));
+    ASSERT_TRUE(written.ok()) << written.reason().toStdString();
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "png");
     QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
@@ -53,7 +53,7 @@ TEST(FigurePng, AtRatioOneIsTheLibrarysImageOfTheFigure)
     ax->plot({-4, 0, 6}, {5, -3, 4}, {"#0000ff", 1.5, true});
     ax->arrowhead_up("black");
     Slider slider(w.fig, {0.12, 0.05, 0.6, 0.05}, Qt::Horizontal, 0, 5, 3, "#00a");
-    const QImage saved = QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage saved = QImage::fromData(figure_png(*w.fig).value(), "PNG").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved, w.fig->toPixmap().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
@@ -65,9 +65,9 @@ TEST(FigurePng, IntoAMissingFolderIsNotWrittenAndSaysWhy)
     QTemporaryDir dir;
     const QString path = dir.filePath("missing/folder/figure.png");
     for (const Existing existing : {Existing::replace, Existing::keep}) {
-        const WriteOutcome written = write_whole_file(path, figure_png(*w.fig), existing);
-        EXPECT_FALSE(written.written);
-        EXPECT_EQ(written.reason, "No such file or directory");
+        const Outcome<> written = write_whole_file(path, figure_png(*w.fig), existing);
+        EXPECT_FALSE(written.ok());
+        EXPECT_EQ(written.reason(), "No such file or directory");
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -86,15 +86,15 @@ TEST(WholeFile, AWriteCutShortSaysTheSystemsReasonAndLeavesNothing)
         QTemporaryDir dir;
         const QString path = dir.filePath(existing == Existing::replace ? "earlier.png" : "new.png");
         if (existing == Existing::replace) {
-            ASSERT_TRUE(write_whole_file(path, "the earlier file").written);
+            ASSERT_TRUE(write_whole_file(path, "the earlier file").ok());
         }
-        WriteOutcome written;
+        Outcome<> written;
         {
             const testing::FileSizeLimit limit(4096);
             written = write_whole_file(path, QByteArray(100000, 'x'), existing);
         }
-        EXPECT_FALSE(written.written);
-        EXPECT_EQ(written.reason, "File too large");
+        EXPECT_FALSE(written.ok());
+        EXPECT_EQ(written.reason(), "File too large");
         const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         if (existing == Existing::replace) {
             EXPECT_EQ(left, QStringList{"earlier.png"});
@@ -111,11 +111,11 @@ TEST(WholeFile, AReplacedFileKeepsItsPermissionsAndItsLinks)
     QTemporaryDir dir;
     const QString real = dir.filePath("real.png");
     const QString link = dir.filePath("link.png");
-    ASSERT_TRUE(write_whole_file(real, "old").written);
+    ASSERT_TRUE(write_whole_file(real, "old").ok());
     ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(QFile::link(real, link));
-    const WriteOutcome written = write_whole_file(link, "new");
-    ASSERT_TRUE(written.written) << written.reason.toStdString();
+    const Outcome<> written = write_whole_file(link, "new");
+    ASSERT_TRUE(written.ok()) << written.reason().toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(file_bytes(real), "new");
     EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
@@ -149,9 +149,9 @@ TEST(WholeFile, WhatIsNotARegularFileIsNeverWrittenOver)
     };
     for (const auto& [name, reason] : cases) {
         for (const Existing existing : {Existing::replace, Existing::keep}) {
-            const WriteOutcome written = write_whole_file(dir.filePath(name), "bytes", existing);
-            EXPECT_FALSE(written.written) << name;
-            EXPECT_EQ(written.reason, reason) << name;
+            const Outcome<> written = write_whole_file(dir.filePath(name), "bytes", existing);
+            EXPECT_FALSE(written.ok()) << name;
+            EXPECT_EQ(written.reason(), reason) << name;
         }
     }
     EXPECT_EQ(everything(), before);

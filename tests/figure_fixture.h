@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "support/figure_probe.h"
 #include "support/qstring_printing.h"
 
 namespace orvik::testing {

@@ -42,7 +42,7 @@ TEST(FigurePngAtRatioTwo, HasTheWindowsDevicePixelsAndTheSizeOnPaperOfRatioOne)
     ax->arrowhead_right("black");
     Slider slider(w.fig, {0.12, 0.05, 0.6, 0.05}, Qt::Horizontal, 0, 5, 2, "#00a");
     w.fig->replot();
-    const QImage saved = QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage saved = QImage::fromData(figure_png(*w.fig).value(), "PNG").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(saved.size(), QSize(1400, 1400));
     // 160 dots per inch, 6299.2 per metre, to the nearest whole dot the file can hold.
     EXPECT_EQ(saved.dotsPerMeterX(), 6299);
@@ -83,8 +83,8 @@ TEST(FigurePngAtRatioTwo, ShowsTheGridAxisLinesAndTicksOfTheSavedImage)
     GriddedArea w;
     ASSERT_EQ(w.fig->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
     const Area* ax = w.ax;
-    w.fig->show_now();
-    const QImage saved = QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+    FigureProbe::show_now(*w.fig);
+    const QImage saved = QImage::fromData(figure_png(*w.fig).value(), "PNG").convertToFormat(QImage::Format_RGB32);
     const QImage painted = w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(painted.size(), saved.size());
     const QRect area(ax->rect().topLeft() * 2, ax->rect().size() * 2);

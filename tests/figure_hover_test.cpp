@@ -18,7 +18,7 @@ struct HoverWindow : FigureWindow {
         ax = fig->add_area({0.1, 0.2, 0.75, 0.6});
         ax->set_view(-4, 6, -4, 6);
         curve = ax->plot({-4, 0, 6}, {-4, 0, 6}, {"blue"});   // the diagonal y = x
-        cursor = attach_hover_cursor(fig, ax, curve);
+        cursor = attach_hover_cursor(fig, ax, curve, {"n", "f"});   // keys of the figure's owner's choosing
     }
     void move_to(double x, double y) { QTest::mouseMove(fig, at(ax->pixel_at(x, y))); }
     // The coordinates that the note shows, read back from its "x=...\ny=..." text.
@@ -64,7 +64,7 @@ TEST(HoverCursor, NoteReadsTheCurvesEquationBetweenSamples)
     HoverWindow w;
     Curve* parabola = w.ax->plot({-2, 0, 2}, {4, 0, 4}, {"red"});   // y = x², coarsely sampled
     parabola->set_function([](double x) { return x * x; });
-    HoverCursor* cursor = attach_hover_cursor(w.fig, w.ax, parabola);
+    HoverCursor* cursor = attach_hover_cursor(w.fig, w.ax, parabola, {"n", "f"});
     for (const QPointF on_chord : {QPointF(1, 2), QPointF(-1.5, 3), QPointF(0.5, 1), QPointF(1.7, 3.4)}) {
         w.move_to(on_chord.x(), on_chord.y());
         ASSERT_TRUE(cursor->note_visible()) << on_chord.x();
@@ -88,33 +88,45 @@ TEST(HoverCursor, NoteIsDrawnOnTheFigure)
     EXPECT_EQ(w.image(), before);
 }
 
-TEST(HoverCursor, KeyVHidesAndShowsTheNotes)
+TEST(HoverCursor, ItsNotesKeyHidesAndShowsTheNotes)
 {
     HoverWindow w;
     w.move_to(2, 2);
-    QTest::keyClick(w.fig, 'v');
+    QTest::keyClick(w.fig, 'n');
     EXPECT_FALSE(w.cursor->notes_enabled());
     EXPECT_FALSE(w.cursor->note_visible());
     w.move_to(1, 1);
     EXPECT_FALSE(w.cursor->note_visible());
-    QTest::keyClick(w.fig, 'v');
+    QTest::keyClick(w.fig, 'n');
     EXPECT_TRUE(w.cursor->notes_enabled());
     EXPECT_TRUE(w.cursor->note_visible());
-    QTest::keyClick(w.fig, 'V');   // "V" is another key
+    QTest::keyClick(w.fig, 'N');   // "N" is another key
     EXPECT_TRUE(w.cursor->notes_enabled());
 }
 
-TEST(HoverCursor, KeyEStopsAndRestartsFollowing)
+// The keys are the owner's alone: those of a plot window do nothing to a cursor given others.
+TEST(HoverCursor, KeysItWasNotGivenDoNothing)
+{
+    HoverWindow w;
+    w.move_to(3, 3);
+    for (const char key : {'v', 'e'})
+        QTest::keyClick(w.fig, key);
+    EXPECT_TRUE(w.cursor->notes_enabled());
+    EXPECT_TRUE(w.cursor->following());
+    EXPECT_TRUE(w.cursor->note_visible());
+}
+
+TEST(HoverCursor, ItsFollowKeyStopsAndRestartsFollowing)
 {
     HoverWindow w;
     w.move_to(2, 2);
-    QTest::keyClick(w.fig, 'e');
+    QTest::keyClick(w.fig, 'f');
     EXPECT_FALSE(w.cursor->following());
     w.move_to(4, 4);
     EXPECT_EQ(w.cursor->note_text(), "x=2\ny=2");
     w.move_to(2, -2);
     EXPECT_TRUE(w.cursor->note_visible());   // the note stays where it stopped
-    QTest::keyClick(w.fig, 'e');
+    QTest::keyClick(w.fig, 'f');
     EXPECT_TRUE(w.cursor->following());
     w.move_to(4, 4);
     EXPECT_EQ(w.cursor->note_text(), "x=4\ny=4");
@@ -130,7 +142,7 @@ TEST(HoverCursor, GoesWithItsCurveAndLeavesNothingBehind)
     EXPECT_TRUE(cursor.isNull());
     EXPECT_EQ(w.fig->itemCount(), items - 1);
     w.move_to(2, 2);
-    QTest::keyClick(w.fig, 'v');
+    QTest::keyClick(w.fig, 'n');
     EXPECT_EQ(w.fig->itemCount(), items - 1);
 }
 
@@ -138,10 +150,10 @@ TEST(HoverCursor, ACursorOnACurveOfAnotherAreaIgnoresThisOne)
 {
     HoverWindow w;
     Area* other = w.fig->add_area({0.88, 0.7, 0.1, 0.2});
-    HoverCursor* stranger = attach_hover_cursor(w.fig, other, w.curve);   // curve is not in `other`
+    HoverCursor* stranger = attach_hover_cursor(w.fig, other, w.curve, {"n", "f"});   // curve is not in `other`
     w.move_to(2, 2);
     EXPECT_FALSE(stranger->note_visible());
-    QTest::keyClick(w.fig, 'v');
+    QTest::keyClick(w.fig, 'n');
     EXPECT_TRUE(stranger->notes_enabled());
 }
 

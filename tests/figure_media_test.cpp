@@ -79,13 +79,13 @@ TEST(LineOnTheViewsEdge, ShowsHalfItsWidthOnEveryMedium)
         ax->set_view(-4, 6, -4, 6);
         ax->set_axis_lines_at_zero();
         ax->plot(edge.xs, edge.ys, {line_colour.name(), line_width_pt});
-        w.fig->show_now();
+        FigureProbe::show_now(*w.fig);
         const QPoint middle = ax->pixel_at(edge.middle.x(), edge.middle.y()).toPoint();
         const std::pair<const char*, QImage> media[] = {
             {"screen", w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32)},
-            {"PNG", QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32)},
-            {"SVG", svg_picture(figure_file(*w.fig, FigureFormat::svg).bytes, w.fig->size())},
-            {"PDF", pdf_picture(figure_file(*w.fig, FigureFormat::pdf).bytes)},
+            {"PNG", QImage::fromData(figure_png(*w.fig).value(), "PNG").convertToFormat(QImage::Format_RGB32)},
+            {"SVG", svg_picture(figure_svg(*w.fig).value(), w.fig->size())},
+            {"PDF", pdf_picture(figure_pdf(*w.fig).value())},
         };
         for (const auto& [medium, image] : media) {
             SCOPED_TRACE(medium);
@@ -121,13 +121,13 @@ TEST(GridOnEveryMedium, IsDotted)
     ax->set_view(-4, 6, -4, 6);
     ax->set_unit_ticks();
     ax->set_grid_dotted();
-    w.fig->show_now();
+    FigureProbe::show_now(*w.fig);
     constexpr int scale = 4;   // vector media, seen closer
     const std::tuple<const char*, QImage, int> media[] = {
         {"screen", w.fig->grab().toImage().convertToFormat(QImage::Format_RGB32), 1},
-        {"PNG", QImage::fromData(figure_png(*w.fig).bytes, "PNG").convertToFormat(QImage::Format_RGB32), 1},
-        {"SVG", svg_picture(figure_file(*w.fig, FigureFormat::svg).bytes, w.fig->size(), scale), scale},
-        {"PDF", pdf_picture(figure_file(*w.fig, FigureFormat::pdf).bytes, scale), scale},
+        {"PNG", QImage::fromData(figure_png(*w.fig).value(), "PNG").convertToFormat(QImage::Format_RGB32), 1},
+        {"SVG", svg_picture(figure_svg(*w.fig).value(), w.fig->size(), scale), scale},
+        {"PDF", pdf_picture(figure_pdf(*w.fig).value(), scale), scale},
     };
     for (const auto& [medium, image, seen_at] : media) {
         SCOPED_TRACE(medium);

@@ -33,7 +33,7 @@ protected:
 TEST_P(SliderTest, StartsAtItsStartValue)
 {
     EXPECT_EQ(slider.value(), GetParam().start);
-    EXPECT_EQ(slider.value_text(), QString::asprintf("%.2f", GetParam().start));
+    EXPECT_EQ(slider.value_text(), QString::asprintf("%.2f", GetParam().start));  // no tie among the starts
 }
 
 TEST_P(SliderTest, ClicksReachBothEndsExactly)
@@ -55,7 +55,9 @@ TEST_P(SliderTest, ClickInsideSetsTheValueUnderThePointer)
     double per_pixel = (c.max - c.min) / 100.0;   // the shortest slider here is well over 100 pixels
     EXPECT_NEAR(slider.value(), target, per_pixel);
     EXPECT_EQ(seen[0], slider.value());
-    EXPECT_EQ(slider.value_text(), QString::asprintf("%.2f", slider.value()));
+    // The value to two places: within half a hundredth, and with two decimals.
+    EXPECT_NEAR(slider.value_text().toDouble(), slider.value(), 0.005 + 1e-12);
+    EXPECT_EQ(slider.value_text().section('.', 1).size(), 2);
 }
 
 TEST_P(SliderTest, DragEmitsEveryChangeAndClampsBeyondTheEnds)
@@ -112,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderCase{"y_range", {0.08, 0.3, 0.0225, 0.5}, Qt::Vertical, -30, 30, -4},
                       SliderCase{"y_scale", {0.025, 0.3, 0.0225, 0.5}, Qt::Vertical, 0, 5, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Slider, ShowsItsValueRoundedAsTheTitleRoundsIt)
+{
+    FigureWindow w;
+    const struct {
+        double start;
+        const char* shown;
+    } cases[] = {{0.125, "0.13"}, {-2.375, "-2.38"}, {-0.001, "0.00"}, {-4, "-4.00"}};
+    for (const auto& c : cases) {
+        Slider slider(w.fig, {0.1, 0.1, 0.5, 0.05}, Qt::Horizontal, -30, 30, c.start, "#00a");
+        EXPECT_EQ(slider.value_text(), c.shown) << c.start;
+    }
+}
 
 TEST(Slider, StartOutsideTheRangeIsClamped)
 {

@@ -51,8 +51,8 @@ TEST_P(LongNames, AreWrittenAndReplacedEveryTime)
     const QString path = dir.filePath(GetParam().file);
     for (int run = 0; run < 20; ++run) {
         const QByteArray bytes = "run " + QByteArray::number(run);
-        const WriteOutcome written = write_whole_file(path, bytes);
-        ASSERT_TRUE(written.written) << "run " << run << ": " << written.reason.toStdString();
+        const Outcome<> written = write_whole_file(path, bytes);
+        ASSERT_TRUE(written.ok()) << "run " << run << ": " << written.reason().toStdString();
         EXPECT_EQ(whole_bytes_of(path), bytes);
     }
     EXPECT_EQ(all_entries_of(dir.path()), QStringList{GetParam().file});
@@ -101,7 +101,7 @@ TEST_P(PlantedLinks, AreFollowedOnlyWhereTheSystemWouldFollowThem)
     const QString target = dir.filePath("precious");
     const QString link = folder + "/evil.png";
     ASSERT_TRUE(QDir(dir.path()).mkdir("open"));
-    ASSERT_TRUE(write_whole_file(target, "precious bytes").written);
+    ASSERT_TRUE(write_whole_file(target, "precious bytes").ok());
     ASSERT_TRUE(QFile::link(target, link));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), GetParam().folder_mode), 0);
     if (GetParam().folder_of_another) {
@@ -111,11 +111,11 @@ TEST_P(PlantedLinks, AreFollowedOnlyWhereTheSystemWouldFollowThem)
         ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), another_user(), gid_t(-1)), 0);
     }
 
-    const WriteOutcome written = write_whole_file(link, "new bytes");
-    EXPECT_EQ(written.written, GetParam().followed) << written.reason.toStdString();
+    const Outcome<> written = write_whole_file(link, "new bytes");
+    EXPECT_EQ(written.ok(), GetParam().followed) << written.reason().toStdString();
     EXPECT_EQ(whole_bytes_of(target), GetParam().followed ? "new bytes" : "precious bytes");
     if (!GetParam().followed) {
-        EXPECT_EQ(written.reason, "Is a link another user made in " + folder + ", a folder open to all users: not followed");
+        EXPECT_EQ(written.reason(), "Is a link another user made in " + folder + ", a folder open to all users: not followed");
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(all_entries_of(folder), QStringList{"evil.png"});
@@ -166,7 +166,7 @@ TEST_P(SignalDuringAWrite, WaitsForTheFileToBeWhole)
     ASSERT_GE(child, 0);
     if (child == 0) {
         guard_writes_against_signals();
-        const bool written = write_whole_file(path, bytes).written;
+        const bool written = write_whole_file(path, bytes).ok();
         ::sleep(10);   // a signal sent meanwhile ends the child before it can say anything
         ::_exit(written ? 0 : 1);
     }
@@ -211,7 +211,7 @@ TEST(WholeFileLimit, AFileTooLargeIsAFailedWriteNotAnEndedProgram)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("figure.png");
-    ASSERT_TRUE(write_whole_file(path, "the earlier file").written);
+    ASSERT_TRUE(write_whole_file(path, "the earlier file").ok());
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -219,8 +219,8 @@ TEST(WholeFileLimit, AFileTooLargeIsAFailedWriteNotAnEndedProgram)
         guard_writes_against_signals();
         const rlimit limit{4096, RLIM_INFINITY};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const WriteOutcome written = write_whole_file(path, QByteArray(100000, 'x'));
-        ::_exit(!written.written && written.reason == "File too large" ? 0 : 1);
+        const Outcome<> written = write_whole_file(path, QByteArray(100000, 'x'));
+        ::_exit(!written.ok() && written.reason() == "File too large" ? 0 : 1);
     }
     const Ending ending = wait_for(child);
     EXPECT_EQ(ending.signal, 0);
@@ -234,18 +234,18 @@ TEST(WholeFileMade, WhatWasNotMadeIsNotWritten)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("figure.png");
-    ASSERT_TRUE(write_whole_file(path, "the earlier file").written);
-    const std::pair<MadeFile, QString> cases[] = {
-        {MadeFile::failed("not enough memory for an image of 10000 \u00d7 10000"),
+    ASSERT_TRUE(write_whole_file(path, "the earlier file").ok());
+    const std::pair<Outcome<QByteArray>, QString> cases[] = {
+        {Failure{"not enough memory for an image of 10000 \u00d7 10000"},
          "not enough memory for an image of 10000 \u00d7 10000"},
-        {MadeFile::made({}), "nothing was made to write"},
+        {QByteArray(), "nothing was made to write"},
     };
     for (const auto& [made, reason] : cases) {
         for (const Existing existing : {Existing::replace, Existing::keep}) {
             const QString target = existing == Existing::replace ? path : dir.filePath("new.png");
-            const WriteOutcome written = write_whole_file(target, made, existing);
-            EXPECT_FALSE(written.written);
-            EXPECT_EQ(written.reason, reason);
+            const Outcome<> written = write_whole_file(target, made, existing);
+            EXPECT_FALSE(written.ok());
+            EXPECT_EQ(written.reason(), reason);
         }
     }
     EXPECT_EQ(whole_bytes_of(path), "the earlier file");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package of a built tree: made with cpack, unpacked into a scratch root (dpkg-deb -x), checked
 # for every installed file (installed_tree_checks.sh), its control fields, changelog and dependencies, and
-# passed through lintian, which must report no error and no warning.
+# passed through lintian, which must report no error, no warning and no program built without hardening.
 #   tests/package_test.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,10 +48,16 @@ done
 
 # lintian: no error, no warning; overrides only those the package's override file explains.
 if command -v lintian >/dev/null; then
-  report=$(lintian --fail-on none --show-overrides "$deb" 2>"$scratch/lintian.err") || fail "lintian did not run: $(cat "$scratch/lintian.err")"
+  report=$(lintian --fail-on none --display-info --show-overrides "$deb" 2>"$scratch/lintian.err") \
+    || fail "lintian did not run: $(cat "$scratch/lintian.err")"
   complaints=$(grep -E '^(E|W): ' <<<"$report" || true)
   [ -z "$complaints" ] || fail "lintian:"$'\n'"$complaints"
-  overridden=$(grep -E '^O: ' <<<"$report" | grep -v '^O: orvik: initial-upload-closes-no-bugs ' || true)
+  # The programs are built with dpkg-buildflags' hardening; lintian tells of a flag missing only as
+  # information (bindnow, fortified functions), which counts here as a fault.
+  unhardened=$(grep -E '^[EWI]: orvik: hardening-' <<<"$report" || true)
+  [ -z "$unhardened" ] || fail "lintian finds the programs not hardened:"$'\n'"$unhardened"
+  overridden=$(grep -E '^O: ' <<<"$report" | grep -v '^O: orvik: initial-upload-closes-no-bugs ' \
+    | grep -v '^O: orvik: hardening-no-fortify-functions \[usr/libexec/orvik/orvik-webview\]' || true)
   [ -z "$overridden" ] || fail "lintian tags overridden without a reason given here:"$'\n'"$overridden"
 else
   fail "lintian is not installed (scripts/install-deps)"

@@ -198,7 +198,7 @@ TEST(ImageFile, AFullDiskGivesTheSystemsReasonAndNothingElse)
     if (full < 0)
         GTEST_SKIP() << "no /dev/full here";
     testing::CapturedStream err{std::cerr};
-    EXPECT_EQ(write_all(full, QByteArray(100000, 'x')), "No space left on device");
+    EXPECT_EQ(write_all(full, QByteArray(100000, 'x')).reason(), "No space left on device");
     ::close(full);
     EXPECT_TRUE(err.str().empty());
 }

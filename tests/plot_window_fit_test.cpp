@@ -52,7 +52,7 @@ TEST(TitleFit, TooLittleRoomSetsTheTitleSmallerWithEveryLineDrawn)
     for (QSize size : {QSize(800, 450), QSize(400, 400), QSize(700, 700)}) {
         OpenWindow w(long_title());
         w.w->window()->resize(size);
-        const QImage image = QImage::fromData(figure_png(*w.fig()).bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+        const QImage image = QImage::fromData(figure_png(*w.fig()).value(), "PNG").convertToFormat(QImage::Format_RGB32);
         const TitleItem* title = title_of(w);
         ASSERT_NE(title, nullptr);
         EXPECT_LT(title->scale(), 1.0) << size.width() << "x" << size.height();
@@ -193,7 +193,7 @@ TEST(TextsApart, AWindowShrunkAndGrownAgainLooksAsANewOne)
     resized.w->window()->resize(400, 400);
     resized.fig()->replot();
     resized.w->window()->resize(700, 700);
-    EXPECT_TRUE(figure_png(*resized.fig()).bytes == figure_png(*fresh.fig()).bytes);
+    EXPECT_TRUE(figure_png(*resized.fig()).value() == figure_png(*fresh.fig()).value());
     const auto labels = resized.probe().labels();
     const auto fresh_labels = fresh.probe().labels();
     ASSERT_EQ(labels.size(), fresh_labels.size());

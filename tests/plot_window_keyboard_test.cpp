@@ -5,6 +5,7 @@
 
 #include "figure/area.h"
 #include "figure/figure_media.h"
+#include "figure/figure_reading.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
 
@@ -34,7 +35,7 @@ struct KeyedWindow : OpenWindow {
     // Pixels the window shows in the ring's band that the figure's image does not have.
     int ring_pixels(const QRect& band) const
     {
-        fig()->show_now();
+        FigureProbe::show_now(*fig());
         const QImage screen = fig()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage image = figure_image(*fig()).convertToFormat(QImage::Format_RGB32);
         int differ = 0;
@@ -46,11 +47,14 @@ struct KeyedWindow : OpenWindow {
     }
 };
 
+// The ring opens on the title's first line: the other two lines are two Tabs, then come the controls.
+constexpr int past_title = 2;
+
 std::vector<Area*> reading_order(const PlotWindowProbe& p)
 {
-    return {p.yce_slider()->area(), p.y_slider()->area(),   p.x_slider()->area(),  p.xce_slider()->area(),
+    return {p.ax(), p.ax(), p.ax(), p.yce_slider()->area(), p.y_slider()->area(),   p.x_slider()->area(),  p.xce_slider()->area(),
             p.bg_button()->area(),  p.radio_button()->area(), p.t1_button()->area(), p.t2_button()->area(),
-            p.tp1_button()->area(), p.tp2_button()->area()};
+            p.tp1_button()->area(), p.tp2_button()->area(), p.ax()};
 }
 
 TEST(KeyboardRing, TabGoesRoundTheControlsInReadingOrderAndShiftTabBack)
@@ -58,14 +62,17 @@ TEST(KeyboardRing, TabGoesRoundTheControlsInReadingOrderAndShiftTabBack)
     KeyedWindow win;
     const auto p = win.probe();
     const std::vector<Area*> order = reading_order(p);
-    EXPECT_EQ(win.fig()->focus_ring(), nullptr);   // none until the keyboard moves
+    // A new window shows where the keys are: on the title's first line.
+    EXPECT_EQ(win.fig()->focus_ring(), order.front());
+    EXPECT_EQ(win.fig()->focus_ring_rect(), win.ax()->title_box().adjusted(-4, -4, 4, 4));
+    EXPECT_GT(win.ring_pixels(win.fig()->focus_ring_rect()), 0);
     for (int round = 0; round < 2; ++round) {
-        for (Area* area : order) {
+        for (std::size_t i = 1; i <= order.size(); ++i) {
             win.press(Qt::Key_Tab);
-            EXPECT_EQ(win.fig()->focus_ring(), area);
+            EXPECT_EQ(win.fig()->focus_ring(), order[i % order.size()]);
         }
     }
-    for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
         win.press(Qt::Key_Backtab);
         EXPECT_EQ(win.fig()->focus_ring(), *it);
     }
@@ -74,11 +81,65 @@ TEST(KeyboardRing, TabGoesRoundTheControlsInReadingOrderAndShiftTabBack)
     EXPECT_TRUE(win.fig()->hasFocus());          // Tab never leaves the figure
 }
 
-TEST(KeyboardRing, FirstShiftTabGoesToTheLastControl)
+TEST(KeyboardRing, ShiftTabFromTheTitleGoesToThePlot)
 {
     KeyedWindow win;
     win.press(Qt::Key_Backtab);
+    EXPECT_EQ(win.fig()->focus_ring(), win.ax());
+    win.press(Qt::Key_Backtab);
     EXPECT_EQ(win.fig()->focus_ring(), win.probe().tp2_button()->area());
+}
+
+QString live_text(const OpenWindow& win)
+{
+    return FigureReading::of(win.fig())->live_text();
+}
+
+// With Tab on the plot the arrows move a point over it, said as it goes and shown as a cross on the
+// window only, and "a" puts the marker there wherever the pointer is.
+TEST(KeyPointOnThePlot, ArrowsMoveItAndAPutsTheMarkerThere)
+{
+    KeyedWindow win;
+    const auto p = win.probe();
+    const QByteArray image_before = figure_png(*win.fig()).value();
+    win.press(Qt::Key_Backtab);
+    EXPECT_TRUE(live_text(win).endsWith("punto (1; 1)")) << live_text(win).toStdString();
+    const QPointF middle = win.ax()->pixel_at(1, 1);
+    const QRect around_middle = QRect(middle.toPoint(), QSize(1, 1)).adjusted(-8, -8, 8, 8);
+    EXPECT_GT(win.ring_pixels(around_middle), 0);   // the cross
+    for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down})
+        win.press(key);
+    EXPECT_EQ(live_text(win), "punto (2; 0,5)");
+    EXPECT_EQ(win.ring_pixels(around_middle), 0);   // the cross has moved on
+    EXPECT_EQ(figure_png(*win.fig()).value(), image_before);   // never in the image, nor did a slider move
+    for (Slider* slider : p.sliders())
+        EXPECT_EQ(slider->value(), slider == p.x_slider() || slider == p.y_slider() ? -4 : 1);
+
+    win.key('a', p.radio_button()->pixel_for("green"));   // the pointer far from the point
+    ASSERT_NE(p.txt(), nullptr);
+    EXPECT_DOUBLE_EQ(p.txt()->position->coords().x(), 2);
+    EXPECT_DOUBLE_EQ(p.txt()->position->coords().y(), 0.5);
+    EXPECT_EQ(live_text(win), "marcatore in (2; 0,5)");
+}
+
+TEST(KeyPointOnThePlot, StaysInsideTheView)
+{
+    KeyedWindow win;
+    win.press(Qt::Key_Backtab);
+    for (int i = 0; i < 30; ++i)
+        win.press(Qt::Key_Left);
+    EXPECT_EQ(live_text(win), "punto (meno 4; 1)");
+}
+
+// Elsewhere in the ring "a" stays the pointer's.
+TEST(KeyPointOnThePlot, LeavesThePointersMarkerAlone)
+{
+    KeyedWindow win;
+    win.key_over_ax('a', -2, 3);
+    ASSERT_NE(win.probe().txt(), nullptr);
+    // Where the pointer's pixel is, within a pixel's data.
+    EXPECT_NEAR(win.probe().txt()->position->coords().x(), -2, 0.05);
+    EXPECT_NEAR(win.probe().txt()->position->coords().y(), 3, 0.05);
 }
 
 struct SliderKeyCase {
@@ -147,18 +208,18 @@ TEST_P(SliderKeys, MoveTheSliderAsADragDoes)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SliderKeys,
     ::testing::Values(
-        SliderKeyCase{"x_range_right", 3, &PlotWindowProbe::x_slider, {Qt::Key_Right}, -3.5},
-        SliderKeyCase{"x_range_left_twice", 3, &PlotWindowProbe::x_slider, {Qt::Key_Left, Qt::Key_Left}, -5},
-        SliderKeyCase{"x_range_up", 3, &PlotWindowProbe::x_slider, {Qt::Key_Up}, -3.5},
-        SliderKeyCase{"x_range_page_up", 3, &PlotWindowProbe::x_slider, {Qt::Key_PageUp}, 1},
-        SliderKeyCase{"x_range_page_down", 3, &PlotWindowProbe::x_slider, {Qt::Key_PageDown}, -9},
-        SliderKeyCase{"x_range_home", 3, &PlotWindowProbe::x_slider, {Qt::Key_Home}, -30},
-        SliderKeyCase{"x_range_end_stays_at_the_end", 3, &PlotWindowProbe::x_slider, {Qt::Key_End, Qt::Key_Up}, 30},
-        SliderKeyCase{"y_range_down", 2, &PlotWindowProbe::y_slider, {Qt::Key_Down}, -4.5},
-        SliderKeyCase{"y_exp_comp_page_up", 1, &PlotWindowProbe::yce_slider, {Qt::Key_PageUp}, 2},
-        SliderKeyCase{"x_exp_comp_home", 4, &PlotWindowProbe::xce_slider, {Qt::Key_Home}, 0},
-        SliderKeyCase{"x_exp_comp_right", 4, &PlotWindowProbe::xce_slider, {Qt::Key_Right, Qt::Key_Right}, 1.2},
-        SliderKeyCase{"x_exp_comp_ten_steps", 4, &PlotWindowProbe::xce_slider,
+        SliderKeyCase{"x_range_right", past_title + 3, &PlotWindowProbe::x_slider, {Qt::Key_Right}, -3.5},
+        SliderKeyCase{"x_range_left_twice", past_title + 3, &PlotWindowProbe::x_slider, {Qt::Key_Left, Qt::Key_Left}, -5},
+        SliderKeyCase{"x_range_up", past_title + 3, &PlotWindowProbe::x_slider, {Qt::Key_Up}, -3.5},
+        SliderKeyCase{"x_range_page_up", past_title + 3, &PlotWindowProbe::x_slider, {Qt::Key_PageUp}, 1},
+        SliderKeyCase{"x_range_page_down", past_title + 3, &PlotWindowProbe::x_slider, {Qt::Key_PageDown}, -9},
+        SliderKeyCase{"x_range_home", past_title + 3, &PlotWindowProbe::x_slider, {Qt::Key_Home}, -30},
+        SliderKeyCase{"x_range_end_stays_at_the_end", past_title + 3, &PlotWindowProbe::x_slider, {Qt::Key_End, Qt::Key_Up}, 30},
+        SliderKeyCase{"y_range_down", past_title + 2, &PlotWindowProbe::y_slider, {Qt::Key_Down}, -4.5},
+        SliderKeyCase{"y_exp_comp_page_up", past_title + 1, &PlotWindowProbe::yce_slider, {Qt::Key_PageUp}, 2},
+        SliderKeyCase{"x_exp_comp_home", past_title + 4, &PlotWindowProbe::xce_slider, {Qt::Key_Home}, 0},
+        SliderKeyCase{"x_exp_comp_right", past_title + 4, &PlotWindowProbe::xce_slider, {Qt::Key_Right, Qt::Key_Right}, 1.2},
+        SliderKeyCase{"x_exp_comp_ten_steps", past_title + 4, &PlotWindowProbe::xce_slider,
                       {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                        Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
                       2}),
@@ -170,7 +231,7 @@ TEST(SliderKeys, AKeyedStepMakesQVAndEAvailable)
     const auto p = win.probe();
     win.key_over_ax('q');
     EXPECT_EQ(p.derder(), nullptr);   // no slider has moved yet
-    win.tab(3);
+    win.tab(past_title + 3);
     win.press(Qt::Key_Right);
     win.key_over_ax('q');
     EXPECT_NE(p.derder(), nullptr);
@@ -221,13 +282,13 @@ TEST_P(OptionKeys, ChooseAsAClickDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionKeys,
-    ::testing::Values(OptionKeyCase{"dark_by_down", 5, &PlotWindowProbe::bg_button, {Qt::Key_Down}, "Dark"},
-                      OptionKeyCase{"white_again_by_up", 5, &PlotWindowProbe::bg_button, {Qt::Key_Right, Qt::Key_Up}, "White"},
-                      OptionKeyCase{"graph_red_by_right", 6, &PlotWindowProbe::radio_button, {Qt::Key_Right}, "red"},
-                      OptionKeyCase{"graph_stops_at_green", 6, &PlotWindowProbe::radio_button,
+    ::testing::Values(OptionKeyCase{"dark_by_down", past_title + 5, &PlotWindowProbe::bg_button, {Qt::Key_Down}, "Dark"},
+                      OptionKeyCase{"white_again_by_up", past_title + 5, &PlotWindowProbe::bg_button, {Qt::Key_Right, Qt::Key_Up}, "White"},
+                      OptionKeyCase{"graph_red_by_right", past_title + 6, &PlotWindowProbe::radio_button, {Qt::Key_Right}, "red"},
+                      OptionKeyCase{"graph_stops_at_green", past_title + 6, &PlotWindowProbe::radio_button,
                                     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "green"},
-                      OptionKeyCase{"space_clicks_the_marked", 7, &PlotWindowProbe::t1_button, {Qt::Key_Space}, "blue"},
-                      OptionKeyCase{"tp2_yellow", 10, &PlotWindowProbe::tp2_button,
+                      OptionKeyCase{"space_clicks_the_marked", past_title + 7, &PlotWindowProbe::t1_button, {Qt::Key_Space}, "blue"},
+                      OptionKeyCase{"tp2_yellow", past_title + 10, &PlotWindowProbe::tp2_button,
                                     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}, "yellow"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -238,7 +299,7 @@ TEST(KeyboardRing, ShowsOnTheWindowAndNeverInTheImage)
     const QRect track = p.x_slider()->area()->rect();
     const QRect band = track.adjusted(-6, -6, 6, 6);
     EXPECT_EQ(win.ring_pixels(band), 0);
-    win.tab(3);
+    win.tab(past_title + 3);
     const QRect ring = win.fig()->focus_ring_rect();
     EXPECT_TRUE(ring.contains(track) && ring != track);
     // Around the whole track, two pixels wide.
@@ -246,15 +307,15 @@ TEST(KeyboardRing, ShowsOnTheWindowAndNeverInTheImage)
     win.tab(1);
     EXPECT_EQ(win.ring_pixels(band), 0);
     // The saved PNG is the figure's image: the same bytes whether the ring shows or not.
-    const QByteArray with_ring = figure_png(*win.fig()).bytes;
+    const QByteArray with_ring = figure_png(*win.fig()).value();
     win.fig()->set_focus_ring(nullptr);
-    EXPECT_EQ(figure_png(*win.fig()).bytes, with_ring);
+    EXPECT_EQ(figure_png(*win.fig()).value(), with_ring);
 }
 
 TEST(KeyboardRing, GoesWhenTheFigureLosesTheFocus)
 {
     KeyedWindow win;
-    win.tab(3);
+    win.tab(past_title + 3);
     const QRect band = win.fig()->focus_ring_rect();
     EXPECT_GT(win.ring_pixels(band), 0);
     win.fig()->clearFocus();
@@ -265,7 +326,7 @@ TEST(KeyboardRing, LettersKeepTheirMeaningWhileAControlHasTheRing)
 {
     KeyedWindow win;
     const auto p = win.probe();
-    win.tab(3);
+    win.tab(past_title + 3);
     win.key_over_ax('a', 1, 1);
     ASSERT_NE(p.txt(), nullptr);
     win.key_over_ax('d', 1, 1);
@@ -278,7 +339,7 @@ TEST(KeyboardRing, AClickHidesTheRingAndTheArrowsThenMoveTheClickedControl)
 {
     KeyedWindow win;
     const auto p = win.probe();
-    win.tab(3);
+    win.tab(past_title + 3);
     win.click_slider(p.xce_slider(), 2);
     EXPECT_EQ(win.fig()->focus_ring(), nullptr);
     const double clicked = p.xce_slider()->value();
@@ -293,7 +354,7 @@ TEST(KeyboardRing, AClickOnThePlotLeavesNoControlForTheArrows)
 {
     KeyedWindow win;
     const auto p = win.probe();
-    win.tab(3);
+    win.tab(past_title + 3);
     QTest::mouseClick(win.fig(), Qt::LeftButton, {}, win.ax()->pixel_at(1, 1).toPoint());
     std::vector<double> values;
     for (Slider* slider : p.sliders())
@@ -326,7 +387,7 @@ TEST_P(HeldKeys, LeaveTheRingAndItsControlAlone)
     const HeldKeyCase& c = GetParam();
     KeyedWindow win;
     const auto p = win.probe();
-    win.tab(3);
+    win.tab(past_title + 3);
     win.press(c.key, c.held);
     EXPECT_DOUBLE_EQ(p.x_slider()->value(), -4);
     EXPECT_EQ(win.fig()->focus_ring(), p.x_slider()->area());

@@ -307,7 +307,7 @@ TEST(ControlPanel, SavedImageHoldsTheControlsButNoneOfTheLabels)
 {
     OpenWindow win(worked_example());
     // The PNG that the key "s" writes.
-    QImage image = QImage::fromData(figure_png(*win.fig()).bytes, "PNG");
+    QImage image = QImage::fromData(figure_png(*win.fig()).value(), "PNG");
     ASSERT_EQ(image.size(), QSize(700, 700));
     image = image.convertToFormat(QImage::Format_RGB32);
 

@@ -67,10 +67,10 @@ void check_shown(const QImage& picture, const QString& name)
 
 void check_saved(const OpenWindow& w, const QString& name)
 {
-    const QByteArray png = figure_png(*w.fig()).bytes;
+    const QByteArray png = figure_png(*w.fig()).value();
     if (writing_references()) {
-        const WriteOutcome written = write_whole_file(reference_path(name), png);
-        ASSERT_TRUE(written.written) << name.toStdString() << ": " << written.reason.toStdString();
+        const Outcome<> written = write_whole_file(reference_path(name), png);
+        ASSERT_TRUE(written.ok()) << name.toStdString() << ": " << written.reason().toStdString();
         return;
     }
     const QImage saved = QImage::fromData(png, "PNG");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figure/curve.h"
+#include "support/curve_info.h"
 #include "plot/plot_window.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"

@@ -115,10 +115,11 @@ TEST(ProblemWindow, AScreenReaderHearsWhatWasGiven)
 {
     OpenWindow win(PlotWindow::open(solved(ProblemKind::focus_directrix, {"1", "-3.75", "-4.25"})));
     const QString description = FigureReading::of(win.fig())->description();
-    EXPECT_TRUE(description.startsWith("Given: F(1 ; -3.75), drawn as a ring; the directrix y = -4.25, dashed. "))
+    EXPECT_TRUE(description.startsWith("Dati del problema: F(1; meno 3,75), segnato da un cerchietto; la direttrice "
+                                       "y uguale meno 4,25, tratteggiata. "))
         << description.toStdString();
     OpenWindow ordinary(testing_values::worked_example());
-    EXPECT_FALSE(FigureReading::of(ordinary.fig())->description().contains("Given"));
+    EXPECT_FALSE(FigureReading::of(ordinary.fig())->description().contains("Dati del problema"));
 }
 
 TEST(ProblemWindow, AnOrdinaryWindowHasNoneOfIt)

@@ -3,12 +3,20 @@
 // colours of the panel and the coordinate labels that a weak eye still tells apart.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "figure/area.h"
 #include "figure/figure_media.h"
+#include "figure/figure_reading.h"
+#include "plot/save_dialog.h"
+#include "temporary_home.h"
 #include "plot_window_probe.h"
 #include "support/contrast.h"
 #include "support/values.h"
@@ -27,8 +35,10 @@ protected:
     QAccessibleInterface* chart() const { return QAccessible::queryAccessibleInterface(win.fig()); }
     QAccessibleInterface* part(const QString& name) const
     {
+        // A slider's name goes on with its value.
         for (int i = 0; i < chart()->childCount(); ++i) {
-            if (chart()->child(i)->text(QAccessible::Name) == name)
+            const QString named = chart()->child(i)->text(QAccessible::Name);
+            if (named == name || named.startsWith(name + ", "))
                 return chart()->child(i);
         }
         return nullptr;
@@ -63,35 +73,66 @@ protected:
     PlotWindowProbe p = win.probe();
 };
 
-TEST_F(Reading, TheFigureIsAChartWhoseDescriptionListsEveryKey)
+// Said on every arrival in the window: its equation, and in one sentence where the rest is.
+TEST_F(Reading, TheFigureIsAChartNamedByItsEquationAndDescribedInOneSentence)
 {
     ASSERT_NE(chart(), nullptr);
     EXPECT_EQ(chart()->role(), QAccessible::Chart);
-    EXPECT_FALSE(chart()->text(QAccessible::Name).isEmpty());
-    const QString description = chart()->text(QAccessible::Description);
-    for (const char* key : {"a", "d", "r", "q", "v", "e", "s", "h", "F1", "Ctrl+S", "Ctrl+P"}) {
-        const QString listed = QString(key) + ": ";
-        EXPECT_TRUE(description.startsWith("Keys. " + listed) || description.contains("; " + listed))
-            << key << " in " << description.toStdString();
+    EXPECT_EQ(chart()->text(QAccessible::Name),
+              QString::fromUtf8("Grafico della parabola y uguale x al quadrato meno 2 x meno 3"));
+    EXPECT_EQ(chart()->text(QAccessible::Description),
+              QString::fromUtf8("Tab per i comandi, F1 per la soluzione, h per ascoltare il grafico, k per l'elenco dei tasti."));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(win.w->window());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name),
+              QString::fromUtf8("Orvik V 1.8 - win B, parabola y uguale x al quadrato meno 2 x meno 3"));
+}
+
+// The key list on demand: "k" says every key with what it does.
+TEST_F(Reading, KeyKSaysEveryKey)
+{
+    win.key_over_ax('k');
+    const QString said = live_line()->text(QAccessible::Name);
+    EXPECT_TRUE(said.startsWith("Tasti. ")) << said.toStdString();
+    for (const char* key : {"a", "d", "r", "q", "v", "e", "s", "h", "F1", "Ctrl+S", "Ctrl+P", "k"}) {
+        const QString listed = spoken(key) + ": ";
+        EXPECT_TRUE(said.startsWith("Tasti. " + listed) || said.contains("; " + listed))
+            << key << " in " << said.toStdString();
     }
 }
 
-TEST_F(Reading, TheTitleIsThreeLinesOfPlainMath)
+// The title's lines in speech form, each a text a screen reader reads word by word, and each a stop of
+// the keyboard: the window opens with the focus on the first.
+TEST_F(Reading, TheTitleIsThreeSpokenLinesEachAStopOfTheKeyboard)
 {
     ASSERT_GE(chart()->childCount(), 3);
     const QStringList expected = {
-        QString::fromUtf8("y = x\u00b2 \u2212 2x \u2212 3, Dy = 2x \u2212 2, V(1.00; \u22124.00), F(1.00; \u22123.75), "
-                          "asse x = 1.00, dir y = \u22124.25"),
-        QString::fromUtf8("To1: y = 4.00x \u2212 12.00, To2: y = \u22124.00x \u2212 4.00"),
-        QString::fromUtf8("Tp1(1): y = \u22122.00x \u2212 3.00, Tp1(2): y = 2.00x \u2212 7.00, "
-                          "Tp2(1): y = \u22124.00x \u2212 4.00, Tp2(2): y = 0.00x \u2212 4.00"),
+        QString::fromUtf8("y uguale x al quadrato meno 2 x meno 3, derivata y primo uguale 2 x meno 2, "
+                          "vertice (1; meno 4), fuoco (1; meno 3,75), asse x uguale 1, direttrice y uguale meno 4,25"),
+        QString::fromUtf8("tangente in Xo1: y uguale 4 x meno 12, tangente in Xo2: y uguale meno 4 x meno 4"),
+        QString::fromUtf8("prima tangente da P1: y uguale meno 2 x meno 3, seconda tangente da P1: y uguale 2 x meno 7, "
+                          "prima tangente da P2: y uguale meno 4 x meno 4, seconda tangente da P2: y uguale 0 x meno 4"),
     };
+    ASSERT_TRUE(tab_in_active_window(0));
+    const QRect title = QRect(win.fig()->mapToGlobal(win.ax()->title_box().topLeft()), win.ax()->title_box().size());
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface* line = chart()->child(i);
         EXPECT_EQ(line->role(), QAccessible::StaticText);
         EXPECT_EQ(line->text(QAccessible::Name), expected[i]);
         EXPECT_EQ(line->parent()->object(), win.fig());
         EXPECT_EQ(chart()->indexOfChild(line), i);
+        EXPECT_TRUE(title.contains(line->rect())) << i;
+        EXPECT_TRUE(line->state().focusable);
+        EXPECT_EQ(line->state().focused, true) << i;
+        EXPECT_EQ(chart()->focusChild(), line);
+        QAccessibleTextInterface* text = line->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, -1), expected[i]);
+        int start = -1, end = -1;
+        EXPECT_EQ(text->textAtOffset(-1, QAccessible::LineBoundary, &start, &end), expected[i]);
+        EXPECT_EQ(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), expected[i].section(' ', 0, 0) + " ");
+        QTest::keyClick(win.fig(), Qt::Key_Tab);
+        EXPECT_FALSE(line->state().focused);
     }
 }
 
@@ -99,15 +140,16 @@ struct SliderReading {
     const char* name;
     Slider* (PlotWindowProbe::*slider)() const;
     double minimum, maximum, value;
+    const char* said;   // the value as a voice says it
 };
 
 TEST_F(Reading, EachSliderTellsItsRangeAndValueAndMovesAsADragDoes)
 {
     const std::vector<SliderReading> table = {
-        {"Y Exp Comp", &PlotWindowProbe::yce_slider, 0, 5, 1},
-        {"Y Range", &PlotWindowProbe::y_slider, -30, 30, -4},
-        {"X Range", &PlotWindowProbe::x_slider, -30, 30, -4},
-        {"X Exp/Comp", &PlotWindowProbe::xce_slider, 0, 5, 1},
+        {"dilatazione dell'asse y", &PlotWindowProbe::yce_slider, 0, 5, 1, "1"},
+        {"inizio dell'intervallo y", &PlotWindowProbe::y_slider, -30, 30, -4, "meno 4"},
+        {"inizio dell'intervallo x", &PlotWindowProbe::x_slider, -30, 30, -4, "meno 4"},
+        {"dilatazione dell'asse x", &PlotWindowProbe::xce_slider, 0, 5, 1, "1"},
     };
     for (const SliderReading& row : table) {
         QAccessibleInterface* slider = part(row.name);
@@ -122,13 +164,18 @@ TEST_F(Reading, EachSliderTellsItsRangeAndValueAndMovesAsADragDoes)
         EXPECT_EQ(value->maximumValue().toDouble(), row.maximum);
         EXPECT_EQ(value->currentValue().toDouble(), row.value);
         EXPECT_GT(value->minimumStepSize().toDouble(), 0);
+        EXPECT_EQ(slider->text(QAccessible::Value), row.said);
+        EXPECT_EQ(slider->text(QAccessible::Name), QString(row.name) + ", " + row.said);
     }
-    QAccessibleValueInterface* x_range = part("X Range")->valueInterface();
+    QAccessibleValueInterface* x_range = part("inizio dell'intervallo x")->valueInterface();
     x_range->setCurrentValue(-10.0);
     EXPECT_EQ(p.x_slider()->value(), -10);
     EXPECT_EQ(p.xl(), -10);
     EXPECT_EQ(p.trtr(), 1);
-    EXPECT_EQ(part("X Range")->text(QAccessible::Value), "-10.00");
+    EXPECT_EQ(part("inizio dell'intervallo x")->text(QAccessible::Value), "meno 10");
+    x_range->setCurrentValue(-3.5);
+    EXPECT_EQ(part("inizio dell'intervallo x")->text(QAccessible::Value), "meno 3,5");
+    EXPECT_EQ(part("inizio dell'intervallo x")->text(QAccessible::Name), "inizio dell'intervallo x, meno 3,5");
     x_range->setCurrentValue(99.0);   // clamped as a drag past the end is
     EXPECT_EQ(p.x_slider()->value(), 30);
     x_range->setCurrentValue(QString("not a number"));
@@ -137,12 +184,21 @@ TEST_F(Reading, EachSliderTellsItsRangeAndValueAndMovesAsADragDoes)
 
 TEST_F(Reading, EachOptionIsARadioButtonPressedAsAClick)
 {
-    const std::vector<std::pair<QString, RadioGroup* (PlotWindowProbe::*)() const>> groups = {
-        {"Ambient", &PlotWindowProbe::bg_button}, {"Graph", &PlotWindowProbe::radio_button},
-        {"To1", &PlotWindowProbe::t1_button},     {"To2", &PlotWindowProbe::t2_button},
-        {"Tp1", &PlotWindowProbe::tp1_button},    {"Tp2", &PlotWindowProbe::tp2_button},
+    struct GroupReading {
+        QString name;
+        RadioGroup* (PlotWindowProbe::*group)() const;
+        QStringList said;   // the options' names
     };
-    for (const auto& [name, group] : groups) {
+    const QStringList colours = {"blu", "rosso", "giallo", "verde"};
+    const std::vector<GroupReading> groups = {
+        {"sfondo", &PlotWindowProbe::bg_button, {"bianco", "scuro"}},
+        {"colore della parabola", &PlotWindowProbe::radio_button, colours},
+        {"colore della tangente in Xo1", &PlotWindowProbe::t1_button, colours},
+        {"colore della tangente in Xo2", &PlotWindowProbe::t2_button, colours},
+        {"colore delle tangenti da P1", &PlotWindowProbe::tp1_button, colours},
+        {"colore delle tangenti da P2", &PlotWindowProbe::tp2_button, colours},
+    };
+    for (const auto& [name, group, said] : groups) {
         QAccessibleInterface* of = part(name);
         ASSERT_NE(of, nullptr) << name.toStdString();
         EXPECT_EQ(of->role(), QAccessible::Grouping);
@@ -150,26 +206,27 @@ TEST_F(Reading, EachOptionIsARadioButtonPressedAsAClick)
         for (int i = 0; i < of->childCount(); ++i) {
             QAccessibleInterface* button = of->child(i);
             EXPECT_EQ(button->role(), QAccessible::RadioButton);
-            EXPECT_EQ(button->text(QAccessible::Name), (p.*group)()->options()[i]);
+            EXPECT_EQ(button->text(QAccessible::Name), said[i]);
+            EXPECT_EQ(button->text(QAccessible::Description), QString("%1 di %2").arg(i + 1).arg(said.size()));
             EXPECT_TRUE(button->state().checkable);
             EXPECT_EQ(button->state().checked, i == 0);
             EXPECT_EQ(button->parent()->object(), (p.*group)());
             EXPECT_EQ(of->indexOfChild(button), i);
         }
     }
-    QAccessibleInterface* dark = option("Ambient", "Dark");
+    QAccessibleInterface* dark = option("sfondo", "scuro");
     ASSERT_NE(dark->actionInterface(), nullptr);
     EXPECT_TRUE(dark->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     dark->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(p.bg_button()->marked(), "Dark");
     EXPECT_TRUE(dark->state().checked);
-    EXPECT_FALSE(option("Ambient", "White")->state().checked);
+    EXPECT_FALSE(option("sfondo", "bianco")->state().checked);
 
     OpenWindow clicked(worked_example());
     clicked.click_option(clicked.probe().bg_button(), "Dark");
     EXPECT_EQ(figure_image(*win.fig()), figure_image(*clicked.fig()));
 
-    option("Graph", "red")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    option("colore della parabola", "rosso")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(p.col(), "red");
 }
 
@@ -182,25 +239,84 @@ TEST_F(Reading, TheLiveLineHoldsTheLatestMarkerOrClickNeverAMotion)
     EXPECT_EQ(live_line()->text(QAccessible::Name), "");
     win.key_over_ax('a', 1, 2);
     const QString marker = live_line()->text(QAccessible::Name);
-    EXPECT_TRUE(QRegularExpression(R"(^Marker at \(1\.0\d ; 2\.0\d\)$)").match(marker).hasMatch())
+    EXPECT_TRUE(QRegularExpression(R"(^marcatore in \(1(,0\d)?; 2(,0\d)?\)$)").match(marker).hasMatch())
         << marker.toStdString();
     for (double x : {-2.0, 0.5, 3.0})
         win.move(win.ax()->pixel_at(x, 3));
     EXPECT_EQ(live_line()->text(QAccessible::Name), marker);
     const QPoint click = win.ax()->pixel_at(-1, 1).toPoint();
     QTest::mouseClick(win.fig(), Qt::LeftButton, {}, click);
-    EXPECT_EQ(live_line()->text(QAccessible::Name), p.labels().back()->text());
+    EXPECT_EQ(live_line()->text(QAccessible::Name), spoken(p.labels().back()->text()));
     EXPECT_NE(live_line()->text(QAccessible::Name), marker);
     win.move(win.ax()->pixel_at(2, -2));
-    EXPECT_NE(live_line()->text(QAccessible::Name), p.labels().back()->text());
+    EXPECT_NE(live_line()->text(QAccessible::Name), spoken(p.labels().back()->text()));
+}
+
+// Each key says what it did, or why it did nothing, on the live line.
+TEST_F(Reading, EachKeySaysItsEffect)
+{
+    struct KeySaid {
+        char key;
+        const char* said;
+    };
+    const KeySaid before_a_slider_moved[] = {
+        {'q', "prima sposta un cursore"}, {'v', "prima sposta un cursore"}, {'e', "prima sposta un cursore"},
+        {'d', "nessun marcatore da eliminare"},
+    };
+    for (const KeySaid& row : before_a_slider_moved) {
+        win.key_over_ax(row.key);
+        EXPECT_EQ(live_line()->text(QAccessible::Name), row.said) << row.key;
+    }
+    p.x_slider()->set_value(-6);
+    const KeySaid after[] = {
+        {'q', "derivata visibile"}, {'q', "derivata nascosta"}, {'v', "cursore spento"}, {'v', "cursore attivo"},
+        {'e', "cursore fermo"}, {'e', "il cursore segue il puntatore"}, {'d', "nessun marcatore da eliminare"},
+        {'a', "marcatore in (1; 1)"}, {'d', "marcatore eliminato"}, {'d', "nessun marcatore da eliminare"},
+        {'a', "marcatore in (1; 1)"}, {'r', "marcatori tolti"},
+    };
+    for (const KeySaid& row : after) {
+        win.key(row.key, win.ax()->pixel_at(1, 1));
+        const QString said = live_line()->text(QAccessible::Name);
+        if (row.key == 'a')   // where the pointer's pixel is, within a hundredth
+            EXPECT_TRUE(QRegularExpression(R"(^marcatore in \(1(,0\d|,99|,98)?; 1(,0\d|,99|,98)?\)$)").match(said).hasMatch())
+                << said.toStdString();
+        else
+            EXPECT_EQ(said, row.said) << row.key;
+    }
+}
+
+// The fields of a plot window's dialogs (the save dialog's file name) answer as the entry window's do:
+// the word at the end of "12" is asked in a child process with five seconds, as the toolkit's own
+// interface would never answer.
+TEST_F(Reading, ADialogsFieldAnswersTheWordAtTheEnd)
+{
+    const testing::TemporaryHome home;   // the dialog opens in the image folder of a home of its own
+    SaveDialog dialog(win.w->window());
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("12");
+    QLineEdit& field = *name;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        int start = -1, end = -1;
+        const QString word = QAccessible::queryAccessibleInterface(&field)->textInterface()->textAtOffset(
+            -1, QAccessible::WordBoundary, &start, &end);
+        _exit(word == "12" && start == 0 && end == 2 ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "no answer within five seconds";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
 }
 
 TEST_F(Reading, TheRingsControlHasTheFocus)
 {
-    ASSERT_TRUE(tab_in_active_window(3));
-    EXPECT_EQ(chart()->focusChild(), part("X Range"));
-    EXPECT_TRUE(part("X Range")->state().focused);
-    EXPECT_FALSE(part("Y Range")->state().focused);
+    ASSERT_TRUE(tab_in_active_window(5));
+    EXPECT_EQ(chart()->focusChild(), part("inizio dell'intervallo x"));
+    EXPECT_TRUE(part("inizio dell'intervallo x")->state().focused);
+    EXPECT_FALSE(part("inizio dell'intervallo y")->state().focused);
 }
 
 // As in a desktop's radio group: Tab to a group puts the focus on its checked option, and an arrow
@@ -208,15 +324,15 @@ TEST_F(Reading, TheRingsControlHasTheFocus)
 // assistive-technology client's test: the offscreen platform passes no event on.
 TEST_F(Reading, AGroupsFocusIsOnItsCheckedOption)
 {
-    ASSERT_TRUE(tab_in_active_window(5));
-    QAccessibleInterface* white = option("Ambient", "White");
-    QAccessibleInterface* dark = option("Ambient", "Dark");
+    ASSERT_TRUE(tab_in_active_window(7));
+    QAccessibleInterface* white = option("sfondo", "bianco");
+    QAccessibleInterface* dark = option("sfondo", "scuro");
     ASSERT_TRUE(white && dark);
     EXPECT_EQ(chart()->focusChild(), white);
-    EXPECT_EQ(part("Ambient")->focusChild(), white);
+    EXPECT_EQ(part("sfondo")->focusChild(), white);
     EXPECT_TRUE(white->state().focused);
     EXPECT_TRUE(white->state().focusable);
-    EXPECT_FALSE(part("Ambient")->state().focused);
+    EXPECT_FALSE(part("sfondo")->state().focused);
 
     QTest::keyClick(win.fig(), Qt::Key_Down);
     EXPECT_EQ(chart()->focusChild(), dark);
@@ -224,7 +340,7 @@ TEST_F(Reading, AGroupsFocusIsOnItsCheckedOption)
     EXPECT_FALSE(white->state().focused);
 
     QTest::keyClick(win.fig(), Qt::Key_Tab);   // on to "Graph", its first option checked
-    EXPECT_EQ(chart()->focusChild(), option("Graph", "blue"));
+    EXPECT_EQ(chart()->focusChild(), option("colore della parabola", "blu"));
     EXPECT_FALSE(dark->state().focused);
 }
 

@@ -50,7 +50,7 @@ TEST(SmallScreen, ThePlotWindowIsAsAResizeWouldMakeIt)
     resized.w->window()->resize(700, 700);
     resized.fig()->replot();
     resized.w->window()->resize(size);
-    EXPECT_TRUE(figure_png(*resized.fig()).bytes == figure_png(*fitted.fig()).bytes);
+    EXPECT_TRUE(figure_png(*resized.fig()).value() == figure_png(*fitted.fig()).value());
     const auto labels = resized.probe().labels();
     const auto fitted_labels = fitted.probe().labels();
     ASSERT_EQ(labels.size(), fitted_labels.size());

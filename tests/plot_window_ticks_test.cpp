@@ -7,6 +7,7 @@
 #include "figure/figure_media.h"
 #include "label_clearance.h"
 #include "plot_window_probe.h"
+#include "support/figure_probe.h"
 #include "support/values.h"
 #include "window_picture.h"
 
@@ -209,7 +210,7 @@ TEST_P(CrowdedLabels, LeaveOutWhatWouldOverlap)
     p.yce_slider()->set_value(c.y_scale);
     p.x_slider()->set_value(c.x_range);
     p.y_slider()->set_value(c.y_range);
-    win.fig()->show_now();
+    FigureProbe::show_now(*win.fig());
     const TickBoxes boxes = win.ax()->tick_label_boxes();
     EXPECT_GE(boxes.x.size(), 3u);
     EXPECT_GE(boxes.y.size(), 3u);
@@ -236,7 +237,7 @@ TEST(TickNumbers, NeverTouchAtAnyViewAndSize)
         win.w->window()->resize(size);
         for (Slider* s : p.sliders())
             s->set_value(uniform(s->minimum(), s->maximum()));
-        win.fig()->show_now();
+        FigureProbe::show_now(*win.fig());
         EXPECT_TRUE(apart(win.ax()->tick_label_boxes()))
             << size.width() << "x" << size.height() << " x " << p.x_slider()->value() << " + "
             << p.xce_slider()->value() << ", y " << p.y_slider()->value() << " + " << p.yce_slider()->value();

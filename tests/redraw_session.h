@@ -101,6 +101,9 @@ inline void expect_session_like_whole_redraws(const std::function<QImage(const O
 {
     OpenWindow partial(testing_values::worked_example());
     OpenWindow whole(testing_values::worked_example());
+    // The focus ring is on the window that has the focus, the later one; it is not what is compared.
+    partial.fig()->set_focus_ring(nullptr);
+    whole.fig()->set_focus_ring(nullptr);
     ASSERT_EQ(picture(partial), picture(whole)) << "at opening";
     for (const SessionStep& step : redraw_session()) {
         step.act(partial);

@@ -2,8 +2,10 @@
 """An assistive-technology client for the real program, through AT-SPI as a screen reader sees it.
 
     screen_reader_client.py reader     the worked example filled in and "OK" pressed through AT-SPI
-                                       alone; the title read, X Range moved through its value
-                                       interface, "Dark" chosen through its action
+                                       alone; the title read in speech form, the slider of the x
+                                       range's start moved through its value interface, the dark
+                                       background chosen through its action, a field's word at
+                                       its end answered
     screen_reader_client.py keyboard   the same by X key events alone (xdotool); AT-SPI only reads
                                        what the keys did and where the focus went, screenshots show
                                        the focus ring on the window and not in the image the key "s"
@@ -79,15 +81,17 @@ def window(app, title):
     def find():
         for i in range(app.childCount):
             child = app.getChildAtIndex(i)
-            if child is not None and child.name == title:
+            # A plot window's name goes on with its equation.
+            if child is not None and (child.name == title or child.name.startswith(title + ", ")):
                 return child
         return None
     return wait_for(f'the window "{title}"', find)
 
 
 def find(root, role, name):
+    """By its name, or a name that goes on after a comma, as a slider's goes on with its value."""
     for accessible in walk(root):
-        if accessible.getRoleName() == role and accessible.name == name:
+        if accessible.getRoleName() == role and (accessible.name == name or accessible.name.startswith(name + ", ")):
             return accessible
     fail(f'no {role} "{name}" in "{root.name}"')
 
@@ -104,11 +108,33 @@ def check_fields(entry):
     return texts
 
 
+X_START = "inizio dell'intervallo x"
+BACKGROUND = "sfondo"
+HINT = "Tab per i comandi, F1 per la soluzione, h per ascoltare il grafico, k per l'elenco dei tasti."
+
+
 def check_title(figure):
     title = " ".join(figure.getChildAtIndex(i).name for i in range(3))
-    spoken = title.replace(" ", "").replace("\u2212", "-")
-    if "V(1.00;-4.00)" not in spoken:
-        fail(f'the title reads "{title}", without the vertex V(1.00;-4.00)')
+    if "vertice (1; meno 4)" not in title or "fuoco (1; meno 3,75)" not in title:
+        fail(f'the title reads "{title}", without the vertex and focus in speech form')
+    line = figure.getChildAtIndex(0)
+    if not line.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("the title's first line cannot take the focus")
+    text = line.queryText()
+    if text.getText(0, -1) != line.name:
+        fail(f'the title\'s first line reads "{text.getText(0, -1)}" as a text, "{line.name}" by name')
+
+
+def check_field_words(field):
+    """The word and sentence at the end of a field's text: the toolkit's own interface never answered."""
+    text = field.queryText()
+    count = text.characterCount
+    for boundary in (pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+                     pyatspi.TEXT_BOUNDARY_LINE_START):
+        for offset in (-1, 0, count, count + 1):
+            word, start, end = text.getTextAtOffset(offset, boundary)
+            if count and (word, start, end) != (text.getText(0, -1), 0, count):
+                fail(f"the field's piece at {offset} by {boundary} is {word!r} {start}..{end}")
 
 
 def press(accessible):
@@ -209,33 +235,36 @@ def by_reader(folder):
     entry = window(app, ENTRY)
     for field, text in zip(check_fields(entry), WORKED_EXAMPLE):
         field.queryEditableText().setTextContents(text)
+        check_field_words(field)
     press(find(entry, "push button", "OK"))
     plot = window(app, PLOT)
     figure = chart(plot)
     check_title(figure)
-    description = figure.description
-    for key in ["a", "d", "r", "q", "v", "e", "s", "h", "F1", "Ctrl+S", "Ctrl+P"]:
-        if f" {key}: " not in description and f"; {key}: " not in description:
-            fail(f'the figure\'s description lists no key "{key}": {description}')
+    if not figure.name.startswith("Grafico della parabola y uguale x al quadrato"):
+        fail(f'the figure is named "{figure.name}"')
+    if figure.description != HINT:
+        fail(f'the figure is described as "{figure.description}"')
 
     before = settled(folder, "before-slider")
-    x_range = find(figure, "slider", "X Range")
+    x_range = find(figure, "slider", X_START)
     if (x_range.queryValue().minimumValue, x_range.queryValue().maximumValue) != (-30, 30):
-        fail("X Range does not tell its range -30 to 30")
+        fail("the x range's start does not tell its range -30 to 30")
     x_range.queryValue().currentValue = -10
-    wait_for("X Range at -10", lambda: value(x_range) == -10)
-    pump(lambda: "X Range" in heard, seconds=WAIT)
-    if "X Range" not in heard:
-        fail("the move of X Range was not announced")
+    wait_for("the x range's start at -10", lambda: value(x_range) == -10)
+    pump(lambda: X_START + ", meno 10" in heard, seconds=WAIT)
+    if X_START + ", meno 10" not in heard:
+        fail("the move of the x range's start was not announced")
     after = settled(folder, "after-slider")
     if differing_pixels(before, after) < 1000:
         fail("the figure did not follow X Range")
 
-    dark = find(find(figure, "panel", "Ambient"), "radio button", "Dark")
+    dark = find(find(figure, "panel", BACKGROUND), "radio button", "scuro")
+    if dark.description != "2 di 2":
+        fail(f'the dark background is described as "{dark.description}", not "2 di 2"')
     press(dark)
     wait_for('"Dark" checked', lambda: checked(dark))
-    if checked(find(find(figure, "panel", "Ambient"), "radio button", "White")):
-        fail('"White" is still checked')
+    if checked(find(find(figure, "panel", BACKGROUND), "radio button", "bianco")):
+        fail('the white background is still checked')
     if differing_pixels(after, settled(folder, "dark")) < 10000:
         fail("the figure did not turn dark")
 
@@ -262,15 +291,21 @@ def by_keyboard(folder):
     wait_for("the plot window with the keyboard focus",
              lambda: run("xdotool", "getwindowfocus").strip() == plot_id)
 
-    if ring_pixels(settled(folder, "opened")) != 0:
-        fail("a focus ring shows before any key")
-    x_range = find(figure, "slider", "X Range")
-    keys("Tab", "Tab", "Tab", "Right")
-    wait_for("X Range at -3.5 after Tab Tab Tab Right", lambda: value(x_range) == -3.5)
+    # A new window shows where its keys are: on the title, whose first line has the focus.
+    opened = settled(folder, "opened")
+    title_ring = ring_pixels(opened)
+    if title_ring < 1000:
+        fail(f"the opened window shows {title_ring} pixels of a focus ring")
+    pump(lambda: focused and focused[-1] == figure.getChildAtIndex(0).name, seconds=WAIT)
+    if not focused or focused[-1] != figure.getChildAtIndex(0).name:
+        fail(f"the title's first line has no focus at the opening; the focus went to {focused}")
+    x_range = find(figure, "slider", X_START)
+    keys("Tab", "Tab", "Tab", "Tab", "Tab", "Right")   # past the title's two other lines
+    wait_for("the x range's start at -3.5 after five Tabs and Right", lambda: value(x_range) == -3.5)
     shown = settled(folder, "ring")
     around = ring_pixels(shown, screen_extents(x_range))
     if around < 1000:
-        fail(f"the focus ring around X Range shows {around} pixels on screen")
+        fail(f"the focus ring around the x range's start shows {around} pixels on screen")
     if ring_pixels(shown) != around:
         fail("the focus ring shows somewhere else too")
 
@@ -282,14 +317,14 @@ def by_keyboard(folder):
     if ring_pixels(saved[0]) != 0:
         fail("the saved image has the focus ring")
 
-    keys("Tab", "Tab", "Down")   # past X Exp/Comp to Ambient, then its next option
-    ambient = find(figure, "panel", "Ambient")
-    wait_for('"Dark" chosen by the arrow key', lambda: checked(find(ambient, "radio button", "Dark")))
+    keys("Tab", "Tab", "Down")   # past the x axis's stretch to the background, then its next option
+    ambient = find(figure, "panel", BACKGROUND)
+    wait_for('the dark background chosen by the arrow key', lambda: checked(find(ambient, "radio button", "scuro")))
     # The option the arrow checked has the focus, as in a desktop's radio group: a screen reader
     # speaks what is focused.
-    pump(lambda: focused and focused[-1] == "Dark", seconds=WAIT)
-    if not focused or focused[-1] != "Dark":
-        fail(f'no focus on "Dark" after the arrow key; the focus went to {focused}')
+    pump(lambda: focused and focused[-1] == "scuro", seconds=WAIT)
+    if not focused or focused[-1] != "scuro":
+        fail(f'no focus on the dark background after the arrow key; the focus went to {focused}')
     before = settled(folder, "dark")
     keys("q")   # a slider has moved: the derivative shows
     if differing_pixels(before, settled(folder, "derivative")) < 100:

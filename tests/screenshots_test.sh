@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# scripts/screenshots against a built orvik: both pictures made, at the windows' sizes, not blank, and
+# scripts/screenshots against a built orvik: the four pictures made, at the windows' sizes, not blank, and
 # the same, pixel for pixel, as the README's pictures in docs/images, so those always show the program as it is.
 #   tests/screenshots_test.sh PATH_TO_ORVIK
 set -euo pipefail
@@ -23,5 +23,7 @@ check() {
 }
 check entry-window.png 250x500 20
 check plot-window.png 700x700 100
+check plot-window-dark.png 700x700 100
+check solution-window.png "$(identify -format '%wx%h' "$here/../docs/images/solution-window.png")" 50
 [ $failures -eq 0 ] || exit 1
-echo "screenshots: both pictures made"
+echo "screenshots: all four pictures made"

@@ -118,23 +118,24 @@ TEST(SolutionHtml, HoldsEveryStepAndResultInOrder)
 {
     const ReadPage page = read_as_xml(html_for(worked_example()));
     EXPECT_EQ(page.headings, (QStringList{"1. Equazione", "2. Discriminante", "3. Vertice", "4. Fuoco",
-                                          "5. Asse di simmetria", "6. Direttrice", "7. Derivata",
-                                          "8. To1: tangente nel punto di ascissa Xo1 = 3",
-                                          "9. To2: tangente nel punto di ascissa Xo2 = -1",
-                                          "10. Tp1(1), Tp1(2): tangenti condotte da P1(1;-5)",
-                                          "11. Tp2(1), Tp2(2): tangenti condotte da P2(0;-4)"}));
-    for (const char* result : {"= 16", "V(1 ; -4)", "F(1 ; -3.75)", "= 1", "= -4.25", "= 2x − 2",
-                               "= 4.00x-12.00", "= -4.00x-4.00", "= -2.00x-3.00", "= 2.00x-7.00", "= 0.00x-4.00"})
+                                          "5. Asse di simmetria", "6. Direttrice",
+                                          "7. Coefficiente angolare della tangente",
+                                          "8. To1: tangente nel punto di ascissa x₀ = 3",
+                                          "9. To2: tangente nel punto di ascissa x₀ = −1",
+                                          "10. Tp1(1), Tp1(2): tangenti condotte da P1(1; −5)",
+                                          "11. Tp2(1), Tp2(2): tangenti condotte da P2(0; −4)"}));
+    for (const char* result : {"= 16", "V(1; −4)", "F(1; −3.75)", "= 1", "= −4.25", "= 2x₀ − 2", "y = 4x − 12",
+                               "y = −4x − 4", "y = −2x − 3", "y = 2x − 7", "y = −4", "T₁(0; −3)", "A(−1; 0)"})
         EXPECT_TRUE(page.text.contains(QString::fromUtf8(result))) << result;
 }
 
 TEST(SolutionHtml, WordsWithMarkupSignsAreEscaped)
 {
-    // A point inside the parabola: "Δ/4 < 0" in words.
+    // A point inside the parabola: "Δ′/4 < 0" in words.
     const QString html = html_for(Values{.a = 1, .Xp1 = 0, .Yp1 = 1});
     const ReadPage page = read_as_xml(html);
     EXPECT_TRUE(page.error.isEmpty()) << page.error.toStdString();
-    EXPECT_TRUE(page.text.contains("Δ/4 < 0: P1 è interno alla parabola")) << page.text.toStdString();
+    EXPECT_TRUE(page.text.contains("Δ′/4 < 0: P1 è interno alla parabola")) << page.text.toStdString();
     EXPECT_TRUE(html.contains("</span> &lt; "));
 }
 
@@ -185,11 +186,13 @@ TEST(SolutionHtml, RichTextRaisesExponentsStacksFractionsAndSetsVariablesInItali
     EXPECT_TRUE(f.raised.contains("2"));
     EXPECT_TRUE(f.italic.contains("b"));
     EXPECT_TRUE(f.italic.contains("ac"));
-    // The roots (−b ± √Δ)/2a, x₁ and x₂ in letters and the first with values; V, F, axis and
-    // directrix: formula and values put in, two fractions each for V and F.
-    EXPECT_EQ(stacked_fractions(document), 4 + 4 + 4 + 2 + 2);
+    // The roots (−b ± √Δ)/2a in letters, with values and simplified, and A and B in letters; V, F
+    // (two fractions each), the axis and the directrix in letters, with values and simplified; for
+    // each of the two points P, x = (m − b)/2a in words and the two abscissae of tangency in
+    // letters and with values.
+    EXPECT_EQ(stacked_fractions(document), 3 + 2 + 6 + 6 + 3 + 3 + 2 * (1 + 2 + 2));
     const QString text = document.toPlainText();
-    EXPECT_TRUE(text.contains("V(1 ; -4)"));
+    EXPECT_TRUE(text.contains("V(1; −4)"));
     EXPECT_FALSE(text.contains("<")) << "no markup shows as text";
 }
 

@@ -1,11 +1,12 @@
 // The solution page in PDF (one A4 page, the figure above, the sheet below, texts as text) and the
 // solution saved as an HTML file; neither ever leaves a partial file behind.
 #include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <algorithm>
@@ -17,11 +18,14 @@
 #include "figure/figure_files.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
+#include "plot/outputs.h"
+#include "plot/paper_figure.h"
 #include "plot/plot_solution.h"
-#include "sheet/solution_file.h"
+#include "figure/whole_file.h"
 #include "sheet/solution_html.h"
+#include "sheet/solution_mathml.h"
 #include "sheet/solution_page.h"
-#include "sheet_numbers.h"
+#include "pdf_words.h"
 #include "support/tool_run.h"
 #include "temporary_home.h"
 
@@ -29,7 +33,10 @@ namespace orvik {
 namespace {
 
 using testing::OpenWindow;
+using testing::PdfWord;
 using testing::pdf_text;
+using testing::pdf_words;
+using testing::sheet_words;
 using testing::tool_output;
 using testing_values::Values;
 using testing_values::worked_example;
@@ -87,41 +94,84 @@ std::vector<QString> drawing_operations(const QByteArray& pdf)
     return operations;
 }
 
-TEST_F(PageTest, IsOneA4PageWithItsTextsAsText)
+int page_count(const QString& pdf)
+{
+    const QRegularExpressionMatch pages =
+        QRegularExpression(R"(Pages:\s+(\d+)\n)").match(tool_output("pdfinfo", {pdf}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+TEST_F(PageTest, IsOnA4PagesWithItsTextsAsText)
 {
     OpenWindow plot{worked_example()};
-    const WriteOutcome written = write_solution_pdf(path("solution.pdf"), *plot.w->figure(), plot_solution(*plot.w));
-    ASSERT_TRUE(written.written) << written.reason.toStdString();
+    const Outcome<> written = write_whole_file(path("solution.pdf"), plot_solution_pdf(*plot.w));
+    ASSERT_TRUE(written.ok()) << written.reason().toStdString();
 
-    const QString info = tool_output("pdfinfo", {path("solution.pdf")});
-    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))")))
+    const int pages = page_count(path("solution.pdf"));
+    EXPECT_EQ(pages, 2);
+    const QString info = tool_output("pdfinfo", {"-f", "1", "-l", QString::number(pages), path("solution.pdf")});
+    EXPECT_EQ(info.count(QRegularExpression(R"(Page +\d+ size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))")), pages)
         << info.toStdString();
 
     const QString text = pdf_text(path("solution.pdf"));
     for (const char* part : {"Orvik - soluzione", "Equazione", "Discriminante", "Vertice", "Fuoco", "Asse di simmetria",
-                             "Direttrice", "Derivata", "tangenti condotte da P2(0;-4)", "V(1 ; -4)", "F(1 ; -3.75)",
-                             "= 16", "4.00x-12.00", "0.00x-4.00", "esterno alla parabola"})
+                             "Direttrice", "angolare della tangente", "tangenti condotte da P2(0; −4)", "V(1; −4)",
+                             "F(1; −3.75)", "= 16", "y = 4x − 12", "y = −4", "esterno alla parabola", "pagina 1 di 2",
+                             "pagina 2 di 2", "asse", "Tp1(2)", "P1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    // The figure made for paper: no sliders' values, no radio buttons' words.
+    for (const char* control : {"blue", "yellow", "Dark", "-4.00\n"})
+        EXPECT_FALSE(text.contains(QRegularExpression(control))) << control;
+}
+
+// The printer's pages are the PDF's: the same words at the same places on paper, whatever the
+// device's resolution.
+TEST_F(PageTest, APrintersPagesAreThePdfsWhateverItsResolution)
+{
+    OpenWindow plot{worked_example()};
+    const std::unique_ptr<Figure> figure = paper_figure(plot.w->parabola());
+    const std::vector<SolutionStep> steps = plot_solution(*plot.w);
+    ASSERT_TRUE(write_whole_file(path("page.pdf"), solution_pdf(*figure, steps)).ok());
+    {
+        QPdfWriter printer(path("printed.pdf"));
+        printer.setResolution(300);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                                          QPageLayout::Millimeter));
+        ASSERT_TRUE(draw_solution_pages(printer, *figure, steps));
+    }
+    const std::vector<PdfWord> page = sheet_words(pdf_words(path("page.pdf")));
+    const std::vector<PdfWord> printed = sheet_words(pdf_words(path("printed.pdf")));
+    ASSERT_EQ(page.size(), printed.size());
+    ASSERT_GT(page.size(), 300u);
+    // Each word of the one at its place in the other, in whatever order pdftotext reads them.
+    for (const PdfWord& word : page) {
+        const bool found = std::any_of(printed.begin(), printed.end(), [&](const PdfWord& other) {
+            return other.text == word.text && other.page == word.page && std::abs(other.left - word.left) < 0.3 &&
+                   std::abs(other.bottom - word.bottom) < 0.3;
+        });
+        EXPECT_TRUE(found) << word.text.toStdString() << " at " << word.left << ", " << word.bottom;
+    }
 }
 
 TEST_F(PageTest, IsDrawnInVectorsWithNoPictureInside)
 {
     OpenWindow plot{worked_example()};
-    ASSERT_TRUE(write_solution_pdf(path("solution.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
+    ASSERT_TRUE(write_whole_file(path("solution.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
     const QStringList rows = tool_output("pdfimages", {"-list", path("solution.pdf")}).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(rows.size(), 2) << "only the two header lines of the list: " << rows.join('\n').toStdString();
 }
 
-// The figure on the page is drawn operation for operation as in the PDF of the figure alone: the same
-// pens (widths, dash patterns), colours, fills and texts; only its place and size differ. Drawn with
-// lines of no width left one device dot thin, the page once showed the dotted grid as solid hairlines.
+// The figure on the page is drawn operation for operation as in the PDF of the same figure alone: the
+// same pens (widths, dash patterns), colours, fills and texts; only its place and size differ. Drawn
+// with lines of no width left one device dot thin, the page once showed the dotted grid as solid
+// hairlines.
 TEST_F(PageTest, DrawsTheFigureAsThePdfOfTheFigureAloneDoes)
 {
     OpenWindow plot{worked_example()};
-    Figure& figure = *plot.w->figure();
-    std::vector<QString> alone = drawing_operations(figure_file(figure, FigureFormat::pdf).bytes);
-    const std::vector<QString> page = drawing_operations(solution_pdf(figure, plot_solution(*plot.w)));
+    const std::unique_ptr<Figure> paper = paper_figure(plot.w->parabola());
+    Figure& figure = *paper;
+    std::vector<QString> alone = drawing_operations(figure_pdf(figure).value());
+    const std::vector<QString> page = drawing_operations(solution_pdf(figure, plot_solution(*plot.w)).value());
     // The figure's own page ends restoring the states it saved, where the solution page goes on.
     while (!alone.empty() && alone.back() == "Q")
         alone.pop_back();
@@ -137,17 +187,20 @@ TEST_F(PageTest, DrawsTheFigureAsThePdfOfTheFigureAloneDoes)
                                   << ", on the page " << page[same].toStdString();
 }
 
-TEST_F(PageTest, ACrowdedSheetIsSetSmallerAndStillFitsOnePage)
+TEST_F(PageTest, ACrowdedSheetGoesOnToMorePagesEachNamedInItsRunningLine)
 {
     OpenWindow plot{Values{.a = 1234567, .b = 0.00001, .c = -1000000, .Xo1 = -123.456, .Xo2 = 0.001, .Xp1 = 1000,
                            .Yp1 = -5e6, .Xp2 = 0, .Yp2 = 1}};
     ASSERT_NE(plot.w, nullptr);
-    ASSERT_TRUE(write_solution_pdf(path("crowded.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
-    EXPECT_TRUE(tool_output("pdfinfo", {path("crowded.pdf")}).contains(QRegularExpression(R"(Pages:\s+1\n)")));
-    const QString text = pdf_text(path("crowded.pdf"));
+    ASSERT_TRUE(write_whole_file(path("crowded.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
+    const int pages = page_count(path("crowded.pdf"));
+    EXPECT_GE(pages, 2);
+    const QStringList text = pdf_text(path("crowded.pdf")).split('\f');
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_TRUE(text[page - 1].contains(QString("pagina %1 di %2").arg(page).arg(pages))) << page;
     // The end of the sheet is there: the last words of its last step.
-    EXPECT_TRUE(text.contains("tangenti condotte da P2(0;1)"));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("interno alla parabola, e nessuna retta per P2"))) << text.toStdString();
+    EXPECT_TRUE(text.join("").contains("tangenti condotte da P2(0; 1)"));
+    EXPECT_TRUE(text.join("").contains(QString::fromUtf8("interno alla parabola, e nessuna retta per P2")));
 }
 
 TEST_F(PageTest, AFailedWriteNamesTheReasonAndLeavesNothing)
@@ -156,12 +209,12 @@ TEST_F(PageTest, AFailedWriteNamesTheReasonAndLeavesNothing)
     QDir(out.path()).mkdir("taken");
     const QString targets[] = {path("missing/solution.pdf"), path("taken")};
     for (const QString& target : targets) {
-        const WriteOutcome pdf = write_solution_pdf(target, *plot.w->figure(), plot_solution(*plot.w));
-        EXPECT_FALSE(pdf.written) << target.toStdString();
-        EXPECT_FALSE(pdf.reason.isEmpty());
-        const WriteOutcome html = write_solution_html(target, plot_solution(*plot.w));
-        EXPECT_FALSE(html.written) << target.toStdString();
-        EXPECT_FALSE(html.reason.isEmpty());
+        const Outcome<> pdf = write_whole_file(target, solution_pdf(*plot.w->figure(), plot_solution(*plot.w)));
+        EXPECT_FALSE(pdf.ok()) << target.toStdString();
+        EXPECT_FALSE(pdf.reason().isEmpty());
+        const Outcome<> html = write_whole_file(target, QByteArray::fromStdString(solution_html(plot_solution(*plot.w))));
+        EXPECT_FALSE(html.ok()) << target.toStdString();
+        EXPECT_FALSE(html.reason().isEmpty());
     }
     EXPECT_EQ(files(), QStringList{"taken"});
     EXPECT_TRUE(QDir(path("taken")).isEmpty());
@@ -175,113 +228,31 @@ TEST_F(PageTest, AnExistingFileIsReplacedByTheCompleteOne)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older file");
     }
-    ASSERT_TRUE(write_solution_pdf(path("old.pdf"), *plot.w->figure(), plot_solution(*plot.w)).written);
-    ASSERT_TRUE(write_solution_html(path("old.html"), plot_solution(*plot.w)).written);
+    ASSERT_TRUE(write_whole_file(path("old.pdf"), solution_pdf(*plot.w->figure(), plot_solution(*plot.w))).ok());
+    ASSERT_TRUE(write_whole_file(path("old.html"), QByteArray::fromStdString(solution_html(plot_solution(*plot.w)))).ok());
     QFile pdf(path("old.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
     EXPECT_EQ(files(), (QStringList{"old.html", "old.pdf"}));
 }
 
-TEST_F(PageTest, TheHtmlFileIsTheSheetItself)
+TEST_F(PageTest, TheHtmlFileIsTheSheetAsAWebPage)
 {
     OpenWindow plot{Values{.a = 1, .Xp1 = 0, .Yp1 = 1}};
     const auto steps = plot_solution(*plot.w);
-    ASSERT_TRUE(write_solution_html(path("solution.html"), steps).written);
+    // The output the command line's --solution writes for an .html name.
+    const Output* sheet = output_of(path("solution.html"), true);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(write_whole_file(path("solution.html"), sheet->make(*plot.w)).ok());
     QFile file(path("solution.html"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(), solution_html(steps));
+    EXPECT_EQ(file.readAll().toStdString(), solution_web_page(steps));
 }
 
 // --- numbers and worked lines kept whole -------------------------------------------------------
 
-// A word of a PDF as pdftotext finds it, and where it stands on the page, in points from its top left.
-struct PdfWord {
-    QString text;
-    double left, top, right, bottom;
-};
-
-std::vector<PdfWord> pdf_words(const QString& path)
-{
-    std::vector<PdfWord> words;
-    QXmlStreamReader xml(tool_output("pdftotext", {"-bbox", "-enc", "UTF-8", path, "-"}));
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement() || xml.name() != QLatin1String("word"))
-            continue;
-        const auto at = [&](const char* name) { return xml.attributes().value(name).toDouble(); };
-        const double left = at("xMin"), top = at("yMin"), right = at("xMax"), bottom = at("yMax");
-        words.push_back({xml.readElementText(), left, top, right, bottom});
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return words;
-}
-
-// The words of the sheet, below the figure (which has numbers of its own): from the sheet's title
-// down, and from as high again in the second column, whose first line may stand higher.
-std::vector<PdfWord> sheet_words(const std::vector<PdfWord>& page)
-{
-    const auto title = std::find_if(page.begin(), page.end(), [](const PdfWord& w) { return w.text == "soluzione"; });
-    if (title == page.end()) {
-        ADD_FAILURE() << "no sheet title on the page";
-        return {};
-    }
-    const double top = title->top - (title->bottom - title->top);
-    std::vector<PdfWord> words;
-    std::copy_if(page.begin(), page.end(), std::back_inserter(words), [top](const PdfWord& w) { return w.top >= top; });
-    return words;
-}
-
-// The page's text, its words joined again where pdftotext reads apart two that touch on one line
-// (where a word joiner divides the text the PDF draws).
-QString page_text(const std::vector<PdfWord>& words)
-{
-    QString text;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const bool touching = i > 0 && std::abs(words[i].bottom - words[i - 1].bottom) < 0.01 &&
-                              std::abs(words[i].left - words[i - 1].right) < 0.05;
-        text += (touching ? "" : " ") + words[i].text;
-    }
-    return text;
-}
-
-// The sheet's own text, its exponents apart as the PDF's words have them.
-QString sheet_text(const std::vector<SolutionStep>& steps)
-{
-    QTextDocument document;
-    document.setHtml(QString::fromStdString(solution_html(steps)));
-    QString text;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const bool raised = f.charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript;
-            text += raised ? " " + f.text() + " " : f.text();
-        }
-        text += "\n";
-    }
-    return text;
-}
-
-TEST_F(PageTest, NoNumberIsSplitAcrossTwoLinesOrColumns)
-{
-    int n = 0;
-    const auto expect_whole_numbers = [&](Figure& figure, const std::vector<SolutionStep>& steps) {
-        const QString pdf = path(QString("numbers%1.pdf").arg(++n));
-        ASSERT_TRUE(write_solution_pdf(pdf, figure, steps).written);
-        const QStringList expected = testing::numbers_in(sheet_text(steps));
-        EXPECT_GT(expected.size(), 40);
-        EXPECT_EQ(testing::numbers_in(page_text(sheet_words(pdf_words(pdf)))), expected);
-    };
-    for (const Values& values : testing::long_number_values()) {
-        OpenWindow plot{values};
-        expect_whole_numbers(*plot.w->figure(), plot_solution(*plot.w));
-    }
-    OpenWindow plot{worked_example()};
-    expect_whole_numbers(*plot.w->figure(), testing::exact_forms_sheet());
-}
-
-// A sheet of `steps` steps of `lines` worked lines (every third a line of words), each part of a
-// line `length` words long, so that it takes a few lines. Each part begins and ends with its line's
+// A sheet of `steps` steps of `lines` worked lines (every third a line of words `length` words
+// long, so that it takes a few lines). Each part begins and ends with its line's
 // tag ("riga7"), and each heading ends with its first line's.
 std::vector<SolutionStep> tagged_sheet(int steps, int lines, int length)
 {
@@ -294,12 +265,12 @@ std::vector<SolutionStep> tagged_sheet(int steps, int lines, int length)
         SolutionStep step{"Passo riga" + std::to_string(tag), {}};
         for (int l = 0; l < lines; ++l, ++tag) {
             const std::string tagged = "riga" + std::to_string(tag);
-            const Formula part = words(tagged + " " + filler.join(' ').toStdString() + " " + tagged);
             SolutionLine line;
             if (l % 3 == 2) {
-                line.words = part;
+                line.words = words(tagged + " " + filler.join(' ').toStdString() + " " + tagged);
             } else {
-                line.formula = line.substitution = line.result = part;
+                // A formula is set whole, so each part holds only what a line can.
+                line.formula = line.substitution = line.result = words(tagged + " = " + tagged);
             }
             step.lines.push_back(line);
         }
@@ -317,21 +288,22 @@ TEST_F(PageTest, AWorkedLineOrAHeadingWithItsFirstLineNeverSpansTheTwoColumns)
     for (const auto& s : sheets) {
         SCOPED_TRACE(QString("%1 steps of %2 lines").arg(s.steps).arg(s.lines).toStdString());
         const QString pdf = path(QString("columns%1-%2.pdf").arg(s.steps).arg(s.lines));
-        ASSERT_TRUE(write_solution_pdf(pdf, *plot.w->figure(), tagged_sheet(s.steps, s.lines, s.length)).written);
+        ASSERT_TRUE(write_whole_file(pdf, solution_pdf(*plot.w->figure(), tagged_sheet(s.steps, s.lines, s.length))).ok());
         const double middle = 595.0 / 2;
-        std::map<QString, std::set<bool>> columns;   // of each tag: whether in the second column
+        std::map<QString, std::set<std::pair<int, bool>>> columns;   // of each tag: its page, and whether in the second column
         std::map<QString, int> found;
         for (const PdfWord& word : sheet_words(pdf_words(pdf))) {
             if (!word.text.startsWith("riga"))
                 continue;
-            columns[word.text].insert(word.left > middle);
+            columns[word.text].insert({word.page, word.left > middle});
             ++found[word.text];
         }
         ASSERT_EQ(int(columns.size()), s.steps * s.lines);
         std::set<bool> used;
         for (const auto& [tag, in_second] : columns) {
-            EXPECT_EQ(in_second.size(), 1u) << tag.toStdString() << " in both columns";
-            used.insert(in_second.begin(), in_second.end());
+            EXPECT_EQ(in_second.size(), 1u) << tag.toStdString() << " in two columns";
+            for (const auto& [page, second] : in_second)
+                used.insert(second);
             // Twice in each part of the line, and once more in its step's heading if it is the first.
             const int line = tag.mid(4).toInt() % s.lines;
             EXPECT_EQ(found[tag], (line % 3 == 2 ? 2 : 6) + (line == 0 ? 1 : 0)) << tag.toStdString();

@@ -53,17 +53,17 @@ TEST(SheetReading, ReadsTheSheetLineByLineInItsOrder)
     ASSERT_EQ(lines.size(), expected);
     EXPECT_EQ(lines[0], "Orvik - soluzione");
     EXPECT_EQ(lines[1], "1. Equazione");
-    EXPECT_EQ(lines[2], QString::fromUtf8("y = ax² + bx + c = 1·x² + (-2)·x + (-3) = x² − 2x − 3"));
+    EXPECT_EQ(lines[2], QString::fromUtf8("y = ax² + bx + c = 1·x² + (−2)·x + (−3) = x² − 2x − 3"));
     qsizetype heading = 1;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(lines[heading], QString::number(i + 1) + ". " + QString::fromStdString(steps[i].heading));
         heading += 1 + static_cast<qsizetype>(steps[i].lines.size());
     }
-    for (const char* line : {"Δ = b² − 4ac = (-2)² − 4·1·(-3) = 16",
-                             "x = (−b ± √Δ)/(2a) = (−(-2) ± √16)/(2·1) = 1 ± 2",
-                             "V((−b)/(2a) ; (−Δ)/(4a)) = V((−(-2))/(2·1) ; (−16)/(4·1)) = V(1 ; -4)",
-                             "y(Xo) = a·Xo² + b·Xo + c = 1·3² + (-2)·3 + (-3) = 0",
-                             "y = m₂x + q₂ = 0.00x-4.00, cioè y = -4"})
+    for (const char* line : {"Δ = b² − 4ac = (−2)² − 4·1·(−3) = 16",
+                             "x = (−b ± √Δ)/(2a) = (−(−2) ± √16)/(2·1) = (2 ± 4)/2 = 1 ± 2",
+                             "V((−b)/(2a); (−Δ)/(4a)) = V((−(−2))/(2·1); (−16)/(4·1)) = V(2/2; −16/4) = V(1; −4)",
+                             "y₀ = ax₀² + bx₀ + c = 1·3² + (−2)·3 + (−3) = 0",
+                             "y − y_P = m₂(x − x_P) ⇒ y + 4 = 0 ⇒ y = −4"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
 }
 

@@ -3,16 +3,16 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QScreen>
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include "plot_window_probe.h"
 #include "support/values.h"
 #include "plot/plot_solution.h"
+#include "sheet/sheet_fonts.h"
 #include "sheet/sheet_reading.h"
+#include "sheet/sheet_view.h"
+#include "sheet/solution_page.h"
 #include "sheet/solution_window.h"
 #include "sheet_numbers.h"
 #include "temporary_home.h"
@@ -41,7 +41,7 @@ struct SolutionWindowTest : ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
         return sheet;
     }
-    static QTextBrowser* browser(QWidget* sheet) { return sheet->findChild<QTextBrowser*>(); }
+    static SheetView* browser(QWidget* sheet) { return sheet->findChild<SheetView*>(); }
 };
 
 TEST_F(SolutionWindowTest, IsAWindowOfItsOwnShowingTheSheet)
@@ -53,12 +53,13 @@ TEST_F(SolutionWindowTest, IsAWindowOfItsOwnShowingTheSheet)
     EXPECT_TRUE(sheet->testAttribute(Qt::WA_DeleteOnClose));
     testing::expect_program_icon(sheet);
 
-    QTextBrowser* text = browser(sheet);
+    SheetView* text = browser(sheet);
     ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->isReadOnly());
-    const QString shown = text->document()->toPlainText();
-    for (const char* part : {"Discriminante", "V(1 ; -4)", "F(1 ; -3.75)", "= 1", "= -4.25", "2x − 2",
-                             "tangenti condotte da P2(0;-4)", "4.00x-12.00", "0.00x-4.00"})
+    EXPECT_TRUE(text->hasFocus());
+    EXPECT_GT(text->rows().size(), 30u);
+    const QString shown = text->reading();
+    for (const char* part : {"Discriminante", "V(1; −4)", "F(1; −3.75)", "= 1", "= −4.25", "2x₀ − 2",
+                             "tangenti condotte da P2(0; −4)", "y = 4x − 12", "y = −4"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part;
     // The sheet is longer than the window: the user scrolls through it.
     EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
@@ -75,6 +76,8 @@ TEST_F(SolutionWindowTest, StandsBesideThePlotWindowWhereTheScreenHasRoom)
         {"room on the right", QRect(screen.left(), screen.top() + 10, 200, 300), +1},
         {"room on the left only", QRect(screen.right() - 210, screen.top() + 10, 200, 300), -1},
         {"no room on either side", QRect(screen.left() + 150, screen.top(), screen.width() - 300, 300), 0},
+        // Room for a sheet narrower than a page's column, which is still wide enough to read.
+        {"room for a narrower sheet", QRect(screen.left(), screen.top() + 10, screen.width() - 320, 300), +1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +98,7 @@ TEST_F(SolutionWindowTest, StandsBesideThePlotWindowWhereTheScreenHasRoom)
         if (c.side != 0) {
             EXPECT_FALSE(sheet_frame.intersects(plot_frame));
         }
+        EXPECT_LE(sheet->width(), browser(sheet)->sizeHint().width());
         sheet->close();
         process_deletions();
     }
@@ -137,42 +141,37 @@ TEST_F(SolutionWindowTest, EachPlotWindowHasItsOwnSheet)
     QWidget* theirs = show_solution_window(plot_solution(*other.w), other.w->window());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(theirs));
     EXPECT_NE(mine, theirs);
-    EXPECT_TRUE(browser(theirs)->document()->toPlainText().contains("V(0 ; 0)"));
-    EXPECT_FALSE(browser(mine)->document()->toPlainText().contains("V(0 ; 0)"));
+    EXPECT_TRUE(browser(theirs)->reading().contains("V(0; 0)"));
+    EXPECT_FALSE(browser(mine)->reading().contains("V(0; 0)"));
 }
 
-TEST_F(SolutionWindowTest, AtItsOwnWidthAnOrdinarySheetNeedsNoSidewaysScrolling)
+// Opened where the screen has room, the window sets each row on the lines it has on paper.
+TEST_F(SolutionWindowTest, AtItsOwnWidthTheSheetIsSetAsOnPaper)
 {
-    QTextBrowser* text = browser(open_sheet());
+    plot.w->window()->move(plot.w->window()->screen()->availableGeometry().topLeft());
+    SheetView* text = browser(open_sheet());
     EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(text->verticalScrollBar()->maximum(), 0);
+    const std::vector<SheetRow> paper =
+        sheet_rows(plot_solution(*plot.w), SheetFonts::standard(), sheet_column_points());
+    ASSERT_EQ(text->rows().size(), paper.size());
+    for (std::size_t i = 0; i < paper.size(); ++i)
+        EXPECT_EQ(text->rows()[i].lines.size(), paper[i].lines.size()) << "row " << i;
 }
 
-// How the sheet's text is set in a window: where each line ends, and how far right the furthest reaches.
-struct SetLines {
-    int wrapped = 0;   // lines that go on from the line before in the same block
-    double reach = 0;
-};
-
-SetLines check_lines(const QTextDocument& document)
+// The keyboard scrolls it: Page Down a page, Down a line more, Page Up back to the top.
+TEST_F(SolutionWindowTest, ScrollsByTheKeyboard)
 {
-    SetLines set;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        const QRectF place = document.documentLayout()->blockBoundingRect(block);
-        const double left = place.left() - layout->boundingRect().left();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            set.reach = std::max(set.reach, left + line.x() + line.naturalTextWidth());
-            if (i == 0)
-                continue;
-            ++set.wrapped;
-            EXPECT_FALSE(testing::ends_inside_a_number(block.text(), line.textStart()))
-                << testing::as_seen(block.text().left(line.textStart())).toStdString() << " | "
-                << testing::as_seen(block.text().mid(line.textStart())).toStdString();
-        }
-    }
-    return set;
+    SheetView* text = browser(open_sheet());
+    QScrollBar* bar = text->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::keyClick(text, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_GT(bar->value(), std::min(bar->pageStep(), bar->maximum() - 1));
+    QTest::keyClick(text, Qt::Key_PageUp);
+    QTest::keyClick(text, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 // Sheets full of what is hard to set and to read: exact forms, and long numbers in every step.
@@ -186,22 +185,39 @@ std::vector<std::vector<SolutionStep>> demanding_sheets()
     return sheets;
 }
 
-TEST_F(SolutionWindowTest, HowEverNarrowItEndsNoLineInsideANumberAndHidesNoText)
+std::size_t line_count(const std::vector<SheetRow>& rows)
+{
+    std::size_t lines = 0;
+    for (const SheetRow& row : rows)
+        lines += row.lines.size();
+    return lines;
+}
+
+// Narrower, the rows break again onto more lines, each of which the view shows or scrolls to.
+TEST_F(SolutionWindowTest, NarrowerItReflowsAndHidesNoText)
 {
     for (const auto& steps : demanding_sheets()) {
         QWidget* sheet = open_solution_window(steps, plot.w->window());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        std::size_t lines_before = 0;
         for (const int width : {560, 300, 160}) {
             SCOPED_TRACE(width);
             sheet->resize(width, sheet->height());
             QCoreApplication::processEvents();
-            QTextBrowser* text = browser(sheet);
-            const SetLines set = check_lines(*text->document());
-            EXPECT_GT(set.wrapped, 0);
+            SheetView* text = browser(sheet);
+            const std::size_t lines = line_count(text->rows());
+            EXPECT_GE(lines, lines_before);
+            lines_before = lines;
+            double reach = 0;
+            for (const SheetRow& row : text->rows())
+                reach = std::max(reach, row.width() * text->points_to_pixels() + 2 * text->margin());
             // Whatever the window cannot show it scrolls to.
             const double shown = text->viewport()->width() + text->horizontalScrollBar()->maximum();
-            EXPECT_LE(set.reach, shown + 1);
+            EXPECT_LE(reach, shown + 1);
+            const double height = text->row_tops().back() * text->points_to_pixels() + 2 * text->margin();
+            EXPECT_LE(height, text->viewport()->height() + text->verticalScrollBar()->maximum() + 1);
         }
+        EXPECT_GT(lines_before, line_count(sheet_rows(steps, SheetFonts::standard(), 560)));
         sheet->close();
         process_deletions();
     }
@@ -251,7 +267,7 @@ TEST_F(SolutionWindowTest, ScreenReadersReadExponentsAndFractionsLinearly)
     const QString all = all_text(text);
     EXPECT_EQ(all, QString::fromStdString(sheet_reading(plot_solution(*plot.w))));
     EXPECT_EQ(text->text(QAccessible::Value), all);
-    for (const char* part : {"1·3²", "x = (−b)/(2a) = (−(-2))/(2·1) = 1", "y = −(1 + Δ)/(4a)", "V(1 ; -4)"})
+    for (const char* part : {"1·3²", "x = (−b)/(2a) = (−(−2))/(2·1) = 2/2 = 1", "y = −(1 + Δ)/(4a)", "V(1; −4)"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(part))) << part;
     EXPECT_TRUE(unreadable_characters(all).empty());
 }
@@ -262,7 +278,7 @@ TEST_F(SolutionWindowTest, ScreenReadersReadItLineByLine)
     ASSERT_NE(sheet, nullptr);
     QAccessibleTextInterface* text = sheet->textInterface();
     const QString all = all_text(sheet);
-    const QString line = QString::fromUtf8("Δ = b² − 4ac = (-2)² − 4·1·(-3) = 16");
+    const QString line = QString::fromUtf8("Δ = b² − 4ac = (−2)² − 4·1·(−3) = 16");
     const int inside = static_cast<int>(all.indexOf(line)) + 3;
     ASSERT_GT(inside, 3);
     int start = -1, end = -1;
@@ -282,7 +298,6 @@ TEST_F(SolutionWindowTest, ScreenReadersHearNoCharacterTheyCannotSay)
         // Each sheet has exponents and fractions; the page's text alone would hold the markers.
         EXPECT_TRUE(all.contains(QString::fromUtf8("²"))) << all.toStdString();
         EXPECT_TRUE(all.contains(u'/')) << all.toStdString();
-        EXPECT_FALSE(unreadable_characters(browser(sheet)->document()->toRawText()).empty());
         sheet->close();
         process_deletions();
     }

@@ -1,4 +1,4 @@
-#include "plot/save_notice.h"
+#include "plot/window_notice.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -7,6 +7,7 @@
 
 #include "figure/figure_reading.h"
 #include "figure/label_placer.h"
+#include "plot/saved_speech.h"
 
 namespace orvik {
 
@@ -17,14 +18,14 @@ constexpr int note_ms = 3000;
 
 } // namespace
 
-void SaveNotice::report(const QString& path, const QString& reason)
+void WindowNotice::report(const QString& path, const QString& reason)
 {
     const QString line = "Orvik: cannot save " + path + ": " + reason;
     std::cerr << line.toStdString() << std::endl;
     say(line);
 }
 
-void SaveNotice::say(const QString& line)
+void WindowNotice::say(const QString& line)
 {
     QLabel* notice = replace_label(line, "#a00", notice_ms);
     notice->setWordWrap(true);
@@ -32,13 +33,14 @@ void SaveNotice::say(const QString& line)
     show_in_middle(notice);
 }
 
-void SaveNotice::saved(const QString& path)
+void WindowNotice::saved(const QString& path)
 {
-    show_in_middle(replace_label("Salvato: " + QFileInfo(path).fileName(), "#070", note_ms));
+    show_in_middle(replace_label("Salvato: " + QFileInfo(path).fileName(), "#070", note_ms),
+                   QString::fromStdString(saved_speech(QFileInfo(path).fileName().toStdString())));
 }
 
 // One label at a time: a new one takes the place of whatever still shows, and goes by itself.
-QLabel* SaveNotice::replace_label(const QString& text, const QString& background, int ms)
+QLabel* WindowNotice::replace_label(const QString& text, const QString& background, int ms)
 {
     delete label;
     label = new QLabel(text, window);
@@ -49,13 +51,13 @@ QLabel* SaveNotice::replace_label(const QString& text, const QString& background
 }
 
 // Over the middle of the window, where the eye is: a label of the window, which no image holds.
-void SaveNotice::show_in_middle(QLabel* shown)
+void WindowNotice::show_in_middle(QLabel* shown, const QString& said)
 {
     shown->adjustSize();
     place_label(shown, window, 0.5, 0.5);
     shown->show();
     if (reading)
-        reading->announce(shown->text());
+        reading->announce(said.isEmpty() ? shown->text() : said);
 }
 
 } // namespace orvik

@@ -9,13 +9,13 @@ namespace orvik {
 
 class FigureReading;
 
-// How a save went, said over the window for a user who started Orvik from the desktop menu and sees
-// no console: a failure in red for a few seconds, and on the error output too; a save that worked
-// in a short note that takes the place of an earlier failure's notice, so no failure seems to stay.
-// A sound that cannot play is said the same way.
-class SaveNotice {
+// What the window could not do, said over it for a user who started Orvik from the desktop menu and
+// sees no console: a save, a print or a sound that failed, in red for a few seconds (a failed save on
+// the error output too); and a save that worked, in a short note that takes the place of an earlier
+// failure's notice, so no failure seems to stay.
+class WindowNotice {
 public:
-    explicit SaveNotice(QWidget* window_) : window(window_) {}
+    explicit WindowNotice(QWidget* window_) : window(window_) {}
 
     // The error line naming the file and the system's reason; a newer failure replaces the notice.
     void report(const QString& path, const QString& reason);
@@ -28,7 +28,8 @@ public:
 
 private:
     QLabel* replace_label(const QString& text, const QString& background, int ms);
-    void show_in_middle(QLabel* shown);
+    // Announced as `said`, or as shown when there is nothing shorter to say.
+    void show_in_middle(QLabel* shown, const QString& said = {});
 
     QWidget* window;          // the window the notice is shown over
     QPointer<QLabel> label;   // the notice or the note, while it shows
