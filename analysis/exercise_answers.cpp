@@ -133,7 +133,8 @@ void problem_exercise(Exercise& e)
 
 void meeting_answers(Exercise& e, const LineMeeting& meeting)
 {
-    const char* names[] = {"A", "B"};
+    // P and Q, since A and B name where the parabola meets the x axis.
+    const char* names[] = {"P", "Q"};
     for (std::size_t i = 0; i < meeting.xs.size(); ++i) {
         const std::string name = meeting.position == LinePosition::tangent ? "T" : names[i];
         e.answers.push_back(point_answer(name, meeting.xs[i], meeting.ys[i]));
@@ -157,7 +158,7 @@ void line_exercise(Exercise& e)
 
 void area_exercise(Exercise& e)
 {
-    set_statement(e, given_line(e) + ", determina i punti A e B in cui la retta interseca la parabola e calcola "
+    set_statement(e, given_line(e) + ", determina i punti P e Q in cui la retta interseca la parabola e calcola "
                                      "l'area del segmento parabolico che essa delimita; poi rappresentalo graficamente.");
     e.drawing = true;
     const LineMeeting meeting = line_meeting(e.a, e.b, e.c, e.m, e.q);

@@ -30,7 +30,7 @@ std::string points_text(const LineMeeting& meeting)
 {
     if (meeting.xs.empty())
         return "La retta e la parabola non hanno punti in comune.";
-    const char* names[] = {"A", "B"};
+    const char* names[] = {"P", "Q"};
     std::string text = meeting.position == LinePosition::tangent ? "Punto di tangenza: " : "Punti di intersezione: ";
     for (std::size_t i = 0; i < meeting.xs.size(); ++i) {
         const std::string name = meeting.position == LinePosition::tangent ? "T" : names[i];

@@ -49,15 +49,21 @@ bool PageFlow::begin_page(const std::function<void(PageFlow&)>& heading,
     continuation = continued ? continued : heading;
     if (heading)
         heading(*this);
+    top = y;
     return true;
+}
+
+bool PageFlow::next_page()
+{
+    const std::function<void(PageFlow&)> next = continuation;
+    return begin_page(next);
 }
 
 bool PageFlow::make_room(double points)
 {
     if (points <= room())
         return true;
-    const std::function<void(PageFlow&)> next = continuation;
-    return begin_page(next);
+    return next_page();
 }
 
 double PageFlow::text_height(const QString& words, const QFont& font, double indent) const

@@ -20,6 +20,8 @@ public:
     // that continue it have `continued` as theirs, or the same heading.
     bool begin_page(const std::function<void(PageFlow&)>& heading,
                     const std::function<void(PageFlow&)>& continued = {});
+    // Begins a page continuing this one, under its heading.
+    bool next_page();
     // Begins a page continuing this one when `points` more would not fit on it.
     bool make_room(double points);
 
@@ -36,6 +38,11 @@ public:
     QRectF on_device(const QRectF& points) const;
 
     QPainter& painter() { return paint; }
+    double at() const { return y; }                 // where the flow stands, from the page's top
+    void move_to(double points) { y = points; }
+    double content_top() const { return top; }      // under the page's heading
+    double bottom() const { return area_height; }
+    double device_per_point() const { return to_device; }
     double width() const { return area_width; }
     double room() const { return area_height - y; }
     bool failed() const { return failure; }
@@ -49,6 +56,7 @@ private:
     double to_device;     // device units per point
     double area_width, area_height;
     double y = 0;
+    double top = 0;
     bool first = true;
     bool failure = false;
     std::function<void(PageFlow&)> continuation;

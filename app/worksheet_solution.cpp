@@ -2,58 +2,112 @@
 
 #include "analysis/exercise_solution.h"
 #include "app/page_flow.h"
+#include "analysis/exact_number.h"
+#include "figure/area.h"
+#include "figure/figure.h"
 #include "figure/figure_media.h"
-#include "plot/plot_window.h"
+#include "plot/paper_figure.h"
+#include "sheet/page_layout.h"
+#include "sheet/sheet_fonts.h"
+#include "sheet/sheet_rows.h"
 
-#include <QWidget>
+#include <QPainter>
+#include <algorithm>
 
 namespace orvik {
 
 namespace {
 
-constexpr double figure_height = 230;   // points
+constexpr double figure_height = 210;   // points, of the figure on paper above each solution
+constexpr double gap_points = 12;       // between the columns, and under the figure
 
-QString line_text(const SolutionLine& line)
+// The line of an exercise about a line, dash-dot across the view, named "r", and the points where it
+// meets the parabola, marked and named, as far as the view holds them.
+void add_line(Figure& figure, const Exercise& e, const ParabolaAnalysis& analysis)
 {
-    std::string text = plain_text(line.words);
-    for (const Formula* part : {&line.formula, &line.substitution, &line.result})
-        if (!part->empty())
-            text += (text.empty() ? "" : " ") + plain_text(*part);
-    return QString::fromStdString(text);
-}
-
-void draw_steps(PageFlow& flow, const std::vector<SolutionStep>& steps)
-{
-    const QFont heading = PageFlow::face(10, true), body = PageFlow::face(10);
-    for (const SolutionStep& step : steps) {
-        const QString title = QString::fromStdString(step.heading);
-        flow.make_room(flow.text_height(title, heading) + 28);
-        flow.text(title, heading);
-        for (const SolutionLine& line : step.lines) {
-            const QString text = line_text(line);
-            flow.make_room(flow.text_height(text, body, 10));
-            flow.text(text, body, 10);
-        }
-        flow.space(4);
+    Area* area = figure.areas().front();
+    const PaperView view = paper_view(analysis);
+    const auto line = [&e](double x) { return nearest_double(e.m) * x + nearest_double(e.q); };
+    area->plot({view.xl, view.xr}, {line(view.xl), line(view.xr)},
+               CurveStyle{"black", 1.0, false, 1.0, {6, 2, 1, 2}});
+    const TextStyle names{"black", 9, true};
+    const double right = view.xr - (view.xr - view.xl) / 20;
+    if (line(right) > view.yb && line(right) < view.yt)
+        area->add_text(right, line(right) + (view.yt - view.yb) / 25, "r", names);
+    for (const ExerciseAnswer& answer : e.answers) {
+        if (answer.values.size() != 2 || (answer.label != "P" && answer.label != "Q" && answer.label != "T"))
+            continue;
+        const double x = nearest_double(answer.values[0]), y = nearest_double(answer.values[1]);
+        if (x < view.xl || x > view.xr || y < view.yb || y > view.yt)
+            continue;
+        area->add_text(x, y, QString::fromUtf8("\u25cf"), TextStyle{"black", 6, false});
+        area->add_text(x + (view.xr - view.xl) / 30, y - (view.yt - view.yb) / 18,
+                       QString::fromStdString(answer.label), names);
     }
 }
 
-void draw_figure(PageFlow& flow, VectorPainter& painter, const Exercise& e)
+bool about_a_line(const Exercise& e)
 {
-    PlotWindow* window = PlotWindow::open(exercise_coefficients(e));
-    if (!window)
-        return;
+    return e.kind == ExerciseKind::line_position || e.kind == ExerciseKind::segment_area;
+}
+
+void draw_figure(PageFlow& flow, VectorPainter& painter, const Exercise& e, const ParabolaAnalysis& analysis)
+{
+    const std::unique_ptr<Figure> figure = paper_figure(analysis);
+    if (about_a_line(e))
+        add_line(*figure, e, analysis);
     flow.make_room(figure_height);
-    painter.draw_figure(*window->figure(), flow.on_device(flow.take(figure_height)));
-    delete window->window();
+    painter.draw_figure(*figure, flow.on_device(flow.take(figure_height)));
+    flow.space(gap_points);
+}
+
+// The lowest a page's rows reach, from the top of the frame.
+double bottom_of(const SheetPage& page, const std::vector<SheetRow>& rows)
+{
+    double bottom = 0;
+    for (const PlacedRow& placed : page.rows)
+        bottom = std::max(bottom, placed.at.y() + rows[placed.row].height());
+    return bottom;
+}
+
+// The sheet's rows in two columns from where the flow stands on, under each page's heading.
+void draw_sheet(PageFlow& flow, const std::vector<SolutionStep>& steps)
+{
+    const double top = flow.content_top();
+    PageFrame frame;
+    frame.width = flow.width();
+    frame.gap = gap_points;
+    frame.first_top = flow.at() - top;
+    frame.height = flow.bottom() - top;
+    std::vector<SheetRow> rows = sheet_rows(steps, SheetFonts::standard(), frame.column_width());
+    // Its first row names the sheet of one exercise; here the exercise's heading stands above it.
+    rows.erase(rows.begin());
+    const std::vector<SheetPage> pages = lay_out_pages(rows, frame);
+    QPainter& painter = flow.painter();
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0 && !flow.next_page())
+            return;
+        painter.save();
+        painter.scale(flow.device_per_point(), flow.device_per_point());
+        painter.translate(0, top);
+        for (const PlacedRow& placed : pages[page].rows)
+            paint_row(painter, rows[placed.row], placed.at);
+        painter.restore();
+    }
+    // On one page alone the sheet ends below where it began, whatever its rows.
+    const double least = pages.size() == 1 ? frame.first_top : 0;
+    flow.move_to(top + std::max(bottom_of(pages.back(), rows), least));
 }
 
 } // namespace
 
 void draw_worked_solution(PageFlow& flow, VectorPainter& painter, const Exercise& e)
 {
-    draw_steps(flow, exercise_steps(e));
-    draw_figure(flow, painter, e);
+    const std::optional<ParabolaAnalysis> analysis = exercise_analysis(e);
+    if (!analysis)
+        return;
+    draw_figure(flow, painter, e, *analysis);
+    draw_sheet(flow, exercise_steps(e));
 }
 
 } // namespace orvik

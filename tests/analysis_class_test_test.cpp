@@ -264,7 +264,7 @@ void check_line(Algebra& k, const Exercise& e)
     const mpq_class delta = (e.b - e.m) * (e.b - e.m) - 4 * e.a * (e.c - e.q);
     const int points = delta > 0 ? 2 : delta == 0 ? 1 : 0;
     int named = 0;
-    for (const char* name : {"A", "B", "T"}) {
+    for (const char* name : {"P", "Q", "T"}) {
         if (!has_answer(e, name))
             continue;
         ++named;
@@ -278,7 +278,7 @@ void check_line(Algebra& k, const Exercise& e)
         return;
     }
     ASSERT_EQ(points, 2);
-    const mpq_class x1 = answer(e, "A").values[0].p(), x2 = answer(e, "B").values[0].p();
+    const mpq_class x1 = answer(e, "P").values[0].p(), x2 = answer(e, "Q").values[0].p();
     EXPECT_EQ(answer(e, "area").values[0].p(), abs(integral(e, x1, x2)));
 }
 
@@ -313,7 +313,7 @@ void check_nice(const Exercise& e)
         for (const mpq_class& v : e.problem->values)
             EXPECT_TRUE(is_simple_fraction(v)) << e.statement;
     }
-    static const std::set<std::string> points{"V", "A", "B", "C", "T", "T\u2081", "T\u2082"};
+    static const std::set<std::string> points{"V", "A", "B", "C", "P", "Q", "T", "T\u2081", "T\u2082"};
     for (const ExerciseAnswer& a : e.answers)
         for (const Surd& v : a.values) {
             const bool point = points.count(a.label) > 0;
