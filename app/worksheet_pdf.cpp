@@ -69,6 +69,12 @@ void put_date(QByteArray& pdf, const QDateTime& date)
 
 } // namespace
 
+double worksheet_text_points()
+{
+    constexpr double points_per_inch = 72, millimetres_per_inch = 25.4;
+    return QPageSize(QPageSize::A4).size(QPageSize::Point).width() - 2 * margin_mm / millimetres_per_inch * points_per_inch;
+}
+
 QDateTime worksheet_date(std::uint64_t seed)
 {
     bool number = false;

@@ -24,6 +24,9 @@ Outcome<QByteArray> worksheet_pdf(const ClassTest& test, const WorksheetProgress
 // The same file written to `path`, whole or not at all.
 Outcome<> write_worksheet_pdf(const QString& path, const ClassTest& test, const WorksheetProgress& progress = {});
 
+// The width of the pages' text area, in points.
+double worksheet_text_points();
+
 // The date the file states: SOURCE_DATE_EPOCH's when it is set to a number of seconds, otherwise
 // one made from the seed, so that the file is made again byte for byte.
 QDateTime worksheet_date(std::uint64_t seed);

@@ -79,7 +79,7 @@ void draw_sheet(PageFlow& flow, const std::vector<SolutionStep>& steps)
     frame.gap = gap_points;
     frame.first_top = flow.at() - top;
     frame.height = flow.bottom() - top;
-    std::vector<SheetRow> rows = sheet_rows(steps, SheetFonts::standard(), frame.column_width());
+    std::vector<SheetRow> rows = sheet_rows(steps, SheetFonts::standard(), key_column_points(frame.width));
     // Its first row names the sheet of one exercise; here the exercise's heading stands above it.
     rows.erase(rows.begin());
     const std::vector<SheetPage> pages = lay_out_pages(rows, frame);
@@ -100,6 +100,11 @@ void draw_sheet(PageFlow& flow, const std::vector<SolutionStep>& steps)
 }
 
 } // namespace
+
+double key_column_points(double width)
+{
+    return PageFrame{width, gap_points, 0, 0}.column_width();
+}
 
 void draw_worked_solution(PageFlow& flow, VectorPainter& painter, const Exercise& e)
 {

@@ -10,4 +10,7 @@ class VectorPainter;
 // after it as it needs.
 void draw_worked_solution(PageFlow& flow, VectorPainter& painter, const Exercise& exercise);
 
+// The width of one of the key's two columns on a text area `width` points wide.
+double key_column_points(double width);
+
 } // namespace orvik

@@ -87,5 +87,5 @@ orvik_add_test(app_worksheet_test GUI
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/app_worksheet_command_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_worksheet_dialog_test.cpp
-  LIBS orvik_app orvik_test_support)
+  LIBS orvik_app orvik_sheet orvik_test_support)
 add_dependencies(app_worksheet_test orvik)

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "analysis/class_test.h"
+#include "analysis/exercise_solution.h"
 #include "app/worksheet_pdf.h"
+#include "app/worksheet_solution.h"
+#include "sheet/sheet_fonts.h"
+#include "sheet/sheet_rows.h"
 #include "support/qstring_printing.h"
 #include "support/tool_run.h"
 
@@ -204,6 +208,33 @@ TEST_F(WorksheetFile, TheKindsNamedAreTheOnesStated)
     // Stated on the students' pages and in the key, two exercises each.
     EXPECT_EQ(all.count("l'area del segmento parabolico"), 4) << all.toStdString();
     EXPECT_FALSE(all.contains("tre punti"));
+}
+
+// Every exercise's worked solution as the key sets it: each row within its column, every text at
+// 10 points or more on the baseline and at 70 % of that or more raised or lowered; the line's own
+// step included.
+TEST(WorksheetKey, EveryExercisesSolutionIsSetWithinItsColumnInReadableType)
+{
+    const SheetFonts& fonts = SheetFonts::standard();
+    const double column = key_column_points(worksheet_text_points());
+    const ClassTest test = make_class_test({2, 16, 11, {}, "Verifica"});
+    int rows = 0;
+    for (const TestVersion& version : test.versions)
+        for (const Exercise& e : version.exercises) {
+            SCOPED_TRACE(e.statement);
+            for (const SheetRow& row : sheet_rows(exercise_steps(e), fonts, column)) {
+                ++rows;
+                EXPECT_LE(row.width(), column + 0.01);
+                for (const Box& line : row.lines)
+                    for (const BoxItem& item : line.items) {
+                        if (item.kind != BoxItem::Kind::text)
+                            continue;
+                        const double points = item.font.pixelSize() / TypeFace::fine;
+                        EXPECT_GE(points, (item.at.y() == 0 ? 1 : 0.7) * fonts.text.points()) << item.text.toStdString();
+                    }
+            }
+        }
+    EXPECT_GT(rows, 32 * 20);
 }
 
 } // namespace
