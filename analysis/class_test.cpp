@@ -18,9 +18,14 @@ constexpr int tries = 1000;
 // A mix that stays balanced however many are taken: the analysis, a parabola to find, a line, a
 // tangent, then the others of each.
 const std::vector<ExerciseKind> mixed_order{
-    ExerciseKind::analysis,        ExerciseKind::three_points, ExerciseKind::line_position,
-    ExerciseKind::tangent_at,      ExerciseKind::vertex_point, ExerciseKind::segment_area,
-    ExerciseKind::tangents_from_point, ExerciseKind::focus_directrix,
+    ExerciseKind::analysis,
+    ExerciseKind::three_points,
+    ExerciseKind::line_position,
+    ExerciseKind::tangent_at,
+    ExerciseKind::vertex_point,
+    ExerciseKind::segment_area,
+    ExerciseKind::tangents_from_point,
+    ExerciseKind::focus_directrix,
 };
 
 // Two versions of an exercise share no statement: every number a student reads is its own.

@@ -15,14 +15,14 @@
 namespace orvik {
 
 enum class ExerciseKind {
-    analysis,             // vertex, focus, axis, directrix, where it meets the axes
-    tangent_at,           // the tangent at the point of abscissa x₀
-    tangents_from_point,  // the tangents through an external point P and their points of tangency
-    three_points,         // the parabola through A, B and C
-    vertex_point,         // the parabola of vertex V through P
-    focus_directrix,      // the parabola of focus F and directrix y = k
-    line_position,        // where a line stands to the parabola, and where they meet
-    segment_area,         // the area of the parabolic segment a secant cuts off
+    analysis,            // vertex, focus, axis, directrix, where it meets the axes
+    tangent_at,          // the tangent at the point of abscissa x₀
+    tangents_from_point, // the tangents through an external point P and their points of tangency
+    three_points,        // the parabola through A, B and C
+    vertex_point,        // the parabola of vertex V through P
+    focus_directrix,     // the parabola of focus F and directrix y = k
+    line_position,       // where a line stands to the parabola, and where they meet
+    segment_area,        // the area of the parabolic segment a secant cuts off
 };
 
 // A kind's name on the command line ("analisi") and in the dialog ("Studio della parabola").
@@ -44,21 +44,21 @@ struct ExerciseAnswer {
 
 struct Exercise {
     ExerciseKind kind = ExerciseKind::analysis;
-    int variant = 0;              // its difficulty: which roots, slopes or position it has
-    mpq_class a, b, c;            // the parabola given, or the one to be found
-    mpq_class x0;                 // tangent_at
-    mpq_class xp, yp;             // tangents_from_point
-    mpq_class m, q;               // the line y = mx + q of line_position and segment_area
-    std::optional<ProblemGivens> problem;   // three_points, vertex_point, focus_directrix
-    std::string statement;        // in Italian, as a textbook states it
+    int variant = 0;                      // its difficulty: which roots, slopes or position it has
+    mpq_class a, b, c;                    // the parabola given, or the one to be found
+    mpq_class x0;                         // tangent_at
+    mpq_class xp, yp;                     // tangents_from_point
+    mpq_class m, q;                       // the line y = mx + q of line_position and segment_area
+    std::optional<ProblemGivens> problem; // three_points, vertex_point, focus_directrix
+    std::string statement;                // in Italian, as a textbook states it
     // The statement's words and formulas in order, each a unit that a line never divides: "y = x² − 4x + 3,".
     std::vector<std::string> statement_units;
     std::vector<ExerciseAnswer> answers;
-    bool drawing = false;         // whether the student is asked to draw it
+    bool drawing = false; // whether the student is asked to draw it
 };
 
 struct TestVersion {
-    std::string name;   // "Fila A"
+    std::string name; // "Fila A"
     std::vector<Exercise> exercises;
 };
 
@@ -69,7 +69,7 @@ struct ClassTestRequest {
     int versions = 2;
     int count = 4;
     std::uint64_t seed = 1;
-    std::vector<ExerciseKind> kinds;   // drawn from in turn; empty for every kind
+    std::vector<ExerciseKind> kinds; // drawn from in turn; empty for every kind
     std::string title = "Verifica sulla parabola";
 };
 

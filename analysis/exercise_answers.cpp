@@ -66,9 +66,10 @@ void axes_answers(Exercise& e, const ExactAnalysis& x)
 
 void analysis_exercise(Exercise& e)
 {
-    set_statement(e, given_parabola(e) +
-                  ", determina le coordinate del vertice e del fuoco, l'equazione dell'asse di simmetria e della "
-                  "direttrice e i punti di intersezione con gli assi cartesiani; poi rappresentala graficamente.");
+    set_statement(e,
+                  given_parabola(e) +
+                      ", determina le coordinate del vertice e del fuoco, l'equazione dell'asse di simmetria e della "
+                      "direttrice e i punti di intersezione con gli assi cartesiani; poi rappresentala graficamente.");
     e.drawing = true;
     const ExactAnalysis x = exact_analysis(exercise_values(e));
     e.answers.push_back(point_answer("V", x.vx, x.vy));
@@ -80,8 +81,10 @@ void analysis_exercise(Exercise& e)
 
 void tangent_exercise(Exercise& e)
 {
-    set_statement(e, given_parabola(e) + ", scrivi l'equazione della retta tangente alla parabola nel suo punto di "
-                                         "ascissa " + unit("x\u2080 = " + rational_text(e.x0)) + ".");
+    set_statement(e, given_parabola(e) +
+                         ", scrivi l'equazione della retta tangente alla parabola nel suo punto di "
+                         "ascissa " +
+                         unit("x\u2080 = " + rational_text(e.x0)) + ".");
     const ExactAnalysis x = exact_analysis(exercise_values(e));
     e.answers.push_back(point_answer("T", x.to1->xo, x.to1->y0));
     e.answers.push_back(line_answer("tangente", x.to1->line));
@@ -96,7 +99,8 @@ ExerciseAnswer touching_point(const std::string& name, const Exercise& e, const 
 
 void point_exercise(Exercise& e)
 {
-    set_statement(e, given_parabola(e) + ", scrivi le equazioni delle rette tangenti alla parabola condotte dal punto " +
+    set_statement(e, given_parabola(e) +
+                         ", scrivi le equazioni delle rette tangenti alla parabola condotte dal punto " +
                          unit(point_text("P", e.xp, e.yp)) + " e determina i punti di tangenza.");
     const ExactAnalysis x = exact_analysis(exercise_values(e));
     e.answers.push_back(line_answer("tangente", x.tp1->low));
@@ -109,17 +113,16 @@ std::string problem_statement(const ProblemGivens& g)
 {
     const std::string start = "Determina l'equazione della parabola, con asse parallelo all'asse y, ";
     switch (g.kind) {
-    case ProblemKind::three_points:
-        return start + "passante per i punti " + unit(point_text("A", g["Ax"], g["Ay"])) + ", " +
-               unit(point_text("B", g["Bx"], g["By"])) + " e " + unit(point_text("C", g["Cx"], g["Cy"])) + ".";
-    case ProblemKind::vertex_point:
-        return start + "di vertice " + unit(point_text("V", g["Vx"], g["Vy"])) + " e passante per il punto " +
-               unit(point_text("P", g["Px"], g["Py"])) + ".";
-    case ProblemKind::focus_directrix:
-        return start + "di fuoco " + unit(point_text("F", g["Fx"], g["Fy"])) + " e direttrice d di equazione " +
-               unit("y = " + rational_text(g["k"])) + "; poi rappresentala graficamente.";
-    default:
-        return start + ".";
+        case ProblemKind::three_points:
+            return start + "passante per i punti " + unit(point_text("A", g["Ax"], g["Ay"])) + ", " +
+                   unit(point_text("B", g["Bx"], g["By"])) + " e " + unit(point_text("C", g["Cx"], g["Cy"])) + ".";
+        case ProblemKind::vertex_point:
+            return start + "di vertice " + unit(point_text("V", g["Vx"], g["Vy"])) + " e passante per il punto " +
+                   unit(point_text("P", g["Px"], g["Py"])) + ".";
+        case ProblemKind::focus_directrix:
+            return start + "di fuoco " + unit(point_text("F", g["Fx"], g["Fy"])) + " e direttrice d di equazione " +
+                   unit("y = " + rational_text(g["k"])) + "; poi rappresentala graficamente.";
+        default: return start + ".";
     }
 }
 
@@ -158,8 +161,9 @@ void line_exercise(Exercise& e)
 
 void area_exercise(Exercise& e)
 {
-    set_statement(e, given_line(e) + ", determina i punti P e Q in cui la retta interseca la parabola e calcola "
-                                     "l'area del segmento parabolico che essa delimita; poi rappresentalo graficamente.");
+    set_statement(e, given_line(e) +
+                         ", determina i punti P e Q in cui la retta interseca la parabola e calcola "
+                         "l'area del segmento parabolico che essa delimita; poi rappresentalo graficamente.");
     e.drawing = true;
     const LineMeeting meeting = line_meeting(e.a, e.b, e.c, e.m, e.q);
     meeting_answers(e, meeting);
@@ -195,20 +199,14 @@ void state_exercise(Exercise& e)
 {
     e.answers.clear();
     switch (e.kind) {
-    case ExerciseKind::analysis:
-        return analysis_exercise(e);
-    case ExerciseKind::tangent_at:
-        return tangent_exercise(e);
-    case ExerciseKind::tangents_from_point:
-        return point_exercise(e);
-    case ExerciseKind::three_points:
-    case ExerciseKind::vertex_point:
-    case ExerciseKind::focus_directrix:
-        return problem_exercise(e);
-    case ExerciseKind::line_position:
-        return line_exercise(e);
-    case ExerciseKind::segment_area:
-        return area_exercise(e);
+        case ExerciseKind::analysis: return analysis_exercise(e);
+        case ExerciseKind::tangent_at: return tangent_exercise(e);
+        case ExerciseKind::tangents_from_point: return point_exercise(e);
+        case ExerciseKind::three_points:
+        case ExerciseKind::vertex_point:
+        case ExerciseKind::focus_directrix: return problem_exercise(e);
+        case ExerciseKind::line_position: return line_exercise(e);
+        case ExerciseKind::segment_area: return area_exercise(e);
     }
 }
 

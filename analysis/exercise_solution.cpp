@@ -50,8 +50,8 @@ SolutionStep line_step(const Exercise& e)
 {
     const LineMeeting meeting = line_meeting(e.a, e.b, e.c, e.m, e.q);
     SolutionStep step{"Retta e parabola", {}};
-    step.lines.push_back(said("Sistema tra la parabola " + parabola_text(e.a, e.b, e.c) + " e la retta r: " +
-                              line_text(e.m, e.q) + "."));
+    step.lines.push_back(said("Sistema tra la parabola " + parabola_text(e.a, e.b, e.c) +
+                              " e la retta r: " + line_text(e.m, e.q) + "."));
     const std::string resolving = parabola_text(e.a, meeting.b2, meeting.c2).substr(4);
     step.lines.push_back(said("Equazione risolvente: " + resolving + " = 0."));
     step.lines.push_back(said("\u0394 = (b \u2212 m)\u00b2 \u2212 4a(c \u2212 q) = " + rational_text(meeting.delta) +

@@ -11,8 +11,8 @@ namespace orvik {
 
 inline constexpr const char* minus_sign = "\u2212";
 
-std::string rational_text(const mpq_class& value);   // "3", "−3/2"
-std::string surd_text(const Surd& value);            // "2√3", "(1 − √5)/2", "−√2/2"
+std::string rational_text(const mpq_class& value); // "3", "−3/2"
+std::string surd_text(const Surd& value);          // "2√3", "(1 − √5)/2", "−√2/2"
 
 // "A(1; −4)".
 std::string point_text(const std::string& name, const Surd& x, const Surd& y);

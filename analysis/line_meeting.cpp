@@ -10,7 +10,7 @@ LineMeeting line_meeting(const mpq_class& a, const mpq_class& b, const mpq_class
     meeting.c2 = c - q;
     meeting.delta = meeting.b2 * meeting.b2 - 4 * a * meeting.c2;
     const mpq_class middle = -meeting.b2 / (2 * a);
-    const mpq_class width = 1 / (2 * abs(a));   // of √Δ on either side of the middle
+    const mpq_class width = 1 / (2 * abs(a)); // of √Δ on either side of the middle
     if (meeting.delta > 0) {
         meeting.position = LinePosition::secant;
         meeting.xs = {Surd(middle, -width, meeting.delta), Surd(middle, width, meeting.delta)};
@@ -28,12 +28,9 @@ LineMeeting line_meeting(const mpq_class& a, const mpq_class& b, const mpq_class
 const char* position_word(LinePosition position)
 {
     switch (position) {
-    case LinePosition::secant:
-        return "secante";
-    case LinePosition::tangent:
-        return "tangente";
-    case LinePosition::external:
-        return "esterna";
+        case LinePosition::secant: return "secante";
+        case LinePosition::tangent: return "tangente";
+        case LinePosition::external: return "esterna";
     }
     return "";
 }

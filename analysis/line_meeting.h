@@ -13,11 +13,11 @@ namespace orvik {
 enum class LinePosition { secant, tangent, external };
 
 struct LineMeeting {
-    mpq_class b2, c2;     // the resolving equation's b − m and c − q; its a is the parabola's
-    mpq_class delta;      // (b − m)² − 4a(c − q)
+    mpq_class b2, c2; // the resolving equation's b − m and c − q; its a is the parabola's
+    mpq_class delta;  // (b − m)² − 4a(c − q)
     LinePosition position = LinePosition::external;
-    std::vector<Surd> xs, ys;   // the points met, by increasing abscissa: two, one or none
-    Surd area;            // of the segment, when secant; else 0
+    std::vector<Surd> xs, ys; // the points met, by increasing abscissa: two, one or none
+    Surd area;                // of the segment, when secant; else 0
 };
 
 // Needs a ≠ 0.

@@ -33,8 +33,8 @@ mpq_class leading(SeededRandom& random, const std::vector<int>& quarters)
     return random.between(0, 1) ? a : mpq_class(-a);
 }
 
-const std::vector<int> common_leading{2, 4, 8};       // 1/2, 1, 2
-const std::vector<int> focus_leading{1, 2, 4};        // 1/4, 1/2, 1
+const std::vector<int> common_leading{2, 4, 8}; // 1/2, 1, 2
+const std::vector<int> focus_leading{1, 2, 4};  // 1/4, 1/2, 1
 
 mpq_class at(const Exercise& e, const mpq_class& x)
 {
@@ -180,8 +180,7 @@ bool secant_numbers(Exercise& e, SeededRandom& random)
     const mpq_class x1 = near_vertex(e, random, -3, 0), x2 = x1 + whole(random, 2, 4);
     e.m = e.a * (x1 + x2) + e.b;
     e.q = e.c - e.a * x1 * x2;
-    return is_whole_or_half(e.m) && is_whole_or_half(e.q) && is_whole_or_half(at(e, x1)) &&
-           is_whole_or_half(at(e, x2));
+    return is_whole_or_half(e.m) && is_whole_or_half(e.q) && is_whole_or_half(at(e, x1)) && is_whole_or_half(at(e, x2));
 }
 
 bool line_numbers(Exercise& e, int variant, SeededRandom& random)
@@ -201,22 +200,14 @@ bool line_numbers(Exercise& e, int variant, SeededRandom& random)
 bool numbers_of(Exercise& e, SeededRandom& random)
 {
     switch (e.kind) {
-    case ExerciseKind::analysis:
-        return analysis_numbers(e, e.variant, random);
-    case ExerciseKind::tangent_at:
-        return tangent_numbers(e, random);
-    case ExerciseKind::tangents_from_point:
-        return point_numbers(e, e.variant, random);
-    case ExerciseKind::three_points:
-        return three_points_numbers(e, random);
-    case ExerciseKind::vertex_point:
-        return vertex_point_numbers(e, random);
-    case ExerciseKind::focus_directrix:
-        return focus_numbers(e, random);
-    case ExerciseKind::line_position:
-        return line_numbers(e, e.variant, random);
-    case ExerciseKind::segment_area:
-        return secant_numbers(e, random);
+        case ExerciseKind::analysis: return analysis_numbers(e, e.variant, random);
+        case ExerciseKind::tangent_at: return tangent_numbers(e, random);
+        case ExerciseKind::tangents_from_point: return point_numbers(e, e.variant, random);
+        case ExerciseKind::three_points: return three_points_numbers(e, random);
+        case ExerciseKind::vertex_point: return vertex_point_numbers(e, random);
+        case ExerciseKind::focus_directrix: return focus_numbers(e, random);
+        case ExerciseKind::line_position: return line_numbers(e, e.variant, random);
+        case ExerciseKind::segment_area: return secant_numbers(e, random);
     }
     return false;
 }
@@ -226,13 +217,10 @@ bool numbers_of(Exercise& e, SeededRandom& random)
 int variant_count(ExerciseKind kind)
 {
     switch (kind) {
-    case ExerciseKind::analysis:
-    case ExerciseKind::line_position:
-        return 3;
-    case ExerciseKind::tangents_from_point:
-        return 2;
-    default:
-        return 1;
+        case ExerciseKind::analysis:
+        case ExerciseKind::line_position: return 3;
+        case ExerciseKind::tangents_from_point: return 2;
+        default: return 1;
     }
 }
 

@@ -8,14 +8,13 @@ namespace orvik {
 // standard library: a class test made from a seed can be made again, byte for byte, anywhere.
 class SeededRandom {
 public:
-    explicit SeededRandom(std::uint64_t seed) : state(seed) {}
+    explicit SeededRandom(std::uint64_t seed) : state(seed) { }
 
     std::uint64_t next();
     // A whole number from `low` to `high`, both included; for low <= high.
     int between(int low, int high);
     // One of the values.
-    template <typename T>
-    const T& pick(const std::vector<T>& values)
+    template <typename T> const T& pick(const std::vector<T>& values)
     {
         return values[static_cast<std::size_t>(between(0, static_cast<int>(values.size()) - 1))];
     }

@@ -21,8 +21,11 @@ int flags(int align)
 } // namespace
 
 PageFlow::PageFlow(QPagedPaintDevice& device_, QPainter& painter_)
-    : device(device_), paint(painter_), to_device(device_.logicalDpiY() / points_per_inch),
-      area_width(device_.width() / to_device), area_height(device_.height() / to_device)
+    : device(device_)
+    , paint(painter_)
+    , to_device(device_.logicalDpiY() / points_per_inch)
+    , area_width(device_.width() / to_device)
+    , area_height(device_.height() / to_device)
 {
 }
 

@@ -38,9 +38,9 @@ public:
     QRectF on_device(const QRectF& points) const;
 
     QPainter& painter() { return paint; }
-    double at() const { return y; }                 // where the flow stands, from the page's top
+    double at() const { return y; } // where the flow stands, from the page's top
     void move_to(double points) { y = points; }
-    double content_top() const { return top; }      // under the page's heading
+    double content_top() const { return top; } // under the page's heading
     double bottom() const { return area_height; }
     double device_per_point() const { return to_device; }
     double width() const { return area_width; }
@@ -53,7 +53,7 @@ public:
 private:
     QPagedPaintDevice& device;
     QPainter& paint;
-    double to_device;     // device units per point
+    double to_device; // device units per point
     double area_width, area_height;
     double y = 0;
     double top = 0;

@@ -18,8 +18,8 @@ constexpr int usage_error = 2;
 constexpr int longest_title = 80;
 
 // The options a test has no use for: a figure's.
-const QStringList figure_options{"export", "solution", "problems", "size", "dark",
-                                 "x-range", "x-scale", "y-range", "y-scale"};
+const QStringList figure_options{"export",  "solution", "problems", "size",   "dark",
+                                 "x-range", "x-scale",  "y-range",  "y-scale"};
 
 QString whole_in(const QCommandLineParser& parser, const QCommandLineOption& option, int low, int high, int& value)
 {
@@ -74,10 +74,12 @@ QString read_title(const QCommandLineParser& parser, const WorksheetOptions& o, 
 QString read_file(const QCommandLineParser& parser, const WorksheetOptions& o, WorksheetRequest& request)
 {
     if (!parser.isSet(o.worksheet))
-        return "--" + QString(parser.isSet(o.count) ? "count" : parser.isSet(o.versions) ? "versions"
-                                                         : parser.isSet(o.seed)           ? "seed"
-                                                         : parser.isSet(o.kinds)          ? "kinds"
-                                                                                          : "title") +
+        return "--" +
+               QString(parser.isSet(o.count)      ? "count"
+                       : parser.isSet(o.versions) ? "versions"
+                       : parser.isSet(o.seed)     ? "seed"
+                       : parser.isSet(o.kinds)    ? "kinds"
+                                                  : "title") +
                " is for --worksheet FILE.pdf";
     request.file = parser.value(o.worksheet);
     if (QFileInfo(request.file).suffix().toLower() != "pdf")

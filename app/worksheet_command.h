@@ -16,17 +16,20 @@ struct WorksheetOptions {
                                  "Write a class test to FILE (.pdf): each version's pages for the students, "
                                  "then the answer key with every exercise worked out, and exit.",
                                  "FILE"};
-    QCommandLineOption count{"count", "With --worksheet: exercises in each version, 1 to " +
-                                          QString::number(most_exercises) + " (default 4).",
-                             "N"};
-    QCommandLineOption versions{"versions", "With --worksheet: versions of the test, \"Fila A\" to \"Fila Z\", 1 to " +
-                                                QString::number(most_versions) + " (default 2).",
+    QCommandLineOption count{
+        "count",
+        "With --worksheet: exercises in each version, 1 to " + QString::number(most_exercises) + " (default 4).", "N"};
+    QCommandLineOption versions{"versions",
+                                "With --worksheet: versions of the test, \"Fila A\" to \"Fila Z\", 1 to " +
+                                    QString::number(most_versions) + " (default 2).",
                                 "V"};
-    QCommandLineOption seed{"seed", "With --worksheet: the number the exercises are made from; the same seed makes "
-                                    "the same file (default: a new one, written on the output).",
+    QCommandLineOption seed{"seed",
+                            "With --worksheet: the number the exercises are made from; the same seed makes "
+                            "the same file (default: a new one, written on the output).",
                             "S"};
-    QCommandLineOption kinds{"kinds", "With --worksheet: the kinds of exercise, taken in turn, separated by commas: " +
-                                          QString::fromStdString(kind_names_text()) + " (default: a mix of all).",
+    QCommandLineOption kinds{"kinds",
+                             "With --worksheet: the kinds of exercise, taken in turn, separated by commas: " +
+                                 QString::fromStdString(kind_names_text()) + " (default: a mix of all).",
                              "LIST"};
     QCommandLineOption title{"title", "With --worksheet: the test's title (default \"Verifica sulla parabola\").",
                              "TEXT"};

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int default_count = 4;
 constexpr int default_versions = 2;
-constexpr int extra_width = 8;   // pixels beside the longest kind's name
+constexpr int extra_width = 8; // pixels beside the longest kind's name
 
 QSpinBox* number_field(QWidget* parent, int low, int high, int value, const QString& name)
 {

@@ -24,8 +24,8 @@ public:
     // The test the fields ask for; an empty `error` when they can be read.
     ClassTestRequest request(QString& error) const;
 
-    void choose_file();   // "Scegli…": the save dialog
-    bool create();        // "Crea"
+    void choose_file(); // "Scegli…": the save dialog
+    bool create();      // "Crea"
 
     QSpinBox* count = nullptr;
     QSpinBox* versions = nullptr;

@@ -11,7 +11,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-
 namespace orvik {
 
 namespace {
@@ -19,7 +18,7 @@ namespace {
 constexpr double margin_mm = 15;
 constexpr int dots_per_inch = 1200;
 // A date made from the seed falls within ten years from 2020.
-constexpr qint64 first_date = 1577836800;   // 2020-01-01 00:00 UTC
+constexpr qint64 first_date = 1577836800; // 2020-01-01 00:00 UTC
 constexpr std::uint64_t days_in_ten_years = 3653;
 constexpr qint64 seconds_a_day = 86400;
 
@@ -72,7 +71,8 @@ void put_date(QByteArray& pdf, const QDateTime& date)
 double worksheet_text_points()
 {
     constexpr double points_per_inch = 72, millimetres_per_inch = 25.4;
-    return QPageSize(QPageSize::A4).size(QPageSize::Point).width() - 2 * margin_mm / millimetres_per_inch * points_per_inch;
+    return QPageSize(QPageSize::A4).size(QPageSize::Point).width() -
+           2 * margin_mm / millimetres_per_inch * points_per_inch;
 }
 
 QDateTime worksheet_date(std::uint64_t seed)

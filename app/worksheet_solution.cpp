@@ -18,8 +18,8 @@ namespace orvik {
 
 namespace {
 
-constexpr double figure_height = 210;   // points, of the figure on paper above each solution
-constexpr double gap_points = 12;       // between the columns, and under the figure
+constexpr double figure_height = 210; // points, of the figure on paper above each solution
+constexpr double gap_points = 12;     // between the columns, and under the figure
 
 // The line of an exercise about a line, dash-dot across the view, named "r", and the points where it
 // meets the parabola, marked and named, as far as the view holds them.
@@ -28,8 +28,7 @@ void add_line(Figure& figure, const Exercise& e, const ParabolaAnalysis& analysi
     Area* area = figure.areas().front();
     const PaperView view = paper_view(analysis);
     const auto line = [&e](double x) { return nearest_double(e.m) * x + nearest_double(e.q); };
-    area->plot({view.xl, view.xr}, {line(view.xl), line(view.xr)},
-               CurveStyle{"black", 1.0, false, 1.0, {6, 2, 1, 2}});
+    area->plot({view.xl, view.xr}, {line(view.xl), line(view.xr)}, CurveStyle{"black", 1.0, false, 1.0, {6, 2, 1, 2}});
     const TextStyle names{"black", 9, true};
     const double right = view.xr - (view.xr - view.xl) / 20;
     if (line(right) > view.yb && line(right) < view.yt)
@@ -41,8 +40,8 @@ void add_line(Figure& figure, const Exercise& e, const ParabolaAnalysis& analysi
         if (x < view.xl || x > view.xr || y < view.yb || y > view.yt)
             continue;
         area->add_text(x, y, QString::fromUtf8("\u25cf"), TextStyle{"black", 6, false});
-        area->add_text(x + (view.xr - view.xl) / 30, y - (view.yt - view.yb) / 18,
-                       QString::fromStdString(answer.label), names);
+        area->add_text(x + (view.xr - view.xl) / 30, y - (view.yt - view.yb) / 18, QString::fromStdString(answer.label),
+                       names);
     }
 }
 

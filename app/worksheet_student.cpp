@@ -8,9 +8,9 @@ namespace orvik {
 
 namespace {
 
-constexpr double work_room = 120;     // points left blank under a statement to work in
-constexpr double grid_height = 170;   // of the grid where a drawing is asked
-constexpr double grid_square = 72 / 25.4 * 5;   // 5 mm, as squared paper
+constexpr double work_room = 120;             // points left blank under a statement to work in
+constexpr double grid_height = 170;           // of the grid where a drawing is asked
+constexpr double grid_square = 72 / 25.4 * 5; // 5 mm, as squared paper
 
 QString text_of(const std::string& text)
 {

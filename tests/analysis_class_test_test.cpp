@@ -54,17 +54,16 @@ TEST(ClassTest, KindsAreTakenInTurnAndNamedOnTheCommandLine)
 {
     const auto kinds = kinds_of_list("retta,analisi");
     ASSERT_TRUE(kinds);
-    EXPECT_EQ(exercise_order(*kinds, 5),
-              (std::vector<ExerciseKind>{ExerciseKind::line_position, ExerciseKind::analysis,
-                                         ExerciseKind::line_position, ExerciseKind::analysis,
-                                         ExerciseKind::line_position}));
+    EXPECT_EQ(exercise_order(*kinds, 5), (std::vector<ExerciseKind>{ExerciseKind::line_position, ExerciseKind::analysis,
+                                                                    ExerciseKind::line_position, ExerciseKind::analysis,
+                                                                    ExerciseKind::line_position}));
     EXPECT_FALSE(kinds_of_list("retta,parabole"));
     EXPECT_FALSE(kinds_of_list(""));
     EXPECT_FALSE(kinds_of_list("retta,"));
     // The default mix has a kind of each family in its first four.
-    EXPECT_EQ(exercise_order({}, 4), (std::vector<ExerciseKind>{ExerciseKind::analysis, ExerciseKind::three_points,
-                                                                 ExerciseKind::line_position,
-                                                                 ExerciseKind::tangent_at}));
+    EXPECT_EQ(exercise_order({}, 4),
+              (std::vector<ExerciseKind>{ExerciseKind::analysis, ExerciseKind::three_points,
+                                         ExerciseKind::line_position, ExerciseKind::tangent_at}));
 }
 
 TEST(ClassTest, StatementsReadAsATextbookWritesThem)
@@ -286,19 +285,14 @@ void check_answers(const Exercise& e)
 {
     Algebra k;
     switch (e.kind) {
-    case ExerciseKind::analysis:
-        return check_analysis(k, e);
-    case ExerciseKind::tangent_at:
-        return check_tangent(k, e);
-    case ExerciseKind::tangents_from_point:
-        return check_point_tangents(k, e);
-    case ExerciseKind::three_points:
-    case ExerciseKind::vertex_point:
-    case ExerciseKind::focus_directrix:
-        return check_found(k, e);
-    case ExerciseKind::line_position:
-    case ExerciseKind::segment_area:
-        return check_line(k, e);
+        case ExerciseKind::analysis: return check_analysis(k, e);
+        case ExerciseKind::tangent_at: return check_tangent(k, e);
+        case ExerciseKind::tangents_from_point: return check_point_tangents(k, e);
+        case ExerciseKind::three_points:
+        case ExerciseKind::vertex_point:
+        case ExerciseKind::focus_directrix: return check_found(k, e);
+        case ExerciseKind::line_position:
+        case ExerciseKind::segment_area: return check_line(k, e);
     }
 }
 
@@ -318,16 +312,15 @@ void check_nice(const Exercise& e)
         for (const Surd& v : a.values) {
             const bool point = points.count(a.label) > 0;
             const bool nice = !v.is_rational() ? is_simple_surd(v)
-                              : point         ? is_whole_or_half(v.p())
-                                              : is_simple_fraction(v.p()) || a.label == "area";
+                              : point          ? is_whole_or_half(v.p())
+                                               : is_simple_fraction(v.p()) || a.label == "area";
             EXPECT_TRUE(nice) << a.text << " in " << e.statement;
         }
     EXPECT_EQ(e.statement.find_first_of(".", e.statement.size() - 1), e.statement.size() - 1);
-    EXPECT_EQ(e.statement.substr(0, e.statement.size() - 1).find_first_of("."), std::string::npos)
-        << e.statement;
+    EXPECT_EQ(e.statement.substr(0, e.statement.size() - 1).find_first_of("."), std::string::npos) << e.statement;
 }
 
-class EveryKind : public testing::TestWithParam<ExerciseKind> {};
+class EveryKind : public testing::TestWithParam<ExerciseKind> { };
 
 TEST_P(EveryKind, AThousandExercisesHaveNiceNumbersAndAnswersThatHold)
 {

@@ -18,7 +18,8 @@
 namespace orvik::testing {
 namespace {
 
-ToolRun orvik(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+ToolRun orvik(const QStringList& arguments,
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     return run_tool(QCoreApplication::applicationDirPath() + "/orvik", arguments, environment);
 }
@@ -39,7 +40,7 @@ QProcessEnvironment plain_environment()
 
 struct UsageCase {
     const char* name;
-    QStringList arguments;   // "FILE" stands for a .pdf in a scratch folder
+    QStringList arguments; // "FILE" stands for a .pdf in a scratch folder
     QString said;
 };
 
@@ -48,7 +49,7 @@ void PrintTo(const UsageCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class WorksheetUsage : public ::testing::TestWithParam<UsageCase> {};
+class WorksheetUsage : public ::testing::TestWithParam<UsageCase> { };
 
 TEST_P(WorksheetUsage, IsAUsageErrorOfOneLineAndWritesNothing)
 {
@@ -68,10 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
     Worksheet, WorksheetUsage,
     ::testing::Values(
         UsageCase{"not_pdf", {"--worksheet", "test.png"}, "--worksheet writes a .pdf file"},
-        UsageCase{"no_exercises", {"--worksheet", "FILE", "--count", "0"}, "--count must be a whole number from 1 to 30"},
+        UsageCase{
+            "no_exercises", {"--worksheet", "FILE", "--count", "0"}, "--count must be a whole number from 1 to 30"},
         UsageCase{"too_many_exercises", {"--worksheet", "FILE", "--count", "31"}, "from 1 to 30, not \"31\""},
         UsageCase{"count_not_a_number", {"--worksheet", "FILE", "--count", "4.5"}, "--count must be"},
-        UsageCase{"too_many_versions", {"--worksheet", "FILE", "--versions", "27"}, "--versions must be a whole number from 1 to 26"},
+        UsageCase{"too_many_versions",
+                  {"--worksheet", "FILE", "--versions", "27"},
+                  "--versions must be a whole number from 1 to 26"},
         UsageCase{"negative_seed", {"--worksheet", "FILE", "--seed", "-1"}, "--seed must be a whole number"},
         UsageCase{"seed_too_large", {"--worksheet", "FILE", "--seed", "18446744073709551616"}, "--seed must be"},
         UsageCase{"unknown_kind", {"--worksheet", "FILE", "--kinds", "analisi,ellisse"}, "--kinds names kinds"},
@@ -161,9 +165,9 @@ QString part_of(const QString& page)
 
 TEST_F(WorksheetFile, StudentsPagesComeFirstOneVersionAfterTheOtherThenTheKey)
 {
-    ASSERT_EQ(make(file("test.pdf"), {"--seed", "9", "--versions", "3", "--count", "6", "--title", "Verifica 3B"})
-                  .exit_code,
-              0);
+    ASSERT_EQ(
+        make(file("test.pdf"), {"--seed", "9", "--versions", "3", "--count", "6", "--title", "Verifica 3B"}).exit_code,
+        0);
     const QStringList pages = pages_of(file("test.pdf"));
     ASSERT_EQ(pages.size(), page_count(file("test.pdf")));
     QStringList parts;
@@ -230,7 +234,8 @@ TEST(WorksheetKey, EveryExercisesSolutionIsSetWithinItsColumnInReadableType)
                         if (item.kind != BoxItem::Kind::text)
                             continue;
                         const double points = item.font.pixelSize() / TypeFace::fine;
-                        EXPECT_GE(points, (item.at.y() == 0 ? 1 : 0.7) * fonts.text.points()) << item.text.toStdString();
+                        EXPECT_GE(points, (item.at.y() == 0 ? 1 : 0.7) * fonts.text.points())
+                            << item.text.toStdString();
                     }
             }
         }

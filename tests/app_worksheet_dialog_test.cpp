@@ -83,7 +83,7 @@ protected:
     void SetUp() override { problems = ProblemsWindow::open(); }
     void TearDown() override { delete problems->root; }
 
-    TemporaryHome home;   // where the dialog proposes its file
+    TemporaryHome home; // where the dialog proposes its file
     ProblemsWindow* problems = nullptr;
     QTemporaryDir folder;
 };
@@ -126,7 +126,7 @@ TEST_F(WorksheetDialogTest, WritesTheFileOfTheCommandLineWithTheFieldsTyped)
     int steps = 0;
     QObject::connect(dialog->progress, &QProgressBar::valueChanged, dialog, [&] { ++steps; });
     QTest::mouseClick(dialog->write, Qt::LeftButton);
-    EXPECT_EQ(steps, 2 * 3 * 3);   // every exercise set, on the students' pages and in the key
+    EXPECT_EQ(steps, 2 * 3 * 3); // every exercise set, on the students' pages and in the key
     EXPECT_EQ(dialog->progress->value(), dialog->progress->maximum());
     EXPECT_TRUE(dialog->notice->isVisible());
     EXPECT_TRUE(dialog->notice->text().contains(path)) << dialog->notice->text().toStdString();
@@ -158,7 +158,7 @@ TEST_F(WorksheetDialogTest, SaysWhatIsMissingAndWritesNothing)
     EXPECT_EQ(dialog->notice->text(), "Tipi di esercizio: spunta almeno un tipo");
     EXPECT_FALSE(QFile::exists(path));
 
-    QTest::keyClick(dialog->kinds, Qt::Key_Space);   // the last kind ticked again
+    QTest::keyClick(dialog->kinds, Qt::Key_Space); // the last kind ticked again
     retype(dialog->title, " ");
     QTest::mouseClick(dialog->write, Qt::LeftButton);
     EXPECT_EQ(dialog->notice->text(), "Titolo: manca il titolo");
