@@ -303,6 +303,9 @@ void check_nice(const Exercise& e)
 {
     for (const mpq_class& v : {e.a, e.b, e.c, e.m, e.q, e.x0, e.xp, e.yp})
         EXPECT_TRUE(is_simple_fraction(v)) << e.statement;
+    // The parabola's vertex, given or to be found, whole or a half.
+    const mpq_class vx = -e.b / (2 * e.a);
+    EXPECT_TRUE(is_whole_or_half(vx) && is_whole_or_half(e.a * vx * vx + e.b * vx + e.c)) << e.statement;
     if (e.problem) {
         for (const mpq_class& v : e.problem->values)
             EXPECT_TRUE(is_simple_fraction(v)) << e.statement;
@@ -313,7 +316,7 @@ void check_nice(const Exercise& e)
             const bool point = points.count(a.label) > 0;
             const bool nice = !v.is_rational() ? is_simple_surd(v)
                               : point          ? is_whole_or_half(v.p())
-                                               : is_simple_fraction(v.p()) || a.label == "area";
+                                               : is_simple_fraction(v.p());
             EXPECT_TRUE(nice) << a.text << " in " << e.statement;
         }
     EXPECT_EQ(e.statement.find_first_of(".", e.statement.size() - 1), e.statement.size() - 1);
