@@ -8,19 +8,13 @@
 #include "figure/math_text.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
+#include "plot/panel_rows.h"
 #include "plot/plot_window.h"
 #include "plot/problem_drawing.h"
 #include "plot/title_speech.h"
 #include "plot/window_keys.h"
 
 namespace orvik {
-
-namespace {
-
-// The colours of the groups' options ("blue", "red", "yellow", "green"), as said.
-const QStringList colour_names = {"blu", "rosso", "giallo", "verde"};
-
-} // namespace
 
 // The equation as the title's first line begins, "y = x² − 2x − 3".
 QString PlotWindow::equation_reading() const
@@ -30,29 +24,19 @@ QString PlotWindow::equation_reading() const
 
 void PlotWindow::build_panel_access()
 {
-    // Half units and whole tens for the ranges' ends, tenths and units for the widths.
-    x_slider->set_steps(0.5, 5);
-    y_slider->set_steps(0.5, 5);
-    xce_slider->set_steps(0.1, 1);
-    yce_slider->set_steps(0.1, 1);
-    // The panel's reading order, which Tab follows too: the sliders left of the plot, those below it,
-    // the groups on the right from the top.
     // Said in Italian, with what each does; the panel shows its own English captions.
     reading = new FigureReading(fig);
     // A parabola found by a problem is read with what the problem gave.
     reading->describe("Grafico della parabola " + equation_reading(),
                       problem_drawing ? problem_drawing->reading() + " " + window_keys_hint : window_keys_hint);
     reading->set_title(ax, title_speech);
-    reading->add(yce_slider, "dilatazione dell'asse y");
-    reading->add(y_slider, "inizio dell'intervallo y");
-    reading->add(x_slider, "inizio dell'intervallo x");
-    reading->add(xce_slider, "dilatazione dell'asse x");
-    reading->add(bg_button, "sfondo", {"bianco", "scuro"});
-    reading->add(radio_button, "colore della parabola", colour_names);
-    reading->add(t1_button, "colore della tangente in Xo1", colour_names);
-    reading->add(t2_button, "colore della tangente in Xo2", colour_names);
-    reading->add(tp1_button, "colore delle tangenti da P1", colour_names);
-    reading->add(tp2_button, "colore delle tangenti da P2", colour_names);
+    // The panel's reading order is the one Tab follows too.
+    for (const SliderRow* row : reading_order(slider_rows())) {
+        (this->*row->control)->set_steps(row->step, row->page);
+        reading->add(this->*row->control, row->spoken);
+    }
+    for (const GroupRow* row : reading_order(group_rows()))
+        reading->add(this->*row->control, row->spoken, row->spoken_options);
     // Last, the plot itself: the arrows move a point over it, for the pointer's commands.
     key_point = new KeyPoint(fig, ax);
     std::vector<KeyControl*> order = reading->controls();

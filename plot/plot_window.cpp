@@ -104,17 +104,11 @@ void PlotWindow::draw_initial_curves()
 // The tangent lines that exist for these values, in their drawing order.
 void PlotWindow::draw_tangents(const std::vector<double>& xs)
 {
-    if (analysis.coef.Xo1)
-        draw_line(xs, &ParabolaAnalysis::to1_at, col_t1);
-    if (analysis.coef.Xo2)
-        draw_line(xs, &ParabolaAnalysis::to2_at, col_t2);
-    if (analysis.has_tp1) {
-        draw_line(xs, &ParabolaAnalysis::tp1_1_at, col_p);
-        draw_line(xs, &ParabolaAnalysis::tp1_2_at, col_p);
-    }
-    if (analysis.has_tp2) {
-        draw_line(xs, &ParabolaAnalysis::tp2_1_at, col_p2);
-        draw_line(xs, &ParabolaAnalysis::tp2_2_at, col_p2);
+    for (const TangentFamily& family : tangent_families()) {
+        if (!family.present(analysis))
+            continue;
+        for (LineFunction line : family.lines)
+            draw_line(xs, line, this->*family.colour);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +20,8 @@
 #include "plot/sound_player.h"
 #include "plot/view_chooser.h"
 
+class QLabel;
+
 namespace orvik {
 
 class Area;
@@ -32,6 +34,11 @@ class KeyPoint;
 class RadioGroup;
 class Slider;
 class Text;
+struct GroupRow;
+struct SliderRow;
+
+// The families of curves the panel's radio groups colour, each in a colour of its own.
+enum class CurveFamily { none, parabola, to1, to2, tp1, tp2 };
 
 // One plot window: the figure of one parabola with its tangent lines, the control panel and the
 // handlers that react to it. It is a child of its window, `root`, and goes when the window is
@@ -73,10 +80,12 @@ private:
     void draw_initial_curves();
     void draw_arrowheads(const QString& colour);
     void build_panel();
-    void build_sliders();
-    void build_slider_captions();
-    void build_radio_groups();
-    void build_help_lines();
+    // The panel's controls, one row each; see plot/panel_rows.h.
+    static const std::vector<SliderRow>& slider_rows();
+    static const std::vector<GroupRow>& group_rows();
+    void build_sliders(QList<QLabel*>& captions);
+    void build_radio_groups(QList<QLabel*>& captions);
+    void build_help_lines(QList<QLabel*>& lines);
     void build_panel_access();
     QString equation_reading() const;
     void connect_handlers();
@@ -95,11 +104,13 @@ private:
     void tell_cursor(const FigureEvent& event, const HoverCursor& cursor);
     void update(double value);
     void colorfunc2(const QString& label);
+    // The radio groups' handlers of the curve families, each recolouring its own.
     void colorfunc(const QString& colour);
     void color_t1(const QString& colour);
     void color_t2(const QString& colour);
     void color_tp1(const QString& colour);
     void color_tp2(const QString& colour);
+    void recolour(CurveFamily family, const QString& colour);
 
     // drawing helpers
     using LineFunction = double (ParabolaAnalysis::*)(double) const;
@@ -108,7 +119,20 @@ private:
     std::function<double(double)> line_function(LineFunction line) const;
     void draw_line(const std::vector<double>& xs, LineFunction line, const QString& colour);
     void draw_tangents(const std::vector<double>& xs);
-    void draw_white_then(std::initializer_list<LineFunction> lines, const QString& colour);
+    void draw_white_then(const std::vector<LineFunction>& lines, const QString& colour);
+    void draw_parabola_white_then();
+    using ColourField = QString PlotWindow::*;
+    // Where the family's colour is kept.
+    static ColourField colour_field(CurveFamily family);
+    // A family of tangent lines: the field of its colour, whether these values have it, its lines.
+    struct TangentFamily {
+        CurveFamily family;
+        ColourField colour;
+        bool (*present)(const ParabolaAnalysis& analysis);
+        std::vector<LineFunction> lines;   // in their drawing order
+    };
+    static const std::vector<TangentFamily>& tangent_families();   // in their drawing order
+    static const TangentFamily& tangent_family(CurveFamily family);
 
     // Widths in points: the parabola and the derivative take the figure's usual width, tangents 1.
     static constexpr double curve_width = 1.5;

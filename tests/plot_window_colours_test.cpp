@@ -12,11 +12,9 @@ using testing::OpenWindow;
 using testing_values::Values;
 using testing_values::worked_example;
 
-enum class Family { to1, to2, tp1, tp2 };
-
 struct ColourCase {
     const char* name;
-    Family family;
+    CurveFamily family;
     CoefficientSet values;
     int drawn;   // curves added by the choice: a white copy and a coloured one of each line
 };
@@ -25,28 +23,6 @@ struct ColourCase {
 void PrintTo(const ColourCase& c, std::ostream* out)
 {
     *out << c.name;
-}
-
-RadioGroup* group_of(const PlotWindowProbe& p, Family f)
-{
-    switch (f) {
-    case Family::to1: return p.t1_button();
-    case Family::to2: return p.t2_button();
-    case Family::tp1: return p.tp1_button();
-    case Family::tp2: return p.tp2_button();
-    }
-    return nullptr;
-}
-
-QString field_of(const PlotWindowProbe& p, Family f)
-{
-    switch (f) {
-    case Family::to1: return p.col_t1();
-    case Family::to2: return p.col_t2();
-    case Family::tp1: return p.col_p();
-    case Family::tp2: return p.col_p2();
-    }
-    return {};
 }
 
 class TangentColour : public ::testing::TestWithParam<ColourCase> {};
@@ -59,8 +35,8 @@ TEST_P(TangentColour, SetsItsFieldAndDrawsItsLinesWhiteThenColouredOverTheCurren
     p.x_slider()->set_value(-10);
     p.xce_slider()->set_value(3);   // x from -10 to 20, drawn with 300 samples
     const auto before = p.curves();
-    win.click_option(group_of(p, c.family), "yellow");
-    EXPECT_EQ(field_of(p, c.family), "yellow");
+    win.click_option(p.group_of(c.family), "yellow");
+    EXPECT_EQ(p.colour_of(c.family), "yellow");
     const auto after = p.curves();
     ASSERT_EQ(after.size(), before.size() + c.drawn);
     for (std::size_t i = 0; i < before.size(); ++i)
@@ -85,17 +61,17 @@ TEST_P(TangentColour, SetsItsFieldAndDrawsItsLinesWhiteThenColouredOverTheCurren
 
 INSTANTIATE_TEST_SUITE_P(
     PlotWindowColours, TangentColour,
-    ::testing::Values(ColourCase{"to1_present", Family::to1, worked_example(), 2},
-                      ColourCase{"to1_absent", Family::to1, Values{.a = 1, .b = -2, .c = -3, .Xo2 = -1}, 0},
-                      ColourCase{"to2_present", Family::to2, worked_example(), 2},
-                      ColourCase{"to2_absent", Family::to2, Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3}, 0},
-                      ColourCase{"tp1_present", Family::tp1, worked_example(), 4},
-                      ColourCase{"tp1_inside", Family::tp1,
+    ::testing::Values(ColourCase{"to1_present", CurveFamily::to1, worked_example(), 2},
+                      ColourCase{"to1_absent", CurveFamily::to1, Values{.a = 1, .b = -2, .c = -3, .Xo2 = -1}, 0},
+                      ColourCase{"to2_present", CurveFamily::to2, worked_example(), 2},
+                      ColourCase{"to2_absent", CurveFamily::to2, Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3}, 0},
+                      ColourCase{"tp1_present", CurveFamily::tp1, worked_example(), 4},
+                      ColourCase{"tp1_inside", CurveFamily::tp1,
                                  Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = 0, .Xp2 = 0, .Yp2 = -4}, 0},
-                      ColourCase{"tp1_half_given", Family::tp1,
+                      ColourCase{"tp1_half_given", CurveFamily::tp1,
                                  Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Xp2 = 0, .Yp2 = -4}, 0},
-                      ColourCase{"tp2_present", Family::tp2, worked_example(), 4},
-                      ColourCase{"tp2_inside", Family::tp2,
+                      ColourCase{"tp2_present", CurveFamily::tp2, worked_example(), 4},
+                      ColourCase{"tp2_inside", CurveFamily::tp2,
                                  Values{.a = 1, .b = -2, .c = -3, .Xo1 = 3, .Xo2 = -1, .Xp1 = 1, .Yp1 = -5, .Xp2 = 0, .Yp2 = 0}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -157,6 +133,29 @@ TEST(GraphColour, DrawsParabolaAndDerivativeEvenWithTheDerivativeOff)
     p.x_slider()->set_value(-2);
     EXPECT_EQ(p.curves().front().colour, "green");
     EXPECT_EQ(describe(p.derder()).colour, "green");
+}
+
+// Every group that colours a family gives that family the option chosen and leaves the others' colours.
+TEST(PanelColours, EachGroupColoursItsOwnFamilyOnly)
+{
+    OpenWindow win(worked_example());
+    const auto p = win.probe();
+    std::vector<CurveFamily> families;
+    for (const GroupRow& row : PlotWindowProbe::group_rows())
+        if (row.family != CurveFamily::none)
+            families.push_back(row.family);
+    ASSERT_GE(families.size(), 2u);
+    for (const GroupRow& row : PlotWindowProbe::group_rows()) {
+        if (row.family == CurveFamily::none)
+            continue;
+        std::vector<QString> before;
+        for (CurveFamily f : families)
+            before.push_back(p.colour_of(f));
+        win.click_option(p.group(row), "yellow");   // the colour of no family at opening
+        for (std::size_t i = 0; i < families.size(); ++i)
+            EXPECT_EQ(p.colour_of(families[i]), families[i] == row.family ? QString("yellow") : before[i])
+                << row.caption.toStdString();
+    }
 }
 
 QColor background_of(Area* area)

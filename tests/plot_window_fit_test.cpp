@@ -100,14 +100,11 @@ std::vector<Placed> control_texts(const OpenWindow& w)
     for (QLabel* l : p.labels())
         if (!l->text().startsWith('('))   // not the coordinates a click on a slider shows
             out.push_back({"label \"" + l->text().simplified().left(20).toStdString() + "\"", l->geometry()});
-    const char* slider_names[] = {"X Range value", "Y Range value", "X Exp/Comp value", "Y Exp Comp value"};
-    for (int i = 0; i < 4; ++i)
-        out.push_back({slider_names[i], p.sliders()[i]->value_rect()});
-    const char* group_names[] = {"Graph", "Ambient", "To1", "To2", "Tp1", "Tp2"};
-    for (int i = 0; i < 6; ++i)
-        for (const char* option : {"blue", "red", "yellow", "green", "White", "Dark"})
-            if (const QRect r = p.groups()[i]->option_rect(option); r.isValid())
-                out.push_back({std::string(group_names[i]) + " " + option, r});
+    for (const SliderRow& row : PlotWindowProbe::slider_rows())
+        out.push_back({row.caption.simplified().toStdString() + " value", p.slider(row)->value_rect()});
+    for (const GroupRow& row : PlotWindowProbe::group_rows())
+        for (const QString& option : row.options)
+            out.push_back({(row.caption.simplified() + " " + option).toStdString(), p.group(row)->option_rect(option)});
     return out;
 }
 

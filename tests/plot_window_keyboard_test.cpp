@@ -3,6 +3,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "figure/area.h"
 #include "figure/figure_media.h"
 #include "figure/figure_reading.h"
@@ -50,11 +52,35 @@ struct KeyedWindow : OpenWindow {
 // The ring opens on the title's first line: the other two lines are two Tabs, then come the controls.
 constexpr int past_title = 2;
 
+// The panel's controls as they stand on the screen: the sliders left of the plot from the left, those
+// below it from the top, then the groups right of it from the top.
+std::vector<Area*> panel_on_screen(const PlotWindowProbe& p)
+{
+    const QRect plot = p.ax()->rect();
+    std::vector<Area*> left, below, right;
+    for (Slider* s : p.sliders())
+        (s->area()->rect().right() < plot.left() ? left : below).push_back(s->area());
+    for (RadioGroup* g : p.groups())
+        right.push_back(g->area());
+    auto by_left = [](Area* a, Area* b) { return a->rect().left() < b->rect().left(); };
+    auto by_top = [](Area* a, Area* b) { return a->rect().top() < b->rect().top(); };
+    std::sort(left.begin(), left.end(), by_left);
+    std::sort(below.begin(), below.end(), by_top);
+    std::sort(right.begin(), right.end(), by_top);
+    std::vector<Area*> out = left;
+    out.insert(out.end(), below.begin(), below.end());
+    out.insert(out.end(), right.begin(), right.end());
+    return out;
+}
+
+// The title's three lines, the panel, then the plot.
 std::vector<Area*> reading_order(const PlotWindowProbe& p)
 {
-    return {p.ax(), p.ax(), p.ax(), p.yce_slider()->area(), p.y_slider()->area(),   p.x_slider()->area(),  p.xce_slider()->area(),
-            p.bg_button()->area(),  p.radio_button()->area(), p.t1_button()->area(), p.t2_button()->area(),
-            p.tp1_button()->area(), p.tp2_button()->area(), p.ax()};
+    std::vector<Area*> order = {p.ax(), p.ax(), p.ax()};
+    const std::vector<Area*> panel = panel_on_screen(p);
+    order.insert(order.end(), panel.begin(), panel.end());
+    order.push_back(p.ax());
+    return order;
 }
 
 TEST(KeyboardRing, TabGoesRoundTheControlsInReadingOrderAndShiftTabBack)

@@ -215,8 +215,9 @@ TEST(ControlPanel, EveryRadioGroupMarksItsFirstOptionAtOpening)
     OpenWindow win(worked_example());
     const auto p = win.probe();
     EXPECT_EQ(p.bg_button()->marked(), "White");
-    for (RadioGroup* g : {p.radio_button(), p.t1_button(), p.t2_button(), p.tp1_button(), p.tp2_button()})
-        EXPECT_EQ(g->marked(), "blue");
+    EXPECT_EQ(p.t1_button()->marked(), "blue");   // while its line is green
+    for (const GroupRow& row : PlotWindowProbe::group_rows())
+        EXPECT_EQ(p.group(row)->marked(), row.options.front()) << row.caption.toStdString();
 }
 
 TEST(ControlPanel, RadioClickMovesTheMarkAndCallsItsHandler)

@@ -8,6 +8,7 @@
 
 #include "figure/curve.h"
 #include "support/curve_info.h"
+#include "plot/panel_rows.h"
 #include "plot/plot_window.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
@@ -47,11 +48,34 @@ struct PlotWindowProbe {
     RadioGroup* t2_button() const { return w.t2_button; }
     RadioGroup* tp1_button() const { return w.tp1_button; }
     RadioGroup* tp2_button() const { return w.tp2_button; }
-    std::vector<Slider*> sliders() const { return {w.x_slider, w.y_slider, w.xce_slider, w.yce_slider}; }
+    // The panel's rows, in the order the window builds them, and their controls in the same order.
+    static const std::vector<SliderRow>& slider_rows() { return PlotWindow::slider_rows(); }
+    static const std::vector<GroupRow>& group_rows() { return PlotWindow::group_rows(); }
+    Slider* slider(const SliderRow& row) const { return w.*row.control; }
+    RadioGroup* group(const GroupRow& row) const { return w.*row.control; }
+    std::vector<Slider*> sliders() const
+    {
+        std::vector<Slider*> out;
+        for (const SliderRow& row : slider_rows())
+            out.push_back(slider(row));
+        return out;
+    }
     std::vector<RadioGroup*> groups() const
     {
-        return {w.radio_button, w.bg_button, w.t1_button, w.t2_button, w.tp1_button, w.tp2_button};
+        std::vector<RadioGroup*> out;
+        for (const GroupRow& row : group_rows())
+            out.push_back(group(row));
+        return out;
     }
+    // The group that colours the family, and the family's colour now.
+    RadioGroup* group_of(CurveFamily family) const
+    {
+        for (const GroupRow& row : group_rows())
+            if (row.family == family)
+                return group(row);
+        return nullptr;
+    }
+    QString colour_of(CurveFamily family) const { return w.*PlotWindow::colour_field(family); }
 
     std::vector<CurveInfo> curves() const
     {

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
+
+#include <tuple>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,37 +138,33 @@ TEST_F(Reading, TheTitleIsThreeSpokenLinesEachAStopOfTheKeyboard)
     }
 }
 
-struct SliderReading {
-    const char* name;
-    Slider* (PlotWindowProbe::*slider)() const;
-    double minimum, maximum, value;
-    const char* said;   // the value as a voice says it
-};
-
 TEST_F(Reading, EachSliderTellsItsRangeAndValueAndMovesAsADragDoes)
 {
-    const std::vector<SliderReading> table = {
-        {"dilatazione dell'asse y", &PlotWindowProbe::yce_slider, 0, 5, 1, "1"},
-        {"inizio dell'intervallo y", &PlotWindowProbe::y_slider, -30, 30, -4, "meno 4"},
-        {"inizio dell'intervallo x", &PlotWindowProbe::x_slider, -30, 30, -4, "meno 4"},
-        {"dilatazione dell'asse x", &PlotWindowProbe::xce_slider, 0, 5, 1, "1"},
-    };
-    for (const SliderReading& row : table) {
-        QAccessibleInterface* slider = part(row.name);
-        ASSERT_NE(slider, nullptr) << row.name;
+    for (const SliderRow& row : PlotWindowProbe::slider_rows()) {
+        const std::string name = row.spoken.toStdString();
+        QAccessibleInterface* slider = part(row.spoken);
+        ASSERT_NE(slider, nullptr) << name;
         EXPECT_EQ(slider->role(), QAccessible::Slider);
-        EXPECT_EQ(slider->object(), (p.*row.slider)());
+        EXPECT_EQ(slider->object(), p.slider(row));
         EXPECT_TRUE(slider->state().focusable);
         EXPECT_FALSE(slider->rect().isEmpty());
         QAccessibleValueInterface* value = slider->valueInterface();
         ASSERT_NE(value, nullptr);
-        EXPECT_EQ(value->minimumValue().toDouble(), row.minimum);
-        EXPECT_EQ(value->maximumValue().toDouble(), row.maximum);
-        EXPECT_EQ(value->currentValue().toDouble(), row.value);
-        EXPECT_GT(value->minimumStepSize().toDouble(), 0);
-        EXPECT_EQ(slider->text(QAccessible::Value), row.said);
-        EXPECT_EQ(slider->text(QAccessible::Name), QString(row.name) + ", " + row.said);
+        EXPECT_EQ(value->minimumValue().toDouble(), row.minimum) << name;
+        EXPECT_EQ(value->maximumValue().toDouble(), row.maximum) << name;
+        EXPECT_EQ(value->currentValue().toDouble(), row.start) << name;
+        EXPECT_EQ(value->minimumStepSize().toDouble(), row.step) << name;
+        EXPECT_EQ(slider->text(QAccessible::Name), row.spoken + ", " + slider->text(QAccessible::Value));
     }
+    // The names and values as a voice says them.
+    const std::vector<std::pair<QString, QString>> said = {
+        {"dilatazione dell'asse y", "1"},
+        {"inizio dell'intervallo y", "meno 4"},
+        {"inizio dell'intervallo x", "meno 4"},
+        {"dilatazione dell'asse x", "1"},
+    };
+    for (const auto& [name, value] : said)
+        EXPECT_EQ(part(name)->text(QAccessible::Value), value) << name.toStdString();
     QAccessibleValueInterface* x_range = part("inizio dell'intervallo x")->valueInterface();
     x_range->setCurrentValue(-10.0);
     EXPECT_EQ(p.x_slider()->value(), -10);
@@ -184,35 +182,29 @@ TEST_F(Reading, EachSliderTellsItsRangeAndValueAndMovesAsADragDoes)
 
 TEST_F(Reading, EachOptionIsARadioButtonPressedAsAClick)
 {
-    struct GroupReading {
-        QString name;
-        RadioGroup* (PlotWindowProbe::*group)() const;
-        QStringList said;   // the options' names
-    };
-    const QStringList colours = {"blu", "rosso", "giallo", "verde"};
-    const std::vector<GroupReading> groups = {
-        {"sfondo", &PlotWindowProbe::bg_button, {"bianco", "scuro"}},
-        {"colore della parabola", &PlotWindowProbe::radio_button, colours},
-        {"colore della tangente in Xo1", &PlotWindowProbe::t1_button, colours},
-        {"colore della tangente in Xo2", &PlotWindowProbe::t2_button, colours},
-        {"colore delle tangenti da P1", &PlotWindowProbe::tp1_button, colours},
-        {"colore delle tangenti da P2", &PlotWindowProbe::tp2_button, colours},
-    };
-    for (const auto& [name, group, said] : groups) {
-        QAccessibleInterface* of = part(name);
-        ASSERT_NE(of, nullptr) << name.toStdString();
+    for (const GroupRow& row : PlotWindowProbe::group_rows()) {
+        QAccessibleInterface* of = part(row.spoken);
+        ASSERT_NE(of, nullptr) << row.spoken.toStdString();
         EXPECT_EQ(of->role(), QAccessible::Grouping);
-        ASSERT_EQ(of->childCount(), (p.*group)()->options().size());
+        ASSERT_EQ(of->childCount(), p.group(row)->options().size());
+        ASSERT_EQ(of->childCount(), row.spoken_options.size());
         for (int i = 0; i < of->childCount(); ++i) {
             QAccessibleInterface* button = of->child(i);
             EXPECT_EQ(button->role(), QAccessible::RadioButton);
-            EXPECT_EQ(button->text(QAccessible::Name), said[i]);
-            EXPECT_EQ(button->text(QAccessible::Description), QString("%1 di %2").arg(i + 1).arg(said.size()));
+            EXPECT_EQ(button->text(QAccessible::Name), row.spoken_options[i]);
+            EXPECT_EQ(button->text(QAccessible::Description), QString("%1 di %2").arg(i + 1).arg(of->childCount()));
             EXPECT_TRUE(button->state().checkable);
             EXPECT_EQ(button->state().checked, i == 0);
-            EXPECT_EQ(button->parent()->object(), (p.*group)());
+            EXPECT_EQ(button->parent()->object(), p.group(row));
             EXPECT_EQ(of->indexOfChild(button), i);
         }
+    }
+    // Said in Italian.
+    for (const auto& [group, name, control] : {std::tuple{"colore della tangente in Xo2", "giallo", p.t2_button()},
+                                               std::tuple{"colore delle tangenti da P1", "verde", p.tp1_button()}}) {
+        QAccessibleInterface* button = option(group, name);
+        ASSERT_NE(button, nullptr) << group << " " << name;
+        EXPECT_EQ(button->parent()->object(), control);
     }
     QAccessibleInterface* dark = option("sfondo", "scuro");
     ASSERT_NE(dark->actionInterface(), nullptr);

@@ -69,17 +69,18 @@ struct Storm {
         std::uniform_int_distribution<int> kind(0, 6);
         switch (kind(rng)) {
         case 0: {   // a slider value, ends and zero included
-            std::uniform_int_distribution<int> which(0, 3);
-            Slider* s = p().sliders()[which(rng)];
+            const std::vector<Slider*> sliders = p().sliders();
+            std::uniform_int_distribution<int> which(0, static_cast<int>(sliders.size()) - 1);
+            Slider* s = sliders[which(rng)];
             std::uniform_real_distribution<double> any(-40, 40);
             s->set_value(pick({-30, 30, 0, 5, 1.2, 1.21, any(rng), any(rng)}));
             break;
         }
         case 1: {   // a radio option
-            std::uniform_int_distribution<int> which(0, 5);
-            RadioGroup* g = p().groups()[which(rng)];
-            const QStringList options = g == p().bg_button() ? QStringList{"White", "Dark"}
-                                                             : QStringList{"blue", "red", "yellow", "green"};
+            const std::vector<RadioGroup*> groups = p().groups();
+            std::uniform_int_distribution<int> which(0, static_cast<int>(groups.size()) - 1);
+            RadioGroup* g = groups[which(rng)];
+            const QStringList options = g->options();
             std::uniform_int_distribution<int> option(0, static_cast<int>(options.size()) - 1);
             win.click_option(g, options[option(rng)]);
             ++click_labels;   // the release lands on the group's area
