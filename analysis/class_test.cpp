@@ -13,7 +13,7 @@ namespace {
 // The stream that draws each exercise's difficulty, apart from the versions' own streams.
 constexpr std::uint64_t difficulty_stream = 1000;
 // Draws of an exercise before its numbers are given up as too close to another version's.
-constexpr int tries = 1000;
+constexpr int draws_per_version = 1000;
 
 // A mix that stays balanced however many are taken: the analysis, a parabola to find, a line, a
 // tangent, then the others of each.
@@ -41,7 +41,7 @@ Exercise drawn_exercise(ExerciseKind kind, int variant, std::uint64_t seed, cons
                         std::size_t slot)
 {
     SeededRandom random(derived_seed(seed, slot, versions.size()));
-    for (int i = 0; i < tries; ++i) {
+    for (int i = 0; i < draws_per_version; ++i) {
         Exercise e = nice_exercise(kind, variant, random);
         state_exercise(e);
         if (!repeats(e, versions, slot))

@@ -11,7 +11,7 @@ namespace {
 
 // Tries before a draw is given up as unlucky and begun again: a draw's numbers are nice often enough
 // (one in a few) that this bound is never met in practice, but a loop must end.
-constexpr int tries = 10000;
+constexpr int draws_before_giving_up = 10000;
 
 mpq_class half_or_whole(SeededRandom& random, int low, int high)
 {
@@ -226,7 +226,7 @@ int variant_count(ExerciseKind kind)
 
 Exercise nice_exercise(ExerciseKind kind, int variant, SeededRandom& random)
 {
-    for (int i = 0; i < tries; ++i) {
+    for (int i = 0; i < draws_before_giving_up; ++i) {
         Exercise e;
         e.kind = kind;
         e.variant = variant;

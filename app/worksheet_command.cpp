@@ -11,9 +11,9 @@ namespace orvik {
 
 namespace {
 
-constexpr int written = 0;
-constexpr int write_failed = 1;
-constexpr int usage_error = 2;
+constexpr int worksheet_written = 0;
+constexpr int worksheet_not_written = 1;
+constexpr int worksheet_usage_error = 2;
 // Beyond this a title would not fit on its line.
 constexpr int longest_title = 80;
 
@@ -143,17 +143,17 @@ int run_worksheet(const QCommandLineParser& parser, const WorksheetOptions& opti
     const WorksheetRequest request = read_worksheet_request(parser, options);
     if (!request.error.isEmpty()) {
         std::cerr << "orvik: " << request.error.toStdString() << " (see orvik --help)" << std::endl;
-        return usage_error;
+        return worksheet_usage_error;
     }
     const Outcome<> outcome = write_worksheet_pdf(request.file, make_class_test(request.test));
     if (!outcome.ok()) {
         std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << outcome.reason().toStdString()
                   << std::endl;
-        return write_failed;
+        return worksheet_not_written;
     }
     if (!request.seed_given)
         std::cout << "orvik: " << request.file.toStdString() << " made with --seed " << request.test.seed << std::endl;
-    return written;
+    return worksheet_written;
 }
 
 } // namespace orvik

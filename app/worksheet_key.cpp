@@ -7,15 +7,15 @@ namespace orvik {
 
 namespace {
 
-QString text_of(const std::string& text)
+QString key_text(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
 void key_heading(PageFlow& flow, const ClassTest& test, const TestVersion& version)
 {
-    flow.text(text_of("Soluzioni - " + version.name), PageFlow::face(14, true));
-    flow.text(text_of(test.title), PageFlow::face(10));
+    flow.text(key_text("Soluzioni - " + version.name), PageFlow::face(14, true));
+    flow.text(key_text(test.title), PageFlow::face(10));
     flow.space(12);
 }
 
@@ -23,7 +23,7 @@ QString results_text(const Exercise& e)
 {
     QString text;
     for (const ExerciseAnswer& answer : e.answers)
-        text += (text.isEmpty() ? "" : ";   ") + text_of(answer.text);
+        text += (text.isEmpty() ? "" : ";   ") + key_text(answer.text);
     return text;
 }
 
@@ -32,11 +32,11 @@ void draw_results(PageFlow& flow, const Exercise& e, std::size_t index)
     const QFont title = PageFlow::face(12, true), small = PageFlow::face(9), body = PageFlow::face(11, true);
     const QString heading = "Esercizio " + QString::number(index + 1);
     const QString results = "Risultati: " + results_text(e);
-    flow.make_room(flow.text_height(heading, title) + flow.text_height(text_of(e.statement), small) +
+    flow.make_room(flow.text_height(heading, title) + flow.text_height(key_text(e.statement), small) +
                    flow.text_height(results, body) + 40);
     flow.text(heading, title);
     flow.space(2);
-    flow.text(text_of(e.statement), small);
+    flow.text(key_text(e.statement), small);
     flow.space(4);
     flow.text(results, body);
     flow.space(8);

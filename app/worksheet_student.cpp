@@ -12,7 +12,7 @@ constexpr double work_room = 120;             // points left blank under a state
 constexpr double grid_height = 170;           // of the grid where a drawing is asked
 constexpr double grid_square = 72 / 25.4 * 5; // 5 mm, as squared paper
 
-QString text_of(const std::string& text)
+QString student_text(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -20,9 +20,9 @@ QString text_of(const std::string& text)
 void heading(PageFlow& flow, const ClassTest& test, const TestVersion& version)
 {
     const double top = flow.room();
-    flow.text(text_of(test.title), PageFlow::face(16, true));
+    flow.text(student_text(test.title), PageFlow::face(16, true));
     flow.space(-(top - flow.room()));
-    flow.text(text_of(version.name), PageFlow::face(16, true), 0, Qt::AlignRight);
+    flow.text(student_text(version.name), PageFlow::face(16, true), 0, Qt::AlignRight);
     flow.space(14);
     flow.text("Nome e cognome ______________________________    Classe ________    Data ____________",
               PageFlow::face(11));
@@ -33,7 +33,7 @@ void heading(PageFlow& flow, const ClassTest& test, const TestVersion& version)
 // The pages after the first: the title and the version only.
 void continued_heading(PageFlow& flow, const ClassTest& test, const TestVersion& version)
 {
-    flow.text(text_of(test.title + " - " + version.name), PageFlow::face(10));
+    flow.text(student_text(test.title + " - " + version.name), PageFlow::face(10));
     flow.space(12);
 }
 
@@ -68,7 +68,7 @@ void draw_exercise(PageFlow& flow, const Exercise& e, std::size_t index)
     const QFont title = PageFlow::face(12, true), body = PageFlow::face(11);
     QStringList statement;
     for (const std::string& unit : e.statement_units)
-        statement.append(text_of(unit));
+        statement.append(student_text(unit));
     const double needed = flow.text_height(exercise_heading(index), title) + flow.units_height(statement, body) +
                           work_room + (e.drawing ? grid_height : 0) + 12;
     flow.make_room(needed);
