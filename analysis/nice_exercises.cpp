@@ -1,7 +1,11 @@
 #include "analysis/nice_exercises.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
+#include "analysis/exact_number.h"
 #include "analysis/exercise_answers.h"
 #include "analysis/simplified_surd.h"
 
@@ -173,6 +177,29 @@ bool focus_numbers(Exercise& e, SeededRandom& random)
     return simple_coefficients(e) && is_simple_fraction(v + p) && is_simple_fraction(v - p);
 }
 
+// Whether (x; y) lies where the figure of the exercise's parabola looks: among its vertex, focus,
+// directrix, roots and y-intercept, which the figure on paper holds. The points a line meets are
+// then on the figure too.
+bool on_the_figure(const Exercise& e, const mpq_class& x, const mpq_class& y)
+{
+    const mpq_class vx = -e.b / (2 * e.a);
+    const mpq_class vy = at(e, vx);
+    const mpq_class p = 1 / (4 * e.a);
+    std::vector<double> xs{nearest_double(vx), 0};
+    std::vector<double> ys{nearest_double(vy), nearest_double(vy + p), nearest_double(vy - p), nearest_double(e.c)};
+    const mpq_class delta = e.b * e.b - 4 * e.a * e.c;
+    if (delta >= 0) {
+        const double half_width = std::sqrt(nearest_double(delta)) / (2 * std::abs(nearest_double(e.a)));
+        xs.push_back(nearest_double(vx) - half_width);
+        xs.push_back(nearest_double(vx) + half_width);
+        ys.push_back(0);
+    }
+    const auto [x_low, x_high] = std::minmax_element(xs.begin(), xs.end());
+    const auto [y_low, y_high] = std::minmax_element(ys.begin(), ys.end());
+    const double px = nearest_double(x), py = nearest_double(y);
+    return px >= *x_low && px <= *x_high && py >= *y_low && py <= *y_high;
+}
+
 // The line y = mx + q through the parabola's points of whole abscissas x1 < x2.
 bool secant_numbers(Exercise& e, SeededRandom& random)
 {
@@ -180,7 +207,8 @@ bool secant_numbers(Exercise& e, SeededRandom& random)
     const mpq_class x1 = near_vertex(e, random, -3, 0), x2 = x1 + whole(random, 2, 4);
     e.m = e.a * (x1 + x2) + e.b;
     e.q = e.c - e.a * x1 * x2;
-    return is_whole_or_half(e.m) && is_whole_or_half(e.q) && is_whole_or_half(at(e, x1)) && is_whole_or_half(at(e, x2));
+    return is_whole_or_half(e.m) && is_whole_or_half(e.q) && is_whole_or_half(at(e, x1)) &&
+           is_whole_or_half(at(e, x2)) && on_the_figure(e, x1, at(e, x1)) && on_the_figure(e, x2, at(e, x2));
 }
 
 bool line_numbers(Exercise& e, int variant, SeededRandom& random)
@@ -194,7 +222,8 @@ bool line_numbers(Exercise& e, int variant, SeededRandom& random)
     const mpq_class xt = (e.m - e.b) / (2 * e.a);
     const mpq_class qt = at(e, xt) - e.m * xt;
     e.q = variant == 1 ? qt : qt - (e.a > 0 ? 1 : -1) * whole(random, 1, 4);
-    return is_whole_or_half(xt) && is_whole_or_half(at(e, xt)) && is_whole_or_half(e.q);
+    return is_whole_or_half(xt) && is_whole_or_half(at(e, xt)) && is_whole_or_half(e.q) &&
+           (variant == 2 || on_the_figure(e, xt, at(e, xt)));
 }
 
 bool numbers_of(Exercise& e, SeededRandom& random)
