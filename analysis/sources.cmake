@@ -16,23 +16,13 @@ set(orvik_analysis_sources
   polynomial_derivative.cpp
   polynomial_printer.cpp
   derivative.cpp
-  written_formula.cpp
   simplified_surd.cpp
-  solution_numbers.cpp
-  solution_lines.cpp
-  solution_steps.cpp
-  solution_curve_steps.cpp
-  solution_tangent_steps.cpp
-  solution_point_steps.cpp
-  problem_steps.cpp
+  sampling.cpp
   seeded_random.cpp
   exercise_texts.cpp
   line_meeting.cpp
   nice_exercises.cpp
   exercise_answers.cpp
   class_test.cpp
-  exercise_solution.cpp
-  audio_trace.cpp
-  wav_file.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -1,6 +1,6 @@
 #include "app/display_start.h"
 
-#include "figure/message_scope.h"
+#include "desktop/message_scope.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #include "app/drawing_room.h"
 
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 
 #include <QSemaphore>
 #include <QThreadPool>

@@ -1,7 +1,7 @@
 #pragma once
 #include <QSize>
 
-#include "figure/outcome.h"
+#include "media/outcome.h"
 
 namespace orvik {
 

@@ -1,7 +1,7 @@
 #include "app/entry_notice.h"
 
-#include "figure/label_placer.h"
-#include "figure/speech_text.h"
+#include "desktop/label_placer.h"
+#include "access/speech_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

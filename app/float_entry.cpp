@@ -3,8 +3,8 @@
 #include "app/entry_notice.h"
 #include "app/field_text.h"
 #include "app/grid_cells.h"
-#include "figure/speech_text.h"
-#include "figure/widget_accessible.h"
+#include "access/speech_text.h"
+#include "access/widget_accessible.h"
 
 #include <QEvent>
 #include <QLabel>

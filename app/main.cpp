@@ -5,7 +5,7 @@
 #include "app/entry_window.h"
 #include "app/problems_window.h"
 #include "app/window_closing.h"
-#include "figure/interrupt_guard.h"
+#include "media/interrupt_guard.h"
 #include "desktop/italian_toolkit.h"
 #include "desktop/pinned_fonts.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/exercise_solution.h"
+#include "solution/exercise_solution.h"
 #include "app/page_flow.h"
 #include "app/worksheet_pages.h"
 #include "app/worksheet_solution.h"

@@ -2,8 +2,8 @@
 
 #include "app/page_flow.h"
 #include "app/worksheet_pages.h"
-#include "figure/figure_media.h"
-#include "figure/whole_file.h"
+#include "media/figure_media.h"
+#include "media/whole_file.h"
 
 #include <QBuffer>
 #include <QHashSeed>

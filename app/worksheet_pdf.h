@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "analysis/class_test.h"
-#include "figure/outcome.h"
+#include "media/outcome.h"
 
 namespace orvik {
 

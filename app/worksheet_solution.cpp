@@ -1,11 +1,11 @@
 #include "app/worksheet_solution.h"
 
-#include "analysis/exercise_solution.h"
+#include "solution/exercise_solution.h"
 #include "app/page_flow.h"
 #include "analysis/exact_number.h"
 #include "figure/area.h"
 #include "figure/figure.h"
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "plot/paper_figure.h"
 #include "sheet/page_layout.h"
 #include "sheet/sheet_fonts.h"

@@ -4,7 +4,7 @@
 
 #include "analysis/derivative.h"
 #include "analysis/formula_texts.h"
-#include "analysis/solution_steps.h"
+#include "solution/solution_steps.h"
 #include "analysis/title.h"
 #include "bench/worked_example.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "analysis/audio_trace.h"
-#include "analysis/wav_file.h"
+#include "sound/audio_trace.h"
+#include "sound/wav_file.h"
 #include "bench/worked_example.h"
 
 namespace orvik {

@@ -5,7 +5,7 @@
 
 #include "bench/worked_example.h"
 #include "figure/figure.h"
-#include "figure/figure_files.h"
+#include "media/figure_files.h"
 #include "plot/paper_figure.h"
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"

@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "figure/area.h"
-#include "figure/widget_accessible.h"
+#include "access/widget_accessible.h"
 #include "figure/figure.h"
 #include "figure/figure_reading.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
-#include "figure/text_access.h"
+#include "access/text_access.h"
 
 namespace orvik {
 

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "figure/speech_text.h"
+#include "access/speech_text.h"
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/key_control.h"

@@ -10,25 +10,25 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QAbstractTextDocumentLayout>
-#include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "analysis/audio_trace.h"
+#include "sound/audio_trace.h"
 #include "analysis/derivative.h"
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
-#include "analysis/solution_steps.h"
-#include "analysis/wav_file.h"
+#include "solution/solution_steps.h"
+#include "sound/wav_file.h"
 #include "app/printed_number.h"
 #include "fuzz/check.h"
 #include "sheet/sheet_reading.h"
-#include "sheet/solution_html.h"
-#include "sheet/two_columns.h"
+#include "sheet/page_layout.h"
+#include "sheet/sheet_fonts.h"
+#include "sheet/sheet_rows.h"
+#include "sheet/solution_mathml.h"
 
 namespace orvik::fuzz {
 namespace {
@@ -78,27 +78,29 @@ bool ends_with(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The sheet on an A4 page in two columns, as the PDF page lays it out below its figure.
-QByteArray sheet_pdf(const std::string& html)
+// The sheet set by the typesetter as the PDF pages set it: rows at a column's width, shared among the
+// two columns of as many A4 pages as they need, and painted on a PDF writer.
+QByteArray sheet_pdf(const std::vector<SolutionStep>& steps)
 {
+    const SheetFonts& fonts = SheetFonts::standard();
+    const PageFrame frame{523, 14, 360, 780};
+    const std::vector<SheetRow> rows = sheet_rows(steps, fonts, frame.column_width());
+    const std::vector<SheetPage> pages = lay_out_pages(rows, frame);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
+        writer.setResolution(72);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
                                          QPageLayout::Millimeter));
         QPainter painter(&writer);
-        QTextDocument document;
-        document.documentLayout()->setPaintDevice(&writer);
-        QTextOption wrapping = document.defaultTextOption();
-        wrapping.setWrapMode(QTextOption::WordWrap);
-        document.setDefaultTextOption(wrapping);
-        document.setHtml(QString::fromStdString(html));
-        const double gap = writer.height() * 0.015;
-        draw_in_two_columns(painter, document,
-                            QRectF(0, writer.height() * 0.435, writer.width(), writer.height() * 0.565), gap);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0)
+                writer.newPage();
+            for (const PlacedRow& placed : pages[page].rows)
+                paint_row(painter, rows[placed.row], placed.at);
+        }
     }
     return bytes;
 }
@@ -143,10 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<SolutionStep> steps = solution_steps(*analysis, texts, derivative);
     require(!steps.empty(), "the worked solution has steps", escaped(input.substr(0, 200)));
 
-    const std::string html = solution_html(steps);
+    const std::string html = solution_web_page(steps);
     require(ends_with(html, "</html>\n"), "the HTML page is complete", escaped(input.substr(0, 200)));
     require(!sheet_reading(steps).empty(), "the sheet has a plain reading", escaped(input.substr(0, 200)));
-    const QByteArray pdf = sheet_pdf(html);
+    const QByteArray pdf = sheet_pdf(steps);
     require(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"), "the sheet makes a whole PDF page",
             escaped(input.substr(0, 200)));
     check_sound(analysis->coef, input);

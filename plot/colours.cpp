@@ -5,7 +5,7 @@
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "plot/plot_window.h"
-#include "figure/sampling.h"
+#include "analysis/sampling.h"
 
 namespace orvik {
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "analysis/number_text.h"
-#include "figure/label_placer.h"
+#include "desktop/label_placer.h"
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "figure/figure_reading.h"

@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "figure/figure.h"
-#include "figure/label_placer.h"
+#include "desktop/label_placer.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
 #include "plot/panel_fit.h"

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <iostream>
 
-#include "figure/figure_media.h"
-#include "figure/interrupt_guard.h"
-#include "figure/whole_file.h"
+#include "media/figure_media.h"
+#include "media/interrupt_guard.h"
+#include "media/whole_file.h"
 #include "plot/image_folder.h"
 #include "figure/area.h"
 #include "figure/figure.h"

@@ -1,8 +1,8 @@
 #include "plot/figure_output.h"
 
 #include "figure/figure.h"
-#include "figure/figure_files.h"
-#include "figure/whole_file.h"
+#include "media/figure_files.h"
+#include "media/whole_file.h"
 #include "plot/paper_figure.h"
 #include "plot/outputs.h"
 #include "plot/plot_solution.h"

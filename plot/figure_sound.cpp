@@ -1,5 +1,5 @@
 // The figure heard: the audio trace of the parabola across the view, played and stopped by key "h".
-#include "analysis/audio_trace.h"
+#include "sound/audio_trace.h"
 #include "figure/slider.h"
 #include "plot/plot_window.h"
 #include "plot/view.h"

@@ -1,8 +1,8 @@
 #include "plot/outputs.h"
 
-#include "analysis/wav_file.h"
-#include "figure/figure_files.h"
-#include "figure/figure_media.h"
+#include "sound/wav_file.h"
+#include "media/figure_files.h"
+#include "media/figure_media.h"
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"
 #include "sheet/solution_mathml.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "figure/outcome.h"
+#include "media/outcome.h"
 
 namespace orvik {
 

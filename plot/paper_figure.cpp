@@ -9,7 +9,7 @@
 
 #include "figure/area.h"
 #include "figure/figure.h"
-#include "figure/sampling.h"
+#include "analysis/sampling.h"
 
 namespace orvik {
 

@@ -1,6 +1,6 @@
 #include "plot/plot_solution.h"
 
-#include "analysis/problem_steps.h"
+#include "solution/problem_steps.h"
 #include "figure/figure.h"
 #include "plot/paper_figure.h"
 #include "plot/plot_window.h"

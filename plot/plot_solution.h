@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "analysis/solution_steps.h"
-#include "figure/outcome.h"
+#include "solution/solution_steps.h"
+#include "media/outcome.h"
 
 #include <QByteArray>
 

@@ -10,7 +10,7 @@
 #include "desktop/screen_fit.h"
 #include "figure/area.h"
 #include "figure/figure.h"
-#include "figure/sampling.h"
+#include "analysis/sampling.h"
 #include "plot/problem_drawing.h"
 #include "version/version.h"
 

@@ -13,7 +13,7 @@
 #include "analysis/formula_texts.h"
 #include "analysis/parabola_analysis.h"
 #include "analysis/parabola_problems.h"
-#include "analysis/stereo_sound.h"
+#include "sound/stereo_sound.h"
 #include "figure/figure_event.h"
 #include "plot/figure_output.h"
 #include "plot/window_notice.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/stereo_sound.h"
+#include "sound/stereo_sound.h"
 
 struct pa_context;
 struct pa_stream;

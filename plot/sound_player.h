@@ -2,7 +2,7 @@
 #include <QString>
 #include <memory>
 
-#include "analysis/stereo_sound.h"
+#include "sound/stereo_sound.h"
 #include "plot/server_sound.h"
 
 namespace orvik {

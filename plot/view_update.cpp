@@ -4,7 +4,7 @@
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "plot/plot_window.h"
-#include "figure/sampling.h"
+#include "analysis/sampling.h"
 #include "figure/slider.h"
 #include "plot/view.h"
 #include "plot/problem_drawing.h"

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "figure/figure_reading.h"
-#include "figure/label_placer.h"
+#include "desktop/label_placer.h"
 #include "plot/saved_speech.h"
 
 namespace orvik {

@@ -1,5 +1,5 @@
 #pragma once
-#include "analysis/written_formula.h"
+#include "solution/written_formula.h"
 #include "sheet/math_box.h"
 
 namespace orvik {

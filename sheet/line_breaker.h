@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "analysis/written_formula.h"
+#include "solution/written_formula.h"
 #include "sheet/math_box.h"
 
 namespace orvik {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/solution_steps.h"
-#include "analysis/written_formula.h"
+#include "solution/solution_steps.h"
+#include "solution/written_formula.h"
 
 namespace orvik {
 

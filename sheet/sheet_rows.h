@@ -2,7 +2,7 @@
 #include <QPointF>
 #include <vector>
 
-#include "analysis/solution_steps.h"
+#include "solution/solution_steps.h"
 #include "sheet/math_box.h"
 
 class QPainter;

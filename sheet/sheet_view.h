@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "analysis/solution_steps.h"
+#include "solution/solution_steps.h"
 #include "sheet/sheet_rows.h"
 
 namespace orvik {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/solution_steps.h"
+#include "solution/solution_steps.h"
 
 namespace orvik {
 

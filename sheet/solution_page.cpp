@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "sheet/page_layout.h"
 #include "sheet/sheet_fonts.h"
 #include "sheet/sheet_rows.h"

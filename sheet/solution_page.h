@@ -5,8 +5,8 @@
 
 class QPagedPaintDevice;
 
-#include "analysis/solution_steps.h"
-#include "figure/outcome.h"
+#include "solution/solution_steps.h"
+#include "media/outcome.h"
 
 namespace orvik {
 

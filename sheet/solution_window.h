@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "analysis/solution_steps.h"
+#include "solution/solution_steps.h"
 
 class QWidget;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/audio_trace.h"
-#include "analysis/audio_trace_numbers.h"
-#include "analysis/wav_file.h"
+#include "sound/audio_trace.h"
+#include "sound/audio_trace_numbers.h"
+#include "sound/wav_file.h"
 #include "support/values.h"
 
 // The sound is judged as a listener would get it: from the WAV file's bytes, read back here, and

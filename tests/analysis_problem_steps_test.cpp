@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/exact_analysis.h"
-#include "analysis/problem_steps.h"
+#include "solution/problem_steps.h"
 #include "analysis_solution_reading.h"
 
 namespace orvik::problem_steps_tests {

@@ -4,7 +4,7 @@
 
 #include "analysis/exact_number.h"
 #include "analysis/simplified_surd.h"
-#include "analysis/solution_numbers.h"
+#include "solution/solution_numbers.h"
 
 namespace orvik {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "analysis/exact_number.h"
-#include "analysis/solution_steps.h"
+#include "solution/solution_steps.h"
 #include "analysis/surd.h"
 
 namespace orvik::sheet_reading {

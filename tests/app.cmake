@@ -31,7 +31,7 @@ orvik_add_test(app_entry_window_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/app_field_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_ok_button_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_problems_window_test.cpp
-  LIBS orvik_app)
+  LIBS orvik_app orvik_access)
 
 # The event loop of the program with its windows.
 orvik_add_test(app_lifecycle_test GUI

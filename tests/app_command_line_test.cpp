@@ -16,8 +16,8 @@
 #include <vector>
 #include <sys/stat.h>
 
-#include "analysis/audio_trace.h"
-#include "analysis/wav_file.h"
+#include "sound/audio_trace.h"
+#include "sound/wav_file.h"
 #include "app/command_values.h"
 #include "captured_stream.h"
 #include "plot_window_probe.h"

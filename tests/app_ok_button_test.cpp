@@ -2,7 +2,7 @@
 #include "app_support.h"
 #include "figure/area.h"
 #include "figure/figure.h"
-#include "figure/speech_text.h"
+#include "access/speech_text.h"
 #include "plot/image_folder.h"
 
 #include <QAccessible>

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/class_test.h"
-#include "analysis/exercise_solution.h"
+#include "solution/exercise_solution.h"
 #include "app/worksheet_pdf.h"
 #include "app/worksheet_solution.h"
 #include "sheet/sheet_fonts.h"

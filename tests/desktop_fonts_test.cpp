@@ -13,7 +13,7 @@
 #include "support/qstring_printing.h"
 #include "figure/area.h"
 #include "figure/figure.h"
-#include "figure/figure_files.h"
+#include "media/figure_files.h"
 #include "figure_fixture.h"
 
 namespace orvik {

@@ -17,6 +17,6 @@ orvik_add_test(figure_test GUI EXCLUDE "FigurePngAtRatioTwo.*"
     ${CMAKE_CURRENT_LIST_DIR}/figure_text_boundaries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/figure_speech_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/figure_message_scope_test.cpp
-  LIBS orvik_figure orvik_test_support Qt6::Svg)
+  LIBS orvik_figure orvik_media orvik_access orvik_labels orvik_messages orvik_analysis orvik_test_support Qt6::Svg)
 # The figure on a screen of device pixel ratio 2: the same program, its high-density cases alone.
 orvik_split_test(figure_test figure_hidpi_test "FigurePngAtRatioTwo.*" QT_SCALE_FACTOR=2)

@@ -1,10 +1,10 @@
 // The figure's PNG, made and written the way the key "s" and --export make and write it; labels placed
 // over the figure.
 #include "figure_fixture.h"
-#include "figure/figure_media.h"
-#include "figure/label_placer.h"
+#include "media/figure_media.h"
+#include "desktop/label_placer.h"
 #include "figure/slider.h"
-#include "figure/whole_file.h"
+#include "media/whole_file.h"
 #include "support/file_size_limit.h"
 #include <QDir>
 #include <QImageReader>

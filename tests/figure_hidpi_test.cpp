@@ -2,7 +2,7 @@
 // the key "s" and --export write has the window's device pixels, as sharp as the screen shows it, and
 // is as large on paper as at ratio 1, lines of no width included.
 #include "figure_fixture.h"
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "figure/slider.h"
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // on an edge of its view shows half its width inside the view and nothing beyond, and the grid is
 // dotted.
 #include "figure_fixture.h"
-#include "figure/figure_files.h"
-#include "figure/figure_media.h"
+#include "media/figure_files.h"
+#include "media/figure_media.h"
 #include "support/tool_run.h"
 #include <QPainter>
 #include <QSvgRenderer>

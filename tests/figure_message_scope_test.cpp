@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
-#include "figure/message_scope.h"
+#include "desktop/message_scope.h"
 
 namespace orvik {
 namespace {

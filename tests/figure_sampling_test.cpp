@@ -1,7 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "figure/sampling.h"
+#include "analysis/sampling.h"
 
 namespace orvik {
 namespace {

@@ -1,5 +1,5 @@
 // The texts a voice says, made from the texts shown.
-#include "figure/speech_text.h"
+#include "access/speech_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The pieces of a one-line text a screen reader asks for, at every offset a reader may send.
-#include "figure/text_boundaries.h"
+#include "access/text_boundaries.h"
 
 #include <gtest/gtest.h>
 #include <string>

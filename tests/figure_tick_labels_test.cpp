@@ -3,7 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
 #include "figure_fixture.h"

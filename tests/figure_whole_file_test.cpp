@@ -1,7 +1,7 @@
 // Writing a file whole, against what a system and other users can do to it: names as long as the
 // system allows, links planted in folders open to all, signals that end the program mid-write.
-#include "figure/interrupt_guard.h"
-#include "figure/whole_file.h"
+#include "media/interrupt_guard.h"
+#include "media/whole_file.h"
 
 #include <QDir>
 #include <QFile>

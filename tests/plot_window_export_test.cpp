@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "captured_stream.h"
-#include "figure/whole_file.h"
+#include "media/whole_file.h"
 #include "plot_window_probe.h"
 #include "support/file_size_limit.h"
 #include "support/values.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "figure/title_item.h"
 #include "plot_window_probe.h"
 #include "support/values.h"

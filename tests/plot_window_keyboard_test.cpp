@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "figure/area.h"
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "figure/figure_reading.h"
 #include "plot_window_probe.h"
 #include "support/values.h"

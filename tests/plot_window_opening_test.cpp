@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/title.h"
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "plot_window_probe.h"
 #include "shown_plot_windows.h"
 #include "support/values.h"

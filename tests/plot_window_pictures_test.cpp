@@ -10,8 +10,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "figure/figure_media.h"
-#include "figure/whole_file.h"
+#include "media/figure_media.h"
+#include "media/whole_file.h"
 #include "plot_window_probe.h"
 #include "redraw_session.h"
 #include "support/values.h"

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "figure/area.h"
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "figure/figure_reading.h"
 #include "plot/save_dialog.h"
 #include "temporary_home.h"

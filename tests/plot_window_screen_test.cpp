@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <iostream>
 
-#include "analysis/audio_trace.h"
+#include "sound/audio_trace.h"
 #include "captured_stream.h"
 #include "plot_window_probe.h"
 #include "support/values.h"

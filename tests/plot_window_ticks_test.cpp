@@ -4,7 +4,7 @@
 #include <random>
 #include <gtest/gtest.h>
 
-#include "figure/figure_media.h"
+#include "media/figure_media.h"
 #include "label_clearance.h"
 #include "plot_window_probe.h"
 #include "support/figure_probe.h"

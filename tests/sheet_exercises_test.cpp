@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "figure/whole_file.h"
+#include "media/whole_file.h"
 #include "pdf_words.h"
 #include "plot/plot_solution.h"
 #include "plot_window_probe.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "analysis/solution_steps.h"
+#include "solution/solution_steps.h"
 #include "support/values.h"
 
 namespace orvik::testing {

@@ -15,13 +15,13 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "figure/figure_files.h"
+#include "media/figure_files.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
 #include "plot/outputs.h"
 #include "plot/paper_figure.h"
 #include "plot/plot_solution.h"
-#include "figure/whole_file.h"
+#include "media/whole_file.h"
 #include "sheet/solution_html.h"
 #include "sheet/solution_mathml.h"
 #include "sheet/solution_page.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "analysis/written_formula.h"
+#include "solution/written_formula.h"
 #include "sheet/formula_box.h"
 #include "sheet/line_breaker.h"
 #include "sheet/sheet_fonts.h"
