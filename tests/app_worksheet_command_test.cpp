@@ -194,6 +194,16 @@ TEST_F(WorksheetFile, StudentsPagesComeFirstOneVersionAfterTheOtherThenTheKey)
         EXPECT_EQ(all.count(QRegularExpression("Esercizio " + QString::number(n) + "\\n")), 6) << n;
 }
 
+TEST_F(WorksheetFile, AFileThatCannotBeWrittenIsStatusOneWithItsReason)
+{
+    const QString path = file("no such folder/test.pdf");
+    const ToolRun run = make(path, {"--seed", "3"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err.toStdString(), "orvik: cannot write " + path.toStdString() + ": No such file or directory\n");
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST_F(WorksheetFile, TheDefaultIsTwoVersionsOfFourExercises)
 {
     ASSERT_EQ(make(file("test.pdf"), {"--seed", "2"}).exit_code, 0);
