@@ -24,5 +24,6 @@ set(orvik_analysis_sources
   nice_exercises.cpp
   exercise_answers.cpp
   class_test.cpp
+  explore_texts.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -4,6 +4,7 @@
 #include "app/command_values.h"
 #include "app/display_start.h"
 #include "app/drawing_room.h"
+#include "app/explore_command.h"
 #include "app/problems_window.h"
 #include "app/worksheet_command.h"
 #include "desktop/message_scope.h"
@@ -67,7 +68,7 @@ bool given_unchanged(const QString& file, int argc, char** argv)
 
 bool wants_command_line(int argc, char** argv)
 {
-    return argc > 1 && !wants_problems_window(argc, argv);
+    return argc > 1 && !wants_problems_window(argc, argv) && !wants_explore_window(argc, argv);
 }
 
 int run_command_line(int argc, char** argv)
@@ -81,10 +82,13 @@ int run_command_line(int argc, char** argv)
     display_started();
     QApplication::setApplicationName("orvik");
     QApplication::setApplicationVersion(program_version);
+    if (wants_explore_export(argc, argv))
+        return run_explore_export();
 
     QCommandLineParser parser;
     const CommandOptions o;
     describe_command_line(parser, o);
+    describe_explore_options(parser);
     const WorksheetOptions worksheet;
     describe_worksheet(parser, worksheet);
     if (!parser.parse(QApplication::arguments()))
@@ -100,6 +104,8 @@ int run_command_line(int argc, char** argv)
         return written;
     }
 
+    if (const QString misplaced = explore_option_misplaced(parser); !misplaced.isEmpty())
+        return usage(misplaced);
     if (wants_worksheet(parser, worksheet))
         return run_worksheet(parser, worksheet);
     const Outcome<CommandRequest> read = read_request(parser, o);

@@ -1,6 +1,7 @@
 #include "app/entry_window.h"
 
 #include "app/entry_notice.h"
+#include "app/explore_entry.h"
 #include "app/grid_cells.h"
 #include "app/problems_link.h"
 #include "app/web_helper.h"
@@ -55,6 +56,7 @@ EntryWindow::EntryWindow()
     place(root, btn_browser_on, 17, 1, 4);
     notice = make_refusal_notice(root);
     add_problems_link(root);
+    add_explore_key(root, e1);
 
     QObject::connect(button, &QPushButton::clicked, this, [this] { sel_0(); });
     QObject::connect(button1, &QPushButton::clicked, this, [this] { Close(); });

@@ -3,6 +3,8 @@
 #include "app/command_line.h"
 #include "app/display_start.h"
 #include "app/entry_window.h"
+#include "app/explore_command.h"
+#include "app/explore_window.h"
 #include "app/problems_window.h"
 #include "app/window_closing.h"
 #include "media/interrupt_guard.h"
@@ -43,9 +45,13 @@ int main(int argc, char** argv)
     // Lets desktops match the windows with the menu entry, and so with its name and icon.
     QGuiApplication::setDesktopFileName("orvik");
 
+    orvik::answer_explore_requests();
     if (orvik::wants_problems_window(argc, argv))
         orvik::ProblemsWindow::open();
-    else
+    else if (orvik::wants_explore_window(argc, argv)) {
+        if (!orvik::open_explore_from_arguments())
+            return 2;
+    } else
         orvik::EntryWindow::open();
     const int status = app.exec();
     orvik::close_all_windows();

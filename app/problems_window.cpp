@@ -2,6 +2,8 @@
 
 #include "app/command_problem.h"
 #include "app/entry_notice.h"
+#include "app/explore_entry.h"
+#include "app/explore_window.h"
 #include "app/field_text.h"
 #include "app/float_entry.h"
 #include "app/grid_cells.h"
@@ -99,6 +101,7 @@ ProblemsWindow::ProblemsWindow()
         list->addItem(QString::fromStdString(problem.name));
         pages->addWidget(make_page(problem));
     }
+    add_explore_entry(list, pages);
     list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
     column->addWidget(list);
     column->addWidget(pages);
@@ -159,7 +162,9 @@ bool ProblemsWindow::eventFilter(QObject* watched, QEvent* event)
 
 ProblemKind ProblemsWindow::chosen() const
 {
-    return parabola_problems().at(static_cast<std::size_t>(std::max(list->currentRow(), 0))).kind;
+    // The entries after the problems (exploring a, b, c) have no fields of their own.
+    const auto row = static_cast<std::size_t>(std::max(list->currentRow(), 0));
+    return parabola_problems().at(std::min(row, parabola_problems().size() - 1)).kind;
 }
 
 const std::vector<QLineEdit*>& ProblemsWindow::fields_of(ProblemKind kind) const
@@ -199,6 +204,10 @@ std::optional<std::vector<std::string>> ProblemsWindow::typed_texts()
 
 PlotWindow* ProblemsWindow::solve()
 {
+    if (explore_chosen(list)) {
+        ExploreWindow::open(explore_start({}, {}, {}));
+        return nullptr;
+    }
     // Text that came without a key (a paste with the mouse, a screen reader) is read as typed text is.
     clean_fields();
     notice->hide();

@@ -18,8 +18,8 @@ constexpr int worksheet_usage_error = 2;
 constexpr int longest_title = 80;
 
 // The options a test has no use for: a figure's.
-const QStringList figure_options{"export",  "solution", "problems", "size",   "dark",
-                                 "x-range", "x-scale",  "y-range",  "y-scale"};
+const QStringList figure_options{"export",  "solution", "problems", "size",    "dark",   "x-range",
+                                 "x-scale", "y-range",  "y-scale",  "explore", "animate"};
 
 QString whole_in(const QCommandLineParser& parser, const QCommandLineOption& option, int low, int high, int& value)
 {

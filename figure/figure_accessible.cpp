@@ -225,7 +225,7 @@ public:
     // writes the value interface's number itself, with a decimal point an Italian voice misreads.
     QString text(QAccessible::Text kind) const override
     {
-        const QString value = spoken(slider->value_text());
+        const QString value = spoken(slider->spoken_value());
         if (kind == QAccessible::Value)
             return value;
         if (kind == QAccessible::Name)

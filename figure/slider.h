@@ -3,6 +3,7 @@
 #include "figure/figure.h"
 #include "figure/key_control.h"
 #include <QObject>
+#include <functional>
 
 namespace orvik {
 
@@ -27,6 +28,10 @@ public:
     void set_text_scale(double scale);       // the value's text at this fraction of its full size
     void set_steps(double step, double page);   // a hundredth and a tenth of the range until set
     bool press_key(int key) override;        // Up/Right, Down/Left, Page Up/Down, Home, End
+    // What a screen reader says of the value: the shown number unless a window says otherwise (in
+    // the words of its language, say).
+    QString spoken_value() const { return spoken_ ? spoken_(value_) : value_text(); }
+    void set_spoken_value(std::function<QString(double)> spoken) { spoken_ = std::move(spoken); }
 
 signals:
     void changed(double value);   // every change by click or drag, clamped to [min, max]
@@ -48,6 +53,7 @@ private:
     QCPItemRect* bar_;
     QCPItemText* value_text_;
     bool dragging_ = false;
+    std::function<QString(double)> spoken_;
 };
 
 } // namespace orvik

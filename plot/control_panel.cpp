@@ -9,6 +9,7 @@
 #include "desktop/label_placer.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
+#include "plot/explore_request.h"
 #include "plot/panel_fit.h"
 #include "plot/panel_rows.h"
 #include "plot/plot_window.h"
@@ -116,6 +117,8 @@ void PlotWindow::connect_handlers()
                      [this] { figure_output.print(); });
     QObject::connect(new QShortcut(QKeySequence::HelpContents, root), &QShortcut::activated, this,
                      [this] { figure_output.show_solution(); });
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F3), root), &QShortcut::activated, this,
+                     [this] { request_explore(analysis.coef); });
 }
 
 } // namespace orvik

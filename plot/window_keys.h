@@ -27,6 +27,7 @@ inline constexpr WindowKey window_keys[] = {
     {"s", "salva il grafico come immagine PNG in Immagini, Orvik_graph"},
     {"h", "fa ascoltare il grafico: un suono da sinistra a destra, alto quanto la curva; h di nuovo lo ferma"},
     {"F1", "mostra la soluzione svolta"},
+    {"F3", "apre la finestra Orvik - esplora, con a, b e c di questa parabola su tre cursori"},
     {"Ctrl+S", "salva il grafico come PNG, SVG o PDF, o la pagina PDF con la soluzione"},
     {"Ctrl+P", "stampa il grafico"},
     {"k", "fa sentire questo elenco dei tasti"},

@@ -89,3 +89,11 @@ orvik_add_test(app_worksheet_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/app_worksheet_dialog_test.cpp
   LIBS orvik_app orvik_sheet orvik_test_support)
 add_dependencies(app_worksheet_test orvik)
+# The window "Orvik - esplora" and its sweep written as an animated GIF.
+find_package(GIF REQUIRED)
+orvik_add_test(app_explore_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_explore_window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_explore_export_test.cpp
+  LIBS orvik_app orvik_test_support GIF::GIF)
+add_dependencies(app_explore_test orvik)

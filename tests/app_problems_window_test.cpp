@@ -84,7 +84,8 @@ TEST_F(EntryWindowTest, F2OpensTheProblemsWindowWithTheSixProblems)
         names << w->list->item(i)->text();
     EXPECT_EQ(names, (QStringList{"Passante per tre punti A, B, C", "Di vertice V e passante per P",
                                   "Di fuoco F e direttrice y = k", "Di vertice V e fuoco F",
-                                  "Di vertice V e direttrice y = k", "Di asse x = h e passante per A e B"}));
+                                  "Di vertice V e direttrice y = k", "Di asse x = h e passante per A e B",
+                                  "Esplora a, b, c"}));
     EXPECT_EQ(w->list->accessibleName(), "Problemi");
 }
 
