@@ -78,15 +78,40 @@ QString tell_end(const QProcess& helper)
 bool needed_by_the_helper(const QString& name)
 {
     static const QStringList names = {
-        "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE",
-        "XDG_CURRENT_DESKTOP", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
-        "XDG_CACHE_HOME", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "HOME", "USER", "LOGNAME",
-        "PATH", "TZ", "LANG", "LANGUAGE", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR",
-        "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_ACCESSIBILITY",
-        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_IM_MODULE", "XMODIFIERS",
+        "DISPLAY",
+        "WAYLAND_DISPLAY",
+        "XAUTHORITY",
+        "XDG_RUNTIME_DIR",
+        "XDG_SESSION_TYPE",
+        "XDG_CURRENT_DESKTOP",
+        "XDG_DATA_DIRS",
+        "XDG_CONFIG_DIRS",
+        "XDG_DATA_HOME",
+        "XDG_CONFIG_HOME",
+        "XDG_CACHE_HOME",
+        "DBUS_SESSION_BUS_ADDRESS",
+        "AT_SPI_BUS_ADDRESS",
+        "HOME",
+        "USER",
+        "LOGNAME",
+        "PATH",
+        "TZ",
+        "LANG",
+        "LANGUAGE",
+        "QT_QPA_PLATFORMTHEME",
+        "QT_SCALE_FACTOR",
+        "QT_SCREEN_SCALE_FACTORS",
+        "QT_ENABLE_HIGHDPI_SCALING",
+        "QT_FONT_DPI",
+        "QT_ACCESSIBILITY",
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+        "QT_IM_MODULE",
+        "XMODIFIERS",
 #ifdef __SANITIZE_ADDRESS__
         // A sanitizer build of the helper reads its settings, and its suppressions, from these.
-        "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS",
+        "ASAN_OPTIONS",
+        "LSAN_OPTIONS",
+        "UBSAN_OPTIONS",
 #endif
     };
     return names.contains(name) || name.startsWith("LC_");

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "figure/figure.h"
 #include "plot/plot_solution.h"
 #include "plot/plot_window.h"
 #include "sheet/solution_html.h"
@@ -101,7 +102,7 @@ void BM_long_digits_pdf(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         PlotWindow* w = PlotWindow::open(values());
-        bytes = static_cast<std::size_t>(solution_pdf(*w->figure(), plot_solution(*w)).value().size());
+        bytes = static_cast<std::size_t>(solution_pdf(*plot_paper_figure(*w), plot_solution(*w)).value().size());
         state.PauseTiming();
         delete w->window();
         state.ResumeTiming();

@@ -30,8 +30,7 @@ void BM_SolutionPdf(benchmark::State& state)
 {
     PlotWindow* plot = PlotWindow::open(values_of(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        const std::unique_ptr<Figure> figure = paper_figure(plot->parabola());
-        const QByteArray pdf = solution_pdf(*figure, plot_solution(*plot));
+        const QByteArray pdf = plot_solution_pdf(*plot).value();
         benchmark::DoNotOptimize(pdf.data());
     }
     delete plot->window();
@@ -43,7 +42,7 @@ void BM_PaperFigurePdf(benchmark::State& state)
     PlotWindow* plot = PlotWindow::open(values_of(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         const std::unique_ptr<Figure> figure = paper_figure(plot->parabola());
-        benchmark::DoNotOptimize(figure_file(*figure, FigureFormat::pdf).data());
+        benchmark::DoNotOptimize(figure_pdf(*figure).value().data());
     }
     delete plot->window();
 }

@@ -63,11 +63,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVIK_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The libraries (Qt 6 with its X11 platform plugin, QCustomPlot, Qt WebEngine, libpulse) follow
-# from the programs' links; the fonts the windows are laid out with do not, as they are found by name
-# at run time. The figure's sound plays through a PulseAudio server, which PipeWire provides too.
+# The libraries (Qt 6 with its X11 platform plugin, QCustomPlot, Qt WebEngine) follow from the
+# programs' links; libpulse, opened when a sound first plays, and the fonts the windows are laid out
+# with do not, as they are found by name at run time. The figure's sound plays through a PulseAudio server, which PipeWire provides too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, fonts-liberation, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, pipewire-pulse | pulseaudio")
 
 include(CPack)

@@ -121,14 +121,28 @@ void Area::set_unit_ticks()
 
 void Area::set_tick_step(double step)
 {
+    set_tick_steps(step, step);
+}
+
+void Area::set_tick_steps(double x_step, double y_step)
+{
     fig_->changed(this);
-    auto* ticker = new UnitTicker;
-    ticker->setTickStep(step);
-    QSharedPointer<QCPAxisTicker> shared(ticker);
+    const auto ticker = [](double step) {
+        auto* ticker = new UnitTicker;
+        ticker->setTickStep(step);
+        return QSharedPointer<QCPAxisTicker>(ticker);
+    };
+    const QSharedPointer<QCPAxisTicker> x_ticker = ticker(x_step), y_ticker = ticker(y_step);
     for (QCPAxis* axis : all_axes()) {
-        axis->setTicker(shared);
+        axis->setTicker(axis->orientation() == Qt::Horizontal ? x_ticker : y_ticker);
         axis->setSubTicks(false);
     }
+}
+
+void Area::set_true_minus_ticks()
+{
+    tick_labels_->set_true_minus();
+    fig_->changed(this);
 }
 
 void Area::set_grid_dotted()

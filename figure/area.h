@@ -47,7 +47,9 @@ public:
 
     void set_unit_ticks();          // major ticks at every whole unit; no minor ticks
     void set_tick_step(double step);   // major ticks at every multiple of `step`; no minor ticks
+    void set_tick_steps(double x_step, double y_step);   // the same, a step for each axis
     void set_grid_dotted();         // dotted lines at every major tick; no special zero line
+    void set_true_minus_ticks();    // negative tick numbers with "−" (U+2212), as on printed paper
     void set_axis_lines_at_zero();  // left frame line at data x = 0, bottom at data y = 0, top/right hidden
     void set_background(const QString& colour);
     void set_tick_colour(const QString& colour);   // tick marks and tick labels of both axes

@@ -1,6 +1,8 @@
 #include "figure/figure_buffer.h"
+#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orvik {
 
@@ -23,10 +25,52 @@ QCPPainter* FigureBuffer::startPainting()
     return painter;
 }
 
+// Painted as one image under a clip of several rectangles (the parts a change redrew), the raster
+// engine fills the window span by span and hands the spans to the global thread pool; waking its threads
+// costs more than the copy. Each rectangle painted on its own is a plain copy of its pixels on this
+// thread. A ratio without whole device pixels per figure pixel keeps the one image.
+namespace {
+
+// The rectangles of the region that the window paints now, in the painter's coordinates; none unless
+// each is a whole number of figure pixels.
+std::vector<QRect> painted_parts(QPainter& painter)
+{
+    const QRegion device = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
+    const QTransform to_device = painter.deviceTransform();
+    if (device.rectCount() < 2 || painter.hasClipping() || to_device.type() > QTransform::TxScale)
+        return {};
+    const QTransform from_device = to_device.inverted();
+    std::vector<QRect> parts;
+    for (const QRect& r : device) {
+        const QRectF part = from_device.mapRect(QRectF(r));
+        if (part != QRectF(part.toRect()))
+            return {};
+        parts.push_back(part.toRect());
+    }
+    return parts;
+}
+
+} // namespace
+
+// Painted as one image under a clip of several rectangles (the parts a change redrew), the raster
+// engine copies the image span by span and hands the spans to the global thread pool; waking its
+// threads costs more than the copy. Each rectangle painted on its own is a plain copy of its pixels,
+// on this thread.
 void FigureBuffer::draw(QCPPainter* painter) const
 {
-    if (painter && painter->isActive())
+    if (!painter || !painter->isActive())
+        return;
+    const std::vector<QRect> parts = painted_parts(*painter);
+    if (parts.empty()) {
         painter->drawImage(QPointF(0, 0), image_);
+        return;
+    }
+    for (const QRect& part : parts) {
+        painter->save();
+        painter->setClipRect(part);
+        painter->drawImage(QPointF(0, 0), image_);
+        painter->restore();
+    }
 }
 
 void FigureBuffer::clear(const QColor& colour)

@@ -20,7 +20,7 @@ namespace {
 // lines stand too close for a ring round one, and a click in the area is the area's, not the line's.
 class TitleLineStop : public KeyControl {
 public:
-    explicit TitleLineStop(Area* area) : area_(area) {}
+    explicit TitleLineStop(Area* area) : area_(area) { }
     Area* area() const override { return area_; }
     bool press_key(int) override { return false; }
     bool takes_clicks() const override { return false; }

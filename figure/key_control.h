@@ -22,7 +22,7 @@ public:
     // a click on the area.
     virtual bool takes_clicks() const { return true; }
     // What it shows on the window beside the ring while it has the focus, never in an image.
-    virtual void paint_on_window(QPainter&) const {}
+    virtual void paint_on_window(QPainter&) const { }
 };
 
 } // namespace orvik

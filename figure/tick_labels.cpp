@@ -39,12 +39,21 @@ const QStaticText& TickLabels::text_for(double tick, const QFont& font)
     const quint64 key = std::bit_cast<quint64>(tick);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        QStaticText text(parentPlot()->locale().toString(tick, 'g', 6));
+        QString number = parentPlot()->locale().toString(tick, 'g', 6);
+        if (true_minus_)
+            number.replace(u'-', u'\u2212');
+        QStaticText text(number);
         text.setTextFormat(Qt::PlainText);
         text.prepare(QTransform(), font);
         it = texts_.insert(key, text);
     }
     return *it;
+}
+
+void TickLabels::set_true_minus()
+{
+    true_minus_ = true;
+    texts_.clear();
 }
 
 void TickLabels::draw(QCPPainter* painter)

@@ -19,6 +19,8 @@ public:
 
     QRect extent();   // every pixel the labels of the current ticks may touch
     TickBoxes boxes();   // the box of every label drawn
+    // Negative numbers with the true minus sign "−" (U+2212), as printed mathematics writes them.
+    void set_true_minus();
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
@@ -51,6 +53,7 @@ private:
     QCPAxisRect* rect_;
     QHash<quint64, QStaticText> texts_;   // by the bits of the tick's value
     QFont font_;
+    bool true_minus_ = false;
 };
 
 } // namespace orvik

@@ -2,8 +2,8 @@
 
 #include "figure/figure.h"
 #include "figure/figure_buffer.h"
+#include "media/png_bytes.h"
 
-#include <QBuffer>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -109,10 +109,8 @@ Outcome<QByteArray> figure_png(Figure& fig)
         const QImage image = figure_image(fig);
         if (image.isNull())
             return Failure{no_memory_for_image(pixels)};
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG") || bytes.isEmpty())
+        const QByteArray bytes = png_bytes(image);
+        if (bytes.isEmpty())
             return Failure{no_memory_for_image(pixels) + " to be encoded as PNG"};
         return bytes;
     } catch (const std::bad_alloc&) {

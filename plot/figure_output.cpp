@@ -82,7 +82,7 @@ void FigureOutput::print_solution()
         tell(notice, printer.outputFileName(), write_whole_file(printer.outputFileName(), plot_solution_pdf(plot)));
         return;
     }
-    const std::unique_ptr<Figure> figure = paper_figure(plot.parabola());
+    const std::unique_ptr<Figure> figure = plot_paper_figure(plot);
     if (!draw_solution_pages(printer, *figure, plot_solution(plot)))
         notice.report(printer.printerName(), "the printer could not be started");
 }

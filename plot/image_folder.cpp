@@ -26,7 +26,7 @@ QString trouble_at(const QString& path)
     return path + " is missing and could not be made";
 }
 
-constexpr int leftover_age_s = 60;   // no save of Orvik's takes this long
+constexpr int leftover_age_s = 60; // no save of Orvik's takes this long
 
 // Removes the hidden half-made images of saves that a crash or a kill ended before their rename:
 // regular files of Orvik's own names alone (".Orvik_graph_….part", of "s" and of a save into the
@@ -34,10 +34,11 @@ constexpr int leftover_age_s = 60;   // no save of Orvik's takes this long
 void remove_leftovers(const QString& folder)
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-leftover_age_s);
-    const QStringList names = QDir(folder).entryList({".Orvik_graph_*.part"}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        QDir(folder).entryList({".Orvik_graph_*.part"}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         const QByteArray path = QFile::encodeName(folder + "/" + name);
-        struct stat standing {};
+        struct stat standing { };
         if (::lstat(path.constData(), &standing) != 0 || !S_ISREG(standing.st_mode))
             continue;
         if (QDateTime::fromSecsSinceEpoch(standing.st_mtime) < before)

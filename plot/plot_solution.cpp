@@ -19,9 +19,14 @@ std::vector<SolutionStep> plot_solution(const PlotWindow& plot)
     return steps;
 }
 
+std::unique_ptr<Figure> plot_paper_figure(const PlotWindow& plot)
+{
+    return paper_figure(plot.parabola(), plot.problem() ? &plot.problem()->givens : nullptr);
+}
+
 Outcome<QByteArray> plot_solution_pdf(const PlotWindow& plot)
 {
-    const std::unique_ptr<Figure> figure = paper_figure(plot.parabola());
+    const std::unique_ptr<Figure> figure = plot_paper_figure(plot);
     return solution_pdf(*figure, plot_solution(plot));
 }
 

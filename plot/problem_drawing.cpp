@@ -17,25 +17,6 @@ constexpr int ring_samples = 25;
 // A line's label stands this share of the view in from the view's edge.
 constexpr double label_inset = 0.03;
 
-std::vector<const char*> point_names(ProblemKind kind)
-{
-    switch (kind) {
-    case ProblemKind::three_points:
-        return {"A", "B", "C"};
-    case ProblemKind::vertex_point:
-        return {"V", "P"};
-    case ProblemKind::focus_directrix:
-        return {"F"};
-    case ProblemKind::vertex_focus:
-        return {"V", "F"};
-    case ProblemKind::vertex_directrix:
-        return {"V"};
-    case ProblemKind::axis_two_points:
-        return {"A", "B"};
-    }
-    return {};
-}
-
 Text* label_at(Area* area, double x, double y, const char* text, Qt::Alignment alignment)
 {
     Text* label = area->add_text(x, y, text, TextStyle{ProblemDrawing::colour, 10, false});
@@ -74,11 +55,30 @@ QString reading_of(const ProblemGivens& givens, const std::vector<const char*>& 
 
 } // namespace
 
+std::vector<const char*> given_point_names(ProblemKind kind)
+{
+    switch (kind) {
+    case ProblemKind::three_points:
+        return {"A", "B", "C"};
+    case ProblemKind::vertex_point:
+        return {"V", "P"};
+    case ProblemKind::focus_directrix:
+        return {"F"};
+    case ProblemKind::vertex_focus:
+        return {"V", "F"};
+    case ProblemKind::vertex_directrix:
+        return {"V"};
+    case ProblemKind::axis_two_points:
+        return {"A", "B"};
+    }
+    return {};
+}
+
 ProblemDrawing::ProblemDrawing(Area* area_, const ProblemGivens& givens)
     : area(area_)
-    , said(reading_of(givens, point_names(givens.kind)))
+    , said(reading_of(givens, given_point_names(givens.kind)))
 {
-    for (const char* name : point_names(givens.kind)) {
+    for (const char* name : given_point_names(givens.kind)) {
         const std::string n(name);
         const double x = nearest(givens, n + "x"), y = nearest(givens, n + "y");
         points.push_back({x, y, label_at(area, x, y, name, Qt::AlignLeft | Qt::AlignBottom)});

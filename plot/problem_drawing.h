@@ -9,6 +9,9 @@ namespace orvik {
 class Area;
 class Text;
 
+// The names of the points a problem is given, in the order of its fields: "A", "B", "C"; "V", "P" …
+std::vector<const char*> given_point_names(ProblemKind kind);
+
 // What a problem was given, drawn on the plot window of the parabola it found: its points as small
 // rings, its directrix and axis as dashed lines, each labelled (A, B, C, V, P, F, "direttrice",
 // "asse"). One colour, thinner dashes than the derivative's, unlike every tangent.

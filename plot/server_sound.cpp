@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 #include <algorithm>
-#include <pulse/pulseaudio.h>
+#include "plot/pulse_library.h"
 
 namespace orvik {
 
@@ -37,6 +37,7 @@ ServerSound::ServerSound(const StereoSound& sound, std::function<void(End)> ende
           reinterpret_cast<const char*>(sound.samples.data() + sound.samples.size()))
     , sample_rate(sound.sample_rate)
     , ended(std::move(ended_))
+    , pa(pulse_library())
 {
 }
 
@@ -44,37 +45,39 @@ ServerSound::~ServerSound()
 {
     if (!loop)
         return;
-    pa_threaded_mainloop_lock(loop);
+    pa->threaded_mainloop_lock(loop);
     if (deadline)
-        pa_threaded_mainloop_get_api(loop)->time_free(deadline);
+        pa->threaded_mainloop_get_api(loop)->time_free(deadline);
     if (stream) {
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_set_write_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+        pa->stream_set_state_callback(stream, nullptr, nullptr);
+        pa->stream_set_write_callback(stream, nullptr, nullptr);
+        pa->stream_disconnect(stream);
+        pa->stream_unref(stream);
     }
     if (context) {
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        pa->context_set_state_callback(context, nullptr, nullptr);
+        pa->context_disconnect(context);
+        pa->context_unref(context);
     }
-    pa_threaded_mainloop_unlock(loop);
-    pa_threaded_mainloop_stop(loop);
-    pa_threaded_mainloop_free(loop);
+    pa->threaded_mainloop_unlock(loop);
+    pa->threaded_mainloop_stop(loop);
+    pa->threaded_mainloop_free(loop);
 }
 
 QString ServerSound::connect_and_play()
 {
-    loop = pa_threaded_mainloop_new();
+    if (!pa)
+        return "nessuna uscita audio";
+    loop = pa->threaded_mainloop_new();
     if (!loop)
         return "nessuna uscita audio";
-    pa_threaded_mainloop_lock(loop);
+    pa->threaded_mainloop_lock(loop);
     QString why;
-    if (pa_threaded_mainloop_start(loop) < 0 || !connect_to_server())
+    if (pa->threaded_mainloop_start(loop) < 0 || !connect_to_server())
         why = "nessuna uscita audio";
     else if (!open_stream())
         why = "l'uscita audio non si apre";
-    pa_threaded_mainloop_unlock(loop);
+    pa->threaded_mainloop_unlock(loop);
     return why;
 }
 
@@ -82,26 +85,26 @@ QString ServerSound::connect_and_play()
 bool ServerSound::wait_until(const std::function<bool()>& done)
 {
     while (!done() && !timed_out)
-        pa_threaded_mainloop_wait(loop);
+        pa->threaded_mainloop_wait(loop);
     return done();
 }
 
 bool ServerSound::connect_to_server()
 {
-    context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Orvik");
+    context = pa->context_new(pa->threaded_mainloop_get_api(loop), "Orvik");
     if (!context)
         return false;
-    pa_context_set_state_callback(context, on_context_state, this);
+    pa->context_set_state_callback(context, on_context_state, this);
     // No server is started where none runs: that is the desktop's to decide.
-    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    if (pa->context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return false;
-    deadline = pa_context_rttime_new(context, pa_rtclock_now() + answer_time,
+    deadline = pa->context_rttime_new(context, pa->rtclock_now() + answer_time,
         [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
             auto* sound = static_cast<ServerSound*>(self);
             sound->timed_out = true;
-            pa_threaded_mainloop_signal(sound->loop, 0);
+            sound->pa->threaded_mainloop_signal(sound->loop, 0);
         }, this);
-    const auto state = [this] { return pa_context_get_state(context); };
+    const auto state = [this] { return pa->context_get_state(context); };
     wait_until([&] { return state() == PA_CONTEXT_READY || ended_state(state()); });
     return state() == PA_CONTEXT_READY;
 }
@@ -109,30 +112,31 @@ bool ServerSound::connect_to_server()
 bool ServerSound::open_stream()
 {
     const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(sample_rate), 2};
-    stream = pa_stream_new(context, "Orvik: la parabola", &spec, nullptr);
+    stream = pa->stream_new(context, "Orvik: la parabola", &spec, nullptr);
     if (!stream)
         return false;
-    pa_stream_set_state_callback(stream, on_stream_state, this);
-    pa_stream_set_write_callback(stream, on_writable, this);
-    if (pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+    pa->stream_set_state_callback(stream, on_stream_state, this);
+    pa->stream_set_write_callback(stream, on_writable, this);
+    if (pa->stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
         return false;
-    const auto state = [this] { return pa_stream_get_state(stream); };
+    const auto state = [this] { return pa->stream_get_state(stream); };
     wait_until([&] { return state() == PA_STREAM_READY || ended_state(state()); });
     return state() == PA_STREAM_READY;
 }
 
 void ServerSound::on_context_state(pa_context*, void* self)
 {
-    pa_threaded_mainloop_signal(static_cast<ServerSound*>(self)->loop, 0);
+    auto* sound = static_cast<ServerSound*>(self);
+    sound->pa->threaded_mainloop_signal(sound->loop, 0);
 }
 
 // Once playing, a stream that fails has lost its server (stopped, or killed mid-sound).
 void ServerSound::on_stream_state(pa_stream* stream, void* self)
 {
     auto* sound = static_cast<ServerSound*>(self);
-    if (pa_stream_get_state(stream) == PA_STREAM_FAILED)
+    if (sound->pa->stream_get_state(stream) == PA_STREAM_FAILED)
         sound->tell(End::failed);
-    pa_threaded_mainloop_signal(sound->loop, 0);
+    sound->pa->threaded_mainloop_signal(sound->loop, 0);
 }
 
 void ServerSound::on_writable(pa_stream*, size_t bytes, void* self)
@@ -147,14 +151,14 @@ void ServerSound::write_more(size_t bytes)
     const size_t left = pcm.size() - written;
     const size_t now = std::min(bytes, left);
     if (now > 0) {
-        pa_stream_write(stream, pcm.data() + written, now, nullptr, 0, PA_SEEK_RELATIVE);
+        pa->stream_write(stream, pcm.data() + written, now, nullptr, 0, PA_SEEK_RELATIVE);
         written += now;
     }
     if (written == pcm.size() && !draining) {
         draining = true;
-        pa_operation* drain = pa_stream_drain(stream, on_drained, this);
+        pa_operation* drain = pa->stream_drain(stream, on_drained, this);
         if (drain)
-            pa_operation_unref(drain);
+            pa->operation_unref(drain);
     }
 }
 

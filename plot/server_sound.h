@@ -14,6 +14,8 @@ struct pa_time_event;
 
 namespace orvik {
 
+struct PulseLibrary;
+
 // One sound played through a connection of its own to the system's sound server (PulseAudio, or
 // PipeWire's pulse server), made when the sound starts. A server that was missing, or has been
 // stopped and started again since the last sound, is thus found as it is now.
@@ -51,6 +53,8 @@ private:
     bool timed_out = false;
     std::function<void(End)> ended;
     QObject events;   // where the server's thread posts the end; what is posted dies with it
+
+    const PulseLibrary* pa;   // null when the system has no sound server's library
 
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;

@@ -34,6 +34,25 @@ TypeFace::TypeFace(const QString& name, double points, bool italic, bool bold)
     , font_(sized_font(name, points, italic, bold))
     , metrics_(font_)
 {
+    ascii_advances_.fill(-1);
+}
+
+double TypeFace::width(const QString& text) const
+{
+    if (text.size() <= long_text)
+        return metrics_.horizontalAdvance(text) / fine;
+    double sum = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= ascii_advances_.size()) {
+            sum += metrics_.horizontalAdvance(c);
+            continue;
+        }
+        double& advance = ascii_advances_[c.unicode()];
+        if (advance < 0)
+            advance = metrics_.horizontalAdvance(c);
+        sum += advance;
+    }
+    return sum / fine;
 }
 
 const SheetFonts& SheetFonts::standard()

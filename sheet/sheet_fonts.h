@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <QString>
+#include <array>
 
 namespace orvik {
 
@@ -19,7 +20,11 @@ public:
     TypeFace(const QString& family, double points, bool italic, bool bold);
 
     double points() const { return points_; }
-    double width(const QString& text) const { return metrics_.horizontalAdvance(text) / fine; }
+    // A text as the font shapes it; one longer than `long_text` (a number of thousands of digits) as
+    // its characters' advances summed, each measured once, which is what shaping gives for digits
+    // and costs a fraction of it.
+    double width(const QString& text) const;
+    static constexpr qsizetype long_text = 256;
     double ascent() const { return metrics_.ascent() / fine; }
     double descent() const { return metrics_.descent() / fine; }
     const QFont& font() const { return font_; }
@@ -28,6 +33,7 @@ private:
     double points_;
     QFont font_;
     QFontMetricsF metrics_;
+    mutable std::array<double, 128> ascii_advances_;   // in fine units, measured when first needed; -1 before
 };
 
 // The faces of the worked solution: a serif text face, italics for variables, three quarters of its

@@ -56,10 +56,33 @@ SetSheet set_sheet(const std::vector<SolutionStep>& steps, QSizeF area)
 void paint_sheet_page(QPainter& painter, const SetSheet& sheet, const std::vector<SolutionStep>& steps, int page,
                       double area_height)
 {
-    for (const PlacedRow& placed : sheet.pages[static_cast<std::size_t>(page)].rows)
-        paint_row(painter, sheet.rows[placed.row], placed.at);
+    const double column = sheet.frame.column_width();
+    for (const PlacedRow& placed : sheet.pages[static_cast<std::size_t>(page)].rows) {
+        const SheetRow& row = sheet.rows[placed.row];
+        if (row.width() <= column + 0.5) {
+            paint_row(painter, row, placed.at);
+            continue;
+        }
+        // A row no line could hold (a number of thousands of digits) is cut a quarter of the gap past
+        // its column, so that it never runs over the other column or off the page.
+        painter.save();
+        painter.setClipRect(QRectF(placed.at.x() - sheet.frame.gap / 4, placed.at.y() - sheet.frame.gap / 4,
+                                   column + sheet.frame.gap / 2, row.height() + sheet.frame.gap / 2),
+                            Qt::IntersectClip);
+        paint_row(painter, row, placed.at);
+        painter.restore();
+    }
     const Box running = running_line(steps, SheetFonts::standard(), page + 1, static_cast<int>(sheet.pages.size()));
-    paint_box(painter, running, QPointF((sheet.frame.width - running.width) / 2, area_height - running.descent));
+    if (running.width <= sheet.frame.width) {
+        paint_box(painter, running, QPointF((sheet.frame.width - running.width) / 2, area_height - running.descent));
+        return;
+    }
+    // An equation of thousands of digits: the line from the left, cut at the text area's right edge.
+    painter.save();
+    painter.setClipRect(QRectF(0, area_height - running.height(), sheet.frame.width, running.height()),
+                        Qt::IntersectClip);
+    paint_box(painter, running, QPointF(0, area_height - running.descent));
+    painter.restore();
 }
 
 } // namespace

@@ -41,7 +41,8 @@ QRect place_beside(const QWidget* beside, int width, int narrowest)
     // The new window will carry the same decorations as `beside`.
     const int decoration = plot.width() - beside->width();
     const int height = std::min(beside->height(), screen.height() - (plot.height() - beside->height()));
-    const int top = std::clamp(plot.top(), screen.top(), screen.bottom() - height + 1 - (plot.height() - beside->height()));
+    const int top =
+        std::clamp(plot.top(), screen.top(), screen.bottom() - height + 1 - (plot.height() - beside->height()));
     const int room_right = screen.right() - plot.right() - gap;
     const int room_left = plot.left() - screen.left() - gap;
     const int room = std::max(room_right, room_left);

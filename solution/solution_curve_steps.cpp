@@ -91,10 +91,10 @@ void add_x_axis_lines(StepWriter& step, const ExactAnalysis& e)
         step.add(said(words("Δ = 0: la parabola è tangente all'asse $x$ nel vertice:")));
         const std::optional<Formula> x = quotient(-k.b, 2 * k.a);
         const Formula put = put_in("= A({−%|2·%}; 0)", {typed_operand(k.b), typed_operand(k.a)});
-        step.add(point_line(math("A({−b|2a}; 0)"),
-                            put_in_and_simplified(put, point_of("A", x, upright("0")),
-                                                  point_of("A", exact(e.vx), upright("0"))),
-                            "A", e.vx, mpq_class(0)));
+        step.add(point_line(
+            math("A({−b|2a}; 0)"),
+            put_in_and_simplified(put, point_of("A", x, upright("0")), point_of("A", exact(e.vx), upright("0"))), "A",
+            e.vx, mpq_class(0)));
         return;
     }
     step.add(said(words("Δ > 0: la parabola interseca l'asse $x$ in due punti, di ascisse:")));
@@ -121,16 +121,14 @@ SolutionLine point_on_the_axis(const ExactAnalysis& e, const std::string& name, 
                                const mpq_class& ordinate_over, const mpq_class& ordinate, const std::string& title_text)
 {
     const ExactValues& k = e.k;
-    const std::optional<Formula> simplified =
-        point_of(name, quotient(-k.b, 2 * k.a), quotient(ordinate_over, 4 * k.a));
-    return titled(
-        point_line(math(name + "({−b|2a}; {" + before + "Δ|4a})"),
-                   put_in_and_simplified(
-                       put_in("= " + name + "({−%|2·%}; {" + before + "%|4·%})",
-                              {typed_operand(k.b), typed_operand(k.a), exact_operand(e.delta), typed_operand(k.a)}),
-                       simplified, point_of(name, exact(e.vx), exact(ordinate))),
-                   name, e.vx, ordinate),
-        name, title_text);
+    const std::optional<Formula> simplified = point_of(name, quotient(-k.b, 2 * k.a), quotient(ordinate_over, 4 * k.a));
+    return titled(point_line(math(name + "({−b|2a}; {" + before + "Δ|4a})"),
+                             put_in_and_simplified(put_in("= " + name + "({−%|2·%}; {" + before + "%|4·%})",
+                                                          {typed_operand(k.b), typed_operand(k.a),
+                                                           exact_operand(e.delta), typed_operand(k.a)}),
+                                                   simplified, point_of(name, exact(e.vx), exact(ordinate))),
+                             name, e.vx, ordinate),
+                  name, title_text);
 }
 
 SolutionLine axis_line(const ExactAnalysis& e, const FormulaTexts& t)
@@ -145,12 +143,12 @@ SolutionLine axis_line(const ExactAnalysis& e, const FormulaTexts& t)
 
 SolutionLine directrix_line(const ExactAnalysis& e, const FormulaTexts& t)
 {
-    return titled(number_line(math("y = −{1 + Δ|4a}"),
-                              put_in_and_simplified(
-                                  put_in("= −{1 + %|4·%}", {exact_operand(e.delta), typed_operand(e.k.a)}),
-                                  quotient(-(1 + e.delta), 4 * e.k.a), exact(e.yd)),
-                              e.yd),
-                  "dir", t.yd);
+    return titled(
+        number_line(math("y = −{1 + Δ|4a}"),
+                    put_in_and_simplified(put_in("= −{1 + %|4·%}", {exact_operand(e.delta), typed_operand(e.k.a)}),
+                                          quotient(-(1 + e.delta), 4 * e.k.a), exact(e.yd)),
+                    e.yd),
+        "dir", t.yd);
 }
 
 SolutionStep one_line_step(const std::string& heading, SolutionLine line)

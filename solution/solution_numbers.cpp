@@ -48,8 +48,7 @@ std::optional<Formula> rational(const mpq_class& value)
 
 // "2 + 2√3", "-7 − √3", "-√3", "1 ± 2", "±2", from the texts of p (empty for p = 0), of |c| and of
 // the number under the root (empty when c stands alone); the root is set with its bar.
-Formula terms(const std::string& p, const std::string& c_size, const std::string& radicand, int c_sign,
-              bool plus_minus)
+Formula terms(const std::string& p, const std::string& c_size, const std::string& radicand, int c_sign, bool plus_minus)
 {
     const std::string sign = plus_minus ? "±" : c_sign < 0 ? (p.empty() ? "-" : "−") : (p.empty() ? "" : "+");
     const std::string before = p.empty() ? sign : p + " " + sign + " ";

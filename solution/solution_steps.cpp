@@ -59,9 +59,8 @@ SolutionStep slope_step(const ExactValues& k, const std::string& derivative, boo
     step.add(said(words("La tangente alla parabola nel suo punto di ascissa $x_0$ ha coefficiente angolare "
                         "$m = 2ax_0 + b$ (è la derivata, che il titolo chiama $Dy$):")));
     const mpq_class two_a = 2 * k.a;
-    SolutionLine line =
-        worked(math("m = 2ax_0 + b"), put_in("= 2·%·x_0 + %", {typed_operand(k.a), typed_operand(k.b)}),
-               linked("= ", sum_of_terms({{two_a, typed(two_a), math("x_0")}, {k.b, typed(k.b), {}}})));
+    SolutionLine line = worked(math("m = 2ax_0 + b"), put_in("= 2·%·x_0 + %", {typed_operand(k.a), typed_operand(k.b)}),
+                               linked("= ", sum_of_terms({{two_a, typed(two_a), math("x_0")}, {k.b, typed(k.b), {}}})));
     line.stated = SolutionLine::Stated::line;
     line.values = {two_a, k.b};
     step.add(titled(std::move(line), "Dy", derivative));

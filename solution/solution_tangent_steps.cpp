@@ -28,8 +28,8 @@ SolutionStep abscissa_step(const ExactValues& k, const std::string& number, cons
         put_in("= %·%^2 + %·% + %", {typed_operand(k.a), xo, typed_operand(k.b), xo, typed_operand(k.c)}), y0));
     step.add(point_line(math("T(x_0; y_0)"), {}, "T", t.xo, y0));
     step.add(said(words("Il coefficiente angolare della tangente in $T$:")));
-    step.add(number_line(math("m = 2ax_0 + b"), put_in("= 2·%·% + %", {typed_operand(k.a), xo, typed_operand(k.b)}),
-                         m));
+    step.add(
+        number_line(math("m = 2ax_0 + b"), put_in("= 2·%·% + %", {typed_operand(k.a), xo, typed_operand(k.b)}), m));
     step.add(said(words("La tangente è la retta per $T$ con questo coefficiente angolare:")));
     step.add(titled(tangent_line(math("y − y_0 = m(x − x_0)"), tangent_put_in(t), t.line), "To" + number, title_text));
     return step.done();

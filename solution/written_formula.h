@@ -9,10 +9,10 @@ namespace orvik {
 // raises exponents and stacks fractions, a plain text writes them on one line.
 struct MathPiece {
     enum class Kind {
-        text,     // upright: numbers, operators, words
-        variable, // a letter or a run of letters, set in italics
-        power,    // `text` raised as an exponent
-        fraction, // `over` stacked on `under`
+        text,      // upright: numbers, operators, words
+        variable,  // a letter or a run of letters, set in italics
+        power,     // `text` raised as an exponent
+        fraction,  // `over` stacked on `under`
         subscript, // `text` lowered as a subscript: x₀, x_P
         root,      // √ with its bar over the radicand `over`
         system,    // a brace on the left of `rows`, one equation a row

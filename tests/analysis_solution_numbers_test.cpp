@@ -142,8 +142,8 @@ TEST(SolutionNumbers, ShortDecimalsNeedNoDecimalAfterThem)
     EXPECT_TRUE(solution::is_short_exact(mpq_class(16)));
     EXPECT_TRUE(solution::is_short_exact(ratio(-17, 4)));
     EXPECT_TRUE(solution::is_short_exact(ratio(-49, 8)));
-    EXPECT_TRUE(solution::is_short_exact(ratio(16, 1000000)));       // 0.000016, never "≈ 0.00"
-    EXPECT_FALSE(solution::is_short_exact(ratio(123456789, 1000)));  // 123456.789: nine digits
+    EXPECT_TRUE(solution::is_short_exact(ratio(16, 1000000)));      // 0.000016, never "≈ 0.00"
+    EXPECT_FALSE(solution::is_short_exact(ratio(123456789, 1000))); // 123456.789: nine digits
     EXPECT_FALSE(solution::is_short_exact(ratio(1, 3)));
     EXPECT_FALSE(solution::is_short_exact(Surd(0, 1, 2)));
     EXPECT_EQ(solution::decimal(ratio(-49, 8)), "-6.13");

@@ -70,6 +70,7 @@ orvik_add_test(app_figure_output_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/app_command_line_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_command_line_limits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_output_keys_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_export_libraries_test.cpp
   LIBS orvik_app orvik_test_support)
 add_dependencies(app_figure_output_test orvik)
 

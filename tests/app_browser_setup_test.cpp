@@ -64,7 +64,8 @@ TEST(BrowserSetup, SetsItsOwnEngineFlagsInPlaceOfAnyGiven)
         ScopedVariable users_flags("QTWEBENGINE_CHROMIUM_FLAGS", flags);
         ScopedVariable users_port("QTWEBENGINE_REMOTE_DEBUGGING", "9223");
         prepare_browser_engine();
-        EXPECT_EQ(variable("QTWEBENGINE_CHROMIUM_FLAGS"), "--disable-gpu --log-level=3") << flags.value_or("(unset)").data();
+        EXPECT_EQ(variable("QTWEBENGINE_CHROMIUM_FLAGS"), "--disable-gpu --log-level=3")
+            << flags.value_or("(unset)").data();
         EXPECT_EQ(variable("QTWEBENGINE_REMOTE_DEBUGGING"), std::nullopt);
     }
 }

@@ -1,6 +1,7 @@
 // The faces Orvik asks for resolve to the fonts its package depends on, whatever else is installed
 // (Ghostscript's URW fonts claim "Courier" and "Helvetica" on most desktops), in the windows and in
 // the files it writes.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -88,6 +89,21 @@ TEST(PinnedFonts, TheProgramsFontconfigFileIsInForce)
     EXPECT_EQ(path.filename(), "fonts.conf");
     EXPECT_EQ(path.parent_path().filename(), "orvik");
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
+}
+
+// The faces come from the folders of the fonts the package depends on, and from no other: the fonts of
+// other packages on this machine (Ghostscript's URW fonts, installed with the suite's packages) are
+// not even looked at.
+TEST(PinnedFonts, OnlyThePackagesFontsAreSeen)
+{
+    QStringList families = QFontDatabase::families();
+    for (const char* generic : {"Sans Serif", "Serif", "Monospace"})   // the toolkit's names of kinds of face
+        families.removeAll(generic);
+    EXPECT_TRUE(families.contains("DejaVu Sans"));
+    EXPECT_TRUE(families.contains("DejaVu Sans Mono"));
+    EXPECT_TRUE(families.contains("Liberation Sans"));
+    for (const QString& family : families)
+        EXPECT_TRUE(family.startsWith("DejaVu") || family.startsWith("Liberation")) << family.toStdString();
 }
 
 } // namespace

@@ -22,6 +22,7 @@ orvik_add_test(plot_window_test GUI EXCLUDE "PartialRedrawAtHighDensity.*" "Smal
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_problem_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_saved_speech_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_title_speech_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_copy_test.cpp
   LIBS orvik_plot)
 # The redraws on screens of device pixel ratio 2 and 1.5: the same program, its high-density case alone.
 orvik_split_test(plot_window_test plot_window_hidpi_test "PartialRedrawAtHighDensity.*" QT_SCALE_FACTOR=2)

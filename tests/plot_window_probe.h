@@ -116,7 +116,7 @@ inline int plot_window_objects()
 // A plot window opened the way "OK" opens it, closed at the end of the test.
 struct OpenWindow {
     PlotWindow* w;
-    explicit OpenWindow(const CoefficientSet& values) : OpenWindow(PlotWindow::open(values)) {}
+    explicit OpenWindow(const CoefficientSet& values) : OpenWindow(PlotWindow::open(values)) { }
     // A window opened some other way: for a parabola a problem found.
     explicit OpenWindow(PlotWindow* opened) : w(opened)
     {

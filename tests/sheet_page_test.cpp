@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -309,6 +310,53 @@ TEST_F(PageTest, AWorkedLineOrAHeadingWithItsFirstLineNeverSpansTheTwoColumns)
             EXPECT_EQ(found[tag], (line % 3 == 2 ? 2 : 6) + (line == 0 ? 1 : 0)) << tag.toStdString();
         }
         EXPECT_EQ(used.size(), 2u) << "the sheet takes both columns";
+    }
+}
+
+// A typed value of thousands of digits: "-2.7182…".
+std::string long_value(const char* lead, int digits)
+{
+    std::string text = lead;
+    for (int i = 0; i < digits; ++i)
+        text += static_cast<char>('0' + (i * 7 + 3) % 10);
+    return text;
+}
+
+TEST_F(PageTest, ARowNoLineHoldsStaysOutOfTheOtherColumnAndOnThePage)
+{
+    CoefficientSet values;
+    values.typed.a = long_value("1.", 3000);
+    values.typed.b = long_value("-2.", 3000);
+    values.typed.c = "-3";
+    values.a = 1;
+    values.b = -2;
+    values.c = -3;
+    OpenWindow plot{values};
+    ASSERT_NE(plot.w, nullptr);
+    ASSERT_TRUE(write_whole_file(path("long.pdf"), plot_solution_pdf(*plot.w)).ok());
+    // Pages at 36 dots per inch: the gap between the columns is 6 pixels wide, 12 points.
+    tool_output("pdftoppm", {"-r", "36", "-png", path("long.pdf"), path("page")});
+    const QStringList pages = QDir(out.path()).entryList({"page*.png"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QString& name : pages) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage page(path(name));
+        ASSERT_FALSE(page.isNull());
+        // The middle of the gap, from below the figure to above the running line.
+        const double dots = 36.0 / 72;
+        const double margin = 12 / 25.4 * 72, middle = page.width() / 2.0;
+        const int top = name.contains("-1") ? page.height() / 2 : static_cast<int>(margin * dots);
+        const int bottom = page.height() - static_cast<int>(3 * margin * dots);
+        const auto inked = [&](int x, int from, int to) {
+            int count = 0;
+            for (int y = from; y < to; ++y)
+                count += qGray(page.pixel(x, y)) < 200;
+            return count;
+        };
+        EXPECT_EQ(inked(static_cast<int>(middle), top, bottom), 0) << "between the columns";
+        // The margins, the running line's height included.
+        for (const int x : {static_cast<int>(margin * dots / 2), page.width() - static_cast<int>(margin * dots / 2)})
+            EXPECT_EQ(inked(x, 0, page.height()), 0) << "margin at " << x;
     }
 }
 

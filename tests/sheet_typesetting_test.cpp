@@ -1,5 +1,8 @@
 // The typesetter's units and lines: which spaces a line may end at, where a derivation continues,
 // and how fractions, roots and systems are stacked.
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include "solution/written_formula.h"
 #include "sheet/formula_box.h"
 #include "sheet/line_breaker.h"
+#include "sheet/math_box.h"
 #include "sheet/sheet_fonts.h"
 
 namespace orvik {
@@ -220,6 +224,50 @@ TEST(FormulaBox, ARootsBarCoversItsRadicandAndASystemsBraceItsRows)
     const double rows = formula_box(math("y = x^2"), fonts).height() + row.height() + formula_box(math("y = 3"), fonts).height();
     EXPECT_LE(brace.path.boundingRect().height(), rows + 2 * 0.3 * fonts.text.points() + 0.5);
     EXPECT_NEAR(system.ascent - system.descent, 2 * fonts.axis, fonts.text.points() * 0.3);
+}
+
+// A number of thousands of digits, as a typed value can be.
+QString digits(int count)
+{
+    QString text = QStringLiteral("−1.");
+    for (int i = 0; i < count; ++i)
+        text += QChar(u'0' + (i * 7 + 3) % 10);
+    return text;
+}
+
+TEST(TypeFace, ALongTextIsAsWideAsItsShapedText)
+{
+    const SheetFonts& fonts = SheetFonts::standard();
+    for (const TypeFace* face : {&fonts.text, &fonts.italic, &fonts.script, &fonts.heading})
+        for (const int count : {300, 5'000, 40'000}) {
+            const QString text = digits(count);
+            const double shaped = QFontMetricsF(face->font()).horizontalAdvance(text) / TypeFace::fine;
+            EXPECT_NEAR(face->width(text), shaped, 1e-6 * shaped) << count;
+        }
+}
+
+// The bytes of a PDF page with the text of `count` digits drawn on it from the page's left.
+qint64 page_bytes(int count)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(72);
+    QPainter painter(&pdf);
+    const Box box = text_box(SheetFonts::standard().text, digits(count));
+    EXPECT_GT(box.width, 20 * pdf.width());
+    paint_box(painter, box, QPointF(10, 100));
+    // A line below the page: nothing of it is drawn.
+    paint_box(painter, box, QPointF(10, 100 + 2 * pdf.height()));
+    painter.end();
+    return buffer.size();
+}
+
+TEST(PaintBox, DrawsALongNumberOnlyAsFarAsThePageShowsIt)
+{
+    const qint64 page = page_bytes(5'000);
+    for (const int count : {20'000, 80'000})
+        EXPECT_LT(page_bytes(count), page + page / 10) << count;
 }
 
 } // namespace

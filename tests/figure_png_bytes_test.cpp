@@ -1,0 +1,121 @@
+// The PNG encoder: every pixel, the resolution and the texts come back as they were given, and the rows
+// are stored unfiltered, as the quick write chooses.
+#include "media/png_bytes.h"
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace orvik {
+namespace {
+
+// A picture with every kind of pixel the figure has: flat areas, a gradient, single odd pixels.
+QImage sample(QImage::Format format)
+{
+    QImage image(37, 23, format);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 7 % 256, y * 11 % 256, (x * y) % 256, format == QImage::Format_RGB32 ? 255 : (x + y) * 5 % 256));
+    image.setDotsPerMeterX(3150);
+    image.setDotsPerMeterY(6299);
+    return image;
+}
+
+struct Chunk {
+    QByteArray type, data;
+};
+
+std::vector<Chunk> chunks_of(const QByteArray& png)
+{
+    std::vector<Chunk> chunks;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const auto length = static_cast<qsizetype>(qFromBigEndian<quint32>(png.constData() + at));
+        chunks.push_back({png.mid(at + 4, 4), png.mid(at + 8, length)});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+// The image data as the rows were stored: each row's filter byte, then its pixels.
+QByteArray stored_rows(const QByteArray& png, qsizetype expected)
+{
+    QByteArray compressed;
+    for (const Chunk& c : chunks_of(png))
+        if (c.type == "IDAT")
+            compressed += c.data;
+    QByteArray rows(expected, '\0');
+    uLongf size = static_cast<uLongf>(expected);
+    if (uncompress(reinterpret_cast<Bytef*>(rows.data()), &size, reinterpret_cast<const Bytef*>(compressed.constData()),
+                   static_cast<uLong>(compressed.size())) != Z_OK)
+        return {};
+    return rows;
+}
+
+struct Case {
+    const char* name;
+    QImage::Format given;
+    int bytes_per_pixel;   // as stored: RGB or RGBA
+};
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PngBytes : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PngBytes, ReadBackIsThePictureGivenWithItsResolution)
+{
+    const QImage image = sample(GetParam().given);
+    QByteArray png = png_bytes(image);
+    QBuffer buffer(&png);
+    QImageReader reader(&buffer, "png");
+    const QImage read = reader.read();
+    ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(read.hasAlphaChannel(), GetParam().bytes_per_pixel == 4);
+    EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(read.dotsPerMeterX(), 3150);
+    EXPECT_EQ(read.dotsPerMeterY(), 6299);
+}
+
+TEST_P(PngBytes, EveryRowIsStoredUnfiltered)
+{
+    const QImage image = sample(GetParam().given);
+    const qsizetype row = 1 + image.width() * GetParam().bytes_per_pixel;
+    const QByteArray rows = stored_rows(png_bytes(image), row * image.height());
+    ASSERT_EQ(rows.size(), row * image.height());
+    for (int y = 0; y < image.height(); ++y)
+        EXPECT_EQ(rows[y * row], 0) << "row " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PngBytes,
+                         ::testing::Values(Case{"opaque", QImage::Format_RGB32, 3},
+                                           Case{"with alpha", QImage::Format_ARGB32, 4},
+                                           Case{"premultiplied alpha", QImage::Format_ARGB32_Premultiplied, 4}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST(PngBytes, TheImagesTextsGoWithIt)
+{
+    QImage image = sample(QImage::Format_RGB32);
+    image.setText("Title", "y = x\u00b2 \u2212 2x \u2212 3");
+    image.setText("Software", "Orvik");
+    QByteArray png = png_bytes(image);
+    QBuffer buffer(&png);
+    const QImage read = QImageReader(&buffer, "png").read();
+    EXPECT_EQ(read.text("Title"), "y = x\u00b2 \u2212 2x \u2212 3");
+    EXPECT_EQ(read.text("Software"), "Orvik");
+}
+
+TEST(PngBytes, NoImageGivesNoBytes)
+{
+    EXPECT_TRUE(png_bytes(QImage()).isEmpty());
+}
+
+} // namespace
+} // namespace orvik
