@@ -52,7 +52,8 @@ bool about_a_line(const Exercise& e)
 
 void draw_figure(PageFlow& flow, VectorPainter& painter, const Exercise& e, const ParabolaAnalysis& analysis)
 {
-    const std::unique_ptr<Figure> figure = paper_figure(analysis);
+    // A parabola to be found shows what its problem gave: the points, the focus, the directrix.
+    const std::unique_ptr<Figure> figure = paper_figure(analysis, e.problem ? &*e.problem : nullptr);
     if (about_a_line(e))
         add_line(*figure, e, analysis);
     flow.make_room(figure_height);
