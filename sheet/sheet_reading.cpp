@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "access/speech_text.h"
 #include "sheet/solution_html.h"
 
 namespace orvik {
@@ -55,7 +56,128 @@ std::string line_reading(const SolutionLine& line)
     return text;
 }
 
+// The words that stand for the pieces, before speech_text says their numbers and signs.
+std::string said(const Formula& formula);
+
+// A part of a fraction or a root that needs a pause after it to be heard as one.
+std::string said_part(const Formula& part)
+{
+    const std::string text = said(part);
+    return stands_alone(linear_text(part)) ? text : text + ",";
+}
+
+std::string said_letters(const std::string& run)
+{
+    std::string text;
+    for (const char c : run) {
+        text += ' ';
+        text += c;
+    }
+    return text + " ";
+}
+
+std::string said_power(const std::string& exponent)
+{
+    if (exponent == "2")
+        return " al quadrato ";
+    if (exponent == "3")
+        return " al cubo ";
+    return " alla " + exponent + " ";
+}
+
+// "x₀" is x zero, "m₂" m due, "x_P" x di P.
+std::string said_subscript(const std::string& lowered)
+{
+    static const char* const digits[] = {"zero",   "uno", "due",   "tre",  "quattro",
+                                         "cinque", "sei", "sette", "otto", "nove"};
+    if (lowered.size() == 1 && lowered[0] >= '0' && lowered[0] <= '9')
+        return std::string(" ") + digits[lowered[0] - '0'] + " ";
+    const bool number = lowered.find_first_not_of("0123456789") == std::string::npos;
+    return (number ? " " : " di ") + lowered + " ";
+}
+
+std::string said_rows(const std::vector<Formula>& rows)
+{
+    std::string text = " sistema: ";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        text += (i ? "; " : "") + said(rows[i]);
+    return text + ",";
+}
+
+std::string said(const Formula& formula)
+{
+    std::string text;
+    for (const MathPiece& piece : formula) {
+        switch (piece.kind) {
+            case MathPiece::Kind::text: text += piece.text; break;
+            case MathPiece::Kind::variable: text += said_letters(piece.text); break;
+            case MathPiece::Kind::power: text += said_power(piece.text); break;
+            case MathPiece::Kind::fraction:
+                text += " " + said_part(piece.over) + " fratto " + said_part(piece.under) + " ";
+                break;
+            case MathPiece::Kind::subscript: text += said_subscript(piece.text); break;
+            case MathPiece::Kind::root: text += " radice di " + said_part(piece.over) + " "; break;
+            case MathPiece::Kind::system: text += said_rows(piece.rows); break;
+        }
+    }
+    return text;
+}
+
+// A pause is not said before another mark or at the end; a parenthesis keeps to what it holds, and a
+// point's name to its coordinates ("V(1; meno 4)").
+std::string tidied(const std::string& text)
+{
+    static const QRegularExpression idle(QStringLiteral(R"(,+\s*(?=[,;:.)]|$))"));
+    static const QRegularExpression opened(QStringLiteral(R"(\( +)"));
+    static const QRegularExpression point(QStringLiteral(R"((^|\s)(\p{Lu}) \()"));
+    return QString::fromStdString(text)
+        .replace(idle, QString())
+        .replace(opened, QStringLiteral("("))
+        .replace(point, QStringLiteral("\\1\\2("))
+        .toStdString();
+}
+
+std::string said_line(const SolutionLine& line)
+{
+    if (!line.words.empty())
+        return said(line.words);
+    std::string text;
+    for (const Formula* part : {&line.formula, &line.substitution, &line.result})
+        text += " " + said(*part);
+    return text;
+}
+
+std::string spoken(const std::string& text)
+{
+    return tidied(speech_text(text));
+}
+
+// A title's dash is a pause, not a minus.
+std::string spoken_title(std::string text)
+{
+    for (std::size_t at = text.find(" - "); at != std::string::npos; at = text.find(" - ", at))
+        text.replace(at, 3, ", ");
+    return spoken(text);
+}
+
 } // namespace
+
+std::string spoken_formula(const Formula& formula)
+{
+    return spoken(said(formula));
+}
+
+std::vector<SpokenRow> spoken_rows(const std::vector<SolutionStep>& steps)
+{
+    std::vector<SpokenRow> rows{{spoken_title(sheet_title), 1}};
+    int number = 0;
+    for (const SolutionStep& step : steps) {
+        rows.push_back({spoken_title(step_heading(++number, step)), 2});
+        for (const SolutionLine& line : step.lines)
+            rows.push_back({spoken(said_line(line)), 0});
+    }
+    return rows;
+}
 
 std::string linear_text(const Formula& formula)
 {

@@ -19,4 +19,21 @@ std::string linear_text(const Formula& formula);
 // ("x = (−b)/(2a) = (−(-2))/(2·1) = 1").
 std::string sheet_reading(const std::vector<SolutionStep>& steps);
 
+// A formula as an Italian voice says it: each fraction as its numerator, "fratto", its denominator,
+// a part of more than one number or letter closed by a pause (a comma), "x = {−b ± √Δ|2a}" says
+// "x uguale meno b più o meno radice di delta, fratto 2 a"; a root as "radice di", exponents as "al
+// quadrato", "al cubo", "alla n"; a letter's subscript as "x zero", "x di P"; a product of letters
+// letter by letter ("a c"); numbers and signs as speech_text says them.
+std::string spoken_formula(const Formula& formula);
+
+// One row of the sheet as a screen reader reads it: what is said, and its level as a heading (1 the
+// title, 2 a step's heading) or 0 for a line of a step.
+struct SpokenRow {
+    std::string text;
+    int heading_level = 0;
+};
+
+// The sheet's rows in the order and number the sheet sets them (`sheet_rows`), each in speech form.
+std::vector<SpokenRow> spoken_rows(const std::vector<SolutionStep>& steps);
+
 } // namespace orvik

@@ -13,12 +13,14 @@ namespace orvik {
 // rows break again between words and between a derivation's links, never inside a formula; a
 // formula wider than the view is reached by scrolling sideways.
 //
-// Assistive technology reads `reading()`, the same steps on lines of plain text, one line a row.
+// `reading()` is the same steps on lines of plain text, one line a row; assistive technology reads
+// them as a document of rows in speech form (sheet_accessible.h).
 class SheetView : public QAbstractScrollArea {
 public:
     SheetView(const std::vector<SolutionStep>& steps, QWidget* parent);
 
     const QString& reading() const { return plain_reading; }
+    const std::vector<SolutionStep>& solution() const { return steps; }
 
     // The rows as set at the view's present width, with the top of each in points.
     const std::vector<SheetRow>& rows() const { return set_rows; }

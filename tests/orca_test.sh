@@ -38,6 +38,8 @@ CONF
     cat "$work/said.txt" >&2 2>/dev/null || true
     echo "--- the session's errors:" >&2
     grep -v "fd limit" "$work/session.err" | tail -n 20 >&2 || true
+    echo "--- the program's output:" >&2
+    tail -n 20 "$work/orvik.out" >&2 2>/dev/null || true
   fi
   exit "$status"
 fi
@@ -127,4 +129,23 @@ wait_heard "meno 3,5"
 set_mark
 keys q
 wait_heard "derivata visibile"
-echo "orca: heard the fields, the word commands, the title, the keys' effects and the slider's value"
+
+# The worked solution, a document read row by row: its headings found by H, the row after one by Down.
+set_mark
+keys F1
+# No window manager here gives a new window the input focus; a desktop's does.
+sheet=$(timeout 10 xdotool search --sync --onlyvisible --name "^Orvik - soluzione\$" | head -n1)
+xdotool windowfocus --sync "$sheet"
+wait_heard "Orvik, soluzione"
+for heading in Equazione Discriminante; do
+  set_mark
+  keys h
+  wait_heard "$heading"
+done
+set_mark
+keys Down
+wait_heard "delta uguale b al quadrato meno 4 a c uguale (meno 2) al quadrato"
+set_mark
+keys ctrl+Home
+wait_heard "Orvik, soluzione"
+echo "orca: heard the fields, the word commands, the title, the keys' effects, the slider's value and the solution's rows"

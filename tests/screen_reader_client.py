@@ -9,7 +9,8 @@
     screen_reader_client.py keyboard   the same by X key events alone (xdotool); AT-SPI only reads
                                        what the keys did and where the focus went, screenshots show
                                        the focus ring on the window and not in the image the key "s"
-                                       saves
+                                       saves; F1 opens the worked solution, a document of rows whose
+                                       headings are headings
     screen_reader_client.py page       "Apri Browser" clicked: the information page is a document
                                        whose headings and text a screen reader reaches; Esc closes
                                        it, and after a second click Ctrl+W, each time with the focus
@@ -329,6 +330,32 @@ def by_keyboard(folder):
     keys("q")   # a slider has moved: the derivative shows
     if differing_pixels(before, settled(folder, "derivative")) < 100:
         fail('"q" drew no derivative after a keyed slider step')
+    keys("F1")
+    check_sheet(window(app, SHEET))
+
+
+SHEET = "Orvik - soluzione"
+
+
+def check_sheet(sheet):
+    """The worked solution as a document: one child a row, the headings as headings, the text the rows'."""
+    document = wait_for("the solution as a document",
+                        lambda: next(a for a in walk(sheet) if a.getRoleName() == "document frame"))
+    rows = [document.getChildAtIndex(i) for i in range(document.childCount)]
+    lines = text_of(document).split("\n")
+    if len(rows) < 30 or [text_of(row) for row in rows] != lines:
+        fail(f"the solution's {len(rows)} rows are not the {len(lines)} lines of its text")
+    headings = [text_of(row) for row in rows if row.getRoleName() == "heading"]
+    if headings[:3] != ["Orvik, soluzione", "1. Equazione", "2. Discriminante"]:
+        fail(f"the solution's headings begin {headings[:3]}")
+    if rows[0].description != "livello 1" or rows[1].description != "livello 2":
+        fail(f'the headings\' levels read "{rows[0].description}", "{rows[1].description}"')
+    said = "x uguale meno b più o meno radice di delta, fratto 2 a"
+    if not any(line.startswith(said) for line in lines):
+        fail(f'no row of the solution says "{said}"')
+    extents = [screen_extents(row) for row in rows[:3]]
+    if not all(w > 0 and h > 0 for _, _, w, h in extents) or not extents[0][1] < extents[1][1] < extents[2][1]:
+        fail(f"the solution's first rows are not where the sheet shows them: {extents}")
 
 
 PAGE = "Orvik WebPage"

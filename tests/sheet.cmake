@@ -5,6 +5,8 @@ orvik_add_test(sheet_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/sheet_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_page_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_reading_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sheet_speech_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sheet_accessible_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_exercises_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_typesetting_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_paper_figure_test.cpp

@@ -1,5 +1,5 @@
 // The solution window of a plot window: a plain, scrollable text window of its own beside the plot,
-// one per plot window, gone with it, and read to assistive technology on lines of plain text.
+// one per plot window, gone with it, and read to assistive technology one row a line, in speech form.
 #include <QAccessible>
 #include <QPointer>
 #include <QScreen>
@@ -254,21 +254,25 @@ std::vector<char32_t> unreadable_characters(const QString& text)
     return found;
 }
 
-TEST_F(SolutionWindowTest, ScreenReadersReadExponentsAndFractionsLinearly)
+TEST_F(SolutionWindowTest, ScreenReadersReadFormulasAsSpeech)
 {
     QWidget* sheet = open_sheet();
     QAccessibleInterface* text = accessible_sheet(sheet);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->object(), browser(sheet));
-    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    EXPECT_EQ(text->role(), QAccessible::Document);
     EXPECT_TRUE(text->state().readOnly);
     EXPECT_TRUE(text->state().multiLine);
 
     const QString all = all_text(text);
-    EXPECT_EQ(all, QString::fromStdString(sheet_reading(plot_solution(*plot.w))));
+    QStringList said;
+    for (const SpokenRow& row : spoken_rows(plot_solution(*plot.w)))
+        said << QString::fromStdString(row.text);
+    EXPECT_EQ(all, said.join(u'\n'));
     EXPECT_EQ(text->text(QAccessible::Value), all);
-    for (const char* part : {"1·3²", "x = (−b)/(2a) = (−(−2))/(2·1) = 2/2 = 1", "y = −(1 + Δ)/(4a)", "V(1; −4)"})
-        EXPECT_TRUE(all.contains(QString::fromUtf8(part))) << part;
+    for (const char* part : {"1 per 3 al quadrato", "y zero uguale a x zero al quadrato", "x uguale meno b, fratto 2 a, uguale meno (meno 2), fratto 2 per 1, uguale 2 fratto 2 uguale 1",
+                             "y uguale meno 1 più delta, fratto 4 a", "V(1; meno 4)"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(part))) << part << "\n" << all.toStdString();
     EXPECT_TRUE(unreadable_characters(all).empty());
 }
 
@@ -278,13 +282,13 @@ TEST_F(SolutionWindowTest, ScreenReadersReadItLineByLine)
     ASSERT_NE(sheet, nullptr);
     QAccessibleTextInterface* text = sheet->textInterface();
     const QString all = all_text(sheet);
-    const QString line = QString::fromUtf8("Δ = b² − 4ac = (−2)² − 4·1·(−3) = 16");
+    const QString line = QString::fromUtf8("delta uguale b al quadrato meno 4 a c uguale (meno 2) al quadrato meno 4 per 1 per (meno 3) uguale 16");
     const int inside = static_cast<int>(all.indexOf(line)) + 3;
     ASSERT_GT(inside, 3);
     int start = -1, end = -1;
     EXPECT_EQ(text->textAtOffset(inside, QAccessible::LineBoundary, &start, &end).trimmed(), line);
     EXPECT_EQ(text->text(start, end).trimmed(), line);
-    EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), "Orvik - soluzione");
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), "Orvik, soluzione");
 }
 
 TEST_F(SolutionWindowTest, ScreenReadersHearNoCharacterTheyCannotSay)
@@ -295,9 +299,9 @@ TEST_F(SolutionWindowTest, ScreenReadersHearNoCharacterTheyCannotSay)
         ASSERT_NE(text, nullptr);
         const QString all = all_text(text);
         EXPECT_TRUE(unreadable_characters(all).empty()) << all.toStdString();
-        // Each sheet has exponents and fractions; the page's text alone would hold the markers.
-        EXPECT_TRUE(all.contains(QString::fromUtf8("²"))) << all.toStdString();
-        EXPECT_TRUE(all.contains(u'/')) << all.toStdString();
+        // Each sheet has exponents and fractions, said in words.
+        EXPECT_TRUE(all.contains(QString::fromUtf8("al quadrato"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(QString::fromUtf8("fratto"))) << all.toStdString();
         sheet->close();
         process_deletions();
     }
