@@ -1,7 +1,7 @@
 #include "analysis/exercise_answers.h"
 
 #include "analysis/exercise_texts.h"
-#include "analysis/line_meeting.h"
+#include "analysis/line_problems.h"
 
 namespace orvik {
 
@@ -138,9 +138,9 @@ void meeting_answers(Exercise& e, const LineMeeting& meeting)
 {
     // P and Q, since A and B name where the parabola meets the x axis.
     const char* names[] = {"P", "Q"};
-    for (std::size_t i = 0; i < meeting.xs.size(); ++i) {
+    for (std::size_t i = 0; i < meeting.points.size(); ++i) {
         const std::string name = meeting.position == LinePosition::tangent ? "T" : names[i];
-        e.answers.push_back(point_answer(name, meeting.xs[i], meeting.ys[i]));
+        e.answers.push_back(point_answer(name, meeting.points[i].x, meeting.points[i].y));
     }
 }
 
@@ -155,7 +155,7 @@ void line_exercise(Exercise& e)
                                      "eventuali punti di intersezione.");
     const LineMeeting meeting = line_meeting(e.a, e.b, e.c, e.m, e.q);
     e.answers.push_back({"\u0394", {meeting.delta}, "\u0394 = " + rational_text(meeting.delta)});
-    e.answers.push_back({"posizione", {}, std::string("la retta \u00e8 ") + position_word(meeting.position)});
+    e.answers.push_back({"posizione", {}, "la retta \u00e8 " + position_name(meeting.position)});
     meeting_answers(e, meeting);
 }
 

@@ -259,8 +259,12 @@ Exercise nice_exercise(ExerciseKind kind, int variant, SeededRandom& random)
         Exercise e;
         e.kind = kind;
         e.variant = variant;
-        if (numbers_of(e, random))
-            return e;
+        if (!numbers_of(e, random))
+            continue;
+        // A line studied against a given parabola is the problems' own "Retta e parabola".
+        if (kind == ExerciseKind::line_position || kind == ExerciseKind::segment_area)
+            e.problem = ProblemGivens{ProblemKind::line_parabola, {e.a, e.b, e.c, e.m, e.q}};
+        return e;
     }
     throw std::logic_error("no nice numbers found for an exercise");
 }

@@ -136,6 +136,14 @@ ProblemSolution axis_two_points(const ProblemGivens& g)
     return from_vertex(g, a, {h, A.y - a * da});
 }
 
+// The parabola is given: only a = 0 is refused.
+ProblemSolution given_parabola(const ProblemGivens& g)
+{
+    if (g["a"] == 0)
+        return refused(g, "a = 0: y = bx + c \u00e8 una retta, non una parabola");
+    return found(g, g["a"], g["b"], g["c"]);
+}
+
 std::vector<ProblemField> point_fields(const std::string& name, const std::string& what)
 {
     return {{name + "x", "ascissa " + what}, {name + "y", "ordinata " + what}};
@@ -155,6 +163,11 @@ std::vector<ProblemDescription> make_problems()
     const auto C = point_fields("C", "del punto C"), V = point_fields("V", "del vertice V");
     const auto P = point_fields("P", "del punto P"), F = point_fields("F", "del fuoco F");
     const std::vector<ProblemField> k{{"k", "direttrice y = k"}}, h{{"h", "asse x = h"}};
+    const std::vector<ProblemField> abc{{"a", "coefficiente a della parabola"}, {"b", "coefficiente b della parabola"},
+                                        {"c", "coefficiente c della parabola"}};
+    const std::vector<ProblemField> line{{"m", "coefficiente angolare m della retta y = mx + q"},
+                                         {"q", "termine noto q della retta y = mx + q"}};
+    const std::vector<ProblemField> slope{{"mt", "coefficiente angolare delle tangenti"}};
     return {
         {ProblemKind::three_points, "Passante per tre punti A, B, C", joined({A, B, C})},
         {ProblemKind::vertex_point, "Di vertice V e passante per P", joined({V, P})},
@@ -162,10 +175,17 @@ std::vector<ProblemDescription> make_problems()
         {ProblemKind::vertex_focus, "Di vertice V e fuoco F", joined({V, F})},
         {ProblemKind::vertex_directrix, "Di vertice V e direttrice y = k", joined({V, k})},
         {ProblemKind::axis_two_points, "Di asse x = h e passante per A e B", joined({h, A, B})},
+        {ProblemKind::line_parabola, "Retta e parabola", joined({abc, line})},
+        {ProblemKind::slope_tangent, "Tangenti di coefficiente angolare dato", joined({abc, slope})},
     };
 }
 
 } // namespace
+
+bool gives_the_parabola(ProblemKind kind)
+{
+    return kind == ProblemKind::line_parabola || kind == ProblemKind::slope_tangent;
+}
 
 const std::vector<ProblemDescription>& parabola_problems()
 {
@@ -231,6 +251,9 @@ ProblemSolution solve_problem(const ProblemGivens& g)
         return vertex_directrix(g);
     case ProblemKind::axis_two_points:
         return axis_two_points(g);
+    case ProblemKind::line_parabola:
+    case ProblemKind::slope_tangent:
+        return given_parabola(g);
     }
     throw std::logic_error("an unknown problem");
 }

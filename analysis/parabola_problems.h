@@ -18,7 +18,12 @@ enum class ProblemKind {
     vertex_focus,      // V and F
     vertex_directrix,  // V and the directrix y = k
     axis_two_points,   // the axis x = h, A and B
+    line_parabola,     // a, b, c given, and the line y = mx + q
+    slope_tangent,     // a, b, c given, and the slope m of a tangent
 };
+
+// The problems whose parabola is given by a, b and c, with a line to study against it.
+bool gives_the_parabola(ProblemKind kind);
 
 // One value a problem is given: its name ("Ax", "k") and what it is, for a screen reader.
 struct ProblemField {
@@ -32,7 +37,7 @@ struct ProblemDescription {
     std::vector<ProblemField> fields;
 };
 
-// The six problems, in the order a window lists them.
+// The problems, in the order a window lists them.
 const std::vector<ProblemDescription>& parabola_problems();
 const ProblemDescription& description_of(ProblemKind kind);
 

@@ -20,10 +20,10 @@ set(orvik_analysis_sources
   sampling.cpp
   seeded_random.cpp
   exercise_texts.cpp
-  line_meeting.cpp
   nice_exercises.cpp
   exercise_answers.cpp
   class_test.cpp
+  line_problems.cpp
   explore_texts.cpp
 )
 list(TRANSFORM orvik_analysis_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -130,6 +130,7 @@ int run_command_line(int argc, char** argv)
     window->window()->resize(request.size);
     QApplication::processEvents();
     window->choose_view(request.view);
+    window->show_notable_points(request.points);
     const Outcome<> outcome = write_whole_file(request.file, make_output(*request.output, *window));
     delete window->window();   // the window owns its plot window
     if (!outcome.ok())

@@ -39,6 +39,16 @@ bool is_problem_value_name(const QString& name)
     return false;
 }
 
+bool names_a_line(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        const QString name = argument.section('=', 0, 0);
+        if (argument.contains('=') && (name == "m" || name == "q" || name == "mt"))
+            return true;
+    }
+    return false;
+}
+
 QString problem_names()
 {
     QStringList problems;

@@ -16,6 +16,9 @@ class PlotWindow;
 // Whether the name is a value of one of the problems ("Ax", "Vy", "k", "h").
 bool is_problem_value_name(const QString& name);
 
+// Whether the arguments name a line (m=, q=, mt=): then a, b and c are that problem's values too.
+bool names_a_line(const QStringList& arguments);
+
 // One value of a problem as the command line gave it: its name and its number's text as
 // read_printed_number gives it, empty for an empty value.
 struct NamedText {

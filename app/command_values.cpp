@@ -79,6 +79,7 @@ Outcome<> read_values(const QStringList& arguments, CoefficientSet& values, std:
     QStringList seen;
     std::vector<NamedText> problem_values;
     bool coefficients_given = false;
+    const bool line = names_a_line(arguments);
     for (const QString& argument : arguments) {
         const qsizetype equals = argument.indexOf('=');
         if (equals < 0)
@@ -91,10 +92,11 @@ Outcome<> read_values(const QStringList& arguments, CoefficientSet& values, std:
         if (seen.contains(name))
             return Failure{name + " is given twice"};
         seen.append(name);
-        const std::optional<ValueSlot> slot = slot_named(name, values);
+        const std::optional<ValueSlot> slot =
+            line && is_problem_value_name(name) ? std::nullopt : slot_named(name, values);
         if (!slot && !is_problem_value_name(name))
             return Failure{"unknown value " + name + " (the names are " + value_names + " " + problem_names() + ")"};
-        coefficients_given = coefficients_given || name == "a" || name == "b" || name == "c";
+        coefficients_given = coefficients_given || (slot && (name == "a" || name == "b" || name == "c"));
         const PrintedNumber number = read_printed_number(text.toStdString());
         if (!text.isEmpty() && number.reading != PrintedNumber::Reading::read)
             return Failure{argument + " " + refusal(number.reading)};
@@ -221,6 +223,10 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
         "  Vx= Vy= Fx= Fy=           vertex V and focus F\n"
         "  Vx= Vy= k=                vertex V and directrix y = k\n"
         "  h= Ax= Ay= Bx= By=        axis x = h and two points A, B\n"
+        "A line studied against the parabola a, b, c (the worked solution shows how):\n"
+        "  a= b= c= m= q=            the line y = mx + q: secant, tangent or external, where it meets the "
+        "parabola, the area of the segment\n"
+        "  a= b= c= mt=              the tangent of slope mt and its point of tangency\n"
         "Xo1 ... Yp2 may be added. A problem with no parabola exits with status 1 and its reason, in Italian.\n"
         "Examples: orvik --export fig.svg a=1 b=-2 c=-3 Xo1=3\n"
         "          orvik --export key.pdf --solution a=1 b=-2 c=-3 Xp1=1 Yp1=-5\n"
@@ -230,6 +236,7 @@ void describe_command_line(QCommandLineParser& parser, const CommandOptions& o)
     parser.addVersionOption();
     parser.addOptions({o.export_file, o.solution, o.size, o.dark, o.x_range, o.x_scale, o.y_range, o.y_scale});
     parser.addOption(o.problems);
+    parser.addOption(o.points);
     parser.addPositionalArgument("name=value", "The entry window's fields: a, b, c (default 0) and Xo1, Xo2, Xp1, "
                                                "Yp1, Xp2, Yp2 (default not given), or a problem's values instead of "
                                                "a, b, c. A value is a decimal number with "
@@ -243,6 +250,7 @@ Outcome<CommandRequest> read_request(const QCommandLineParser& parser, const Com
     if (parser.isSet(o.problems))
         return Failure{"--problems opens the problems window and takes no other argument"};
     request.view.dark = parser.isSet(o.dark);
+    request.points = parser.isSet(o.points);
     for (const Outcome<>& read : {given_twice(parser, o), read_file(parser, o, request),
                                   read_size(parser, o.size, request.size),
                                   read_slider(parser, o.x_range, -30, 30, request.view.x_range),

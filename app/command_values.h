@@ -29,6 +29,8 @@ struct CommandOptions {
     QCommandLineOption solution{"solution", solution_help()};
     QCommandLineOption problems{"problems", "Open the window \"Orvik - problemi\", where the problems are chosen from a "
                                             "list; given alone, with no other argument."};
+    QCommandLineOption points{"points", "The notable points drawn, as key p shows them: V, F, the axis, the directrix, "
+                                        "the roots A and B, C and the points of tangency."};
     QCommandLineOption dark{"dark", "The \"Dark\" ambient: black plotting area, red axes."};
     QCommandLineOption x_range{"x-range", "Left end of the x range, -30 to 30 (the \"X Range\" slider; default -4).",
                                "V"};
@@ -47,6 +49,7 @@ struct CommandRequest {
     CoefficientSet values;   // with a problem, only Xo1 … Yp2
     std::optional<ProblemGivens> problem;   // when the values named are a problem's
     ViewChoice view;
+    bool points = false;   // the notable points drawn
 };
 
 // The options, the name=value arguments and the help text of `orvik --export`.

@@ -2,8 +2,6 @@
 
 #include "solution/exercise_solution.h"
 #include "app/page_flow.h"
-#include "analysis/exact_number.h"
-#include "figure/area.h"
 #include "figure/figure.h"
 #include "media/figure_media.h"
 #include "plot/paper_figure.h"
@@ -21,41 +19,11 @@ namespace {
 constexpr double figure_height = 210; // points, of the figure on paper above each solution
 constexpr double gap_points = 12;     // between the columns, and under the figure
 
-// The line of an exercise about a line, dash-dot across the view, named "r", and the points where it
-// meets the parabola, marked and named, as far as the view holds them.
-void add_line(Figure& figure, const Exercise& e, const ParabolaAnalysis& analysis)
-{
-    Area* area = figure.areas().front();
-    const PaperView view = paper_view(analysis);
-    const auto line = [&e](double x) { return nearest_double(e.m) * x + nearest_double(e.q); };
-    area->plot({view.xl, view.xr}, {line(view.xl), line(view.xr)}, CurveStyle{"black", 1.0, false, 1.0, {6, 2, 1, 2}});
-    const TextStyle names{"black", 9, true};
-    const double right = view.xr - (view.xr - view.xl) / 20;
-    if (line(right) > view.yb && line(right) < view.yt)
-        area->add_text(right, line(right) + (view.yt - view.yb) / 25, "r", names);
-    for (const ExerciseAnswer& answer : e.answers) {
-        if (answer.values.size() != 2 || (answer.label != "P" && answer.label != "Q" && answer.label != "T"))
-            continue;
-        const double x = nearest_double(answer.values[0]), y = nearest_double(answer.values[1]);
-        if (x < view.xl || x > view.xr || y < view.yb || y > view.yt)
-            continue;
-        area->add_text(x, y, QString::fromUtf8("\u25cf"), TextStyle{"black", 6, false});
-        area->add_text(x + (view.xr - view.xl) / 30, y - (view.yt - view.yb) / 18, QString::fromStdString(answer.label),
-                       names);
-    }
-}
-
-bool about_a_line(const Exercise& e)
-{
-    return e.kind == ExerciseKind::line_position || e.kind == ExerciseKind::segment_area;
-}
-
 void draw_figure(PageFlow& flow, VectorPainter& painter, const Exercise& e, const ParabolaAnalysis& analysis)
 {
-    // A parabola to be found shows what its problem gave: the points, the focus, the directrix.
+    // What a problem gave shows: the points, the focus, the directrix; the line, where it meets the
+    // parabola and a secant's segment.
     const std::unique_ptr<Figure> figure = paper_figure(analysis, e.problem ? &*e.problem : nullptr);
-    if (about_a_line(e))
-        add_line(*figure, e, analysis);
     flow.make_room(figure_height);
     painter.draw_figure(*figure, flow.on_device(flow.take(figure_height)));
     flow.space(gap_points);

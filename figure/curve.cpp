@@ -92,7 +92,7 @@ Curve::Curve(QCPAxis* x_axis, QCPAxis* y_axis, const std::vector<double>& xs, co
     xs_.resize(n);
     ys_.resize(n);
     setData(drawable_row(xs_), drawable_row(ys_));
-    setPen(curve_pen(style_));
+    setPen(style_.width_pt > 0 ? curve_pen(style_) : QPen(Qt::NoPen));
 }
 
 Curve::Curve(QCPAxis* x_axis, QCPAxis* y_axis, Mark mark, const QString& colour)
@@ -169,9 +169,43 @@ void Curve::drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) co
     painter->fillPath(outline, pen.brush());
 }
 
+// Cut by its outline, as the line is, so the SVG's missing clipping loses nothing.
+void Curve::draw_fill(QCPPainter* painter) const
+{
+    const QCPAxis* x = keyAxis();
+    const QCPAxis* y = valueAxis();
+    if (!x || !y)
+        return;
+    QPolygonF shape;
+    for (std::size_t i = 0; i < xs_.size(); ++i) {
+        const QPointF p(x->coordToPixel(drawable(xs_[i])), y->coordToPixel(drawable(ys_[i])));
+        if (std::isfinite(p.x()) && std::isfinite(p.y()))
+            shape << p;
+    }
+    if (shape.size() < 3)
+        return;
+    QPainterPath clip, outline;
+    clip.addRect(view_pixels());
+    outline.addPolygon(shape);
+    outline.closeSubpath();
+    applyFillAntialiasingHint(painter);
+    painter->fillPath(outline.intersected(clip), colour_with_opacity(style_.fill, style_.fill_opacity));
+}
+
+QRectF Curve::view_pixels() const
+{
+    const QCPAxis* x = keyAxis();
+    const QCPAxis* y = valueAxis();
+    return QRectF(QPointF(x->coordToPixel(x->range().lower), y->coordToPixel(y->range().upper)),
+                  QPointF(x->coordToPixel(x->range().upper), y->coordToPixel(y->range().lower)))
+        .normalized();
+}
+
 void Curve::draw(QCPPainter* painter)
 {
     if (mark_ == Mark::none) {
+        if (!style_.fill.isEmpty())
+            draw_fill(painter);
         QCPCurve::draw(painter);
         return;
     }

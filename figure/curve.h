@@ -14,6 +14,10 @@ struct CurveStyle {
     // A dash pattern of its own, in pen widths (dash, gap, dash, gap …), in place of `dashed`'s:
     // lines that print in grey are told apart by it.
     std::vector<double> dash_pattern{};
+    // A colour fills the shape the samples outline, closed from the last back to the first and cut
+    // at the view; empty for a line alone. A width of 0 draws no line.
+    QString fill{};
+    double fill_opacity = 0.3;
 };
 
 // A curve of an area. It keeps the samples and the style exactly as they were given; the drawing
@@ -42,6 +46,8 @@ protected:
     QRect clipRect() const override;
     void draw(QCPPainter* painter) override;
     void drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+    void draw_fill(QCPPainter* painter) const;
+    QRectF view_pixels() const;
 
 private:
     friend class Area;   // makes every curve, on its own axes

@@ -10,6 +10,7 @@
 #include "figure/hover_cursor.h"
 #include "figure/key_point.h"
 #include "plot/plot_window.h"
+#include "plot/notable_points.h"
 #include "plot/problem_drawing.h"
 #include "plot/window_keys.h"
 
@@ -106,6 +107,7 @@ void PlotWindow::remove_key(const FigureEvent& event)
     ax->hide_texts();
     if (problem_drawing)
         problem_drawing->show_labels();
+    notable->show_labels();
     fig->redraw();
     reading->announce("marcatori tolti");
 }

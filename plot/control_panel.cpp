@@ -105,6 +105,8 @@ void PlotWindow::connect_handlers()
     QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { remove_key(e); });
     QObject::connect(fig, &Figure::pointer_moved, this, [this](const FigureEvent& e) { on_move(e); });
     QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { hear(e); });
+    QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { points_key(e); });
+    QObject::connect(fig, &Figure::pointer_moved, this, [this](const FigureEvent& e) { point_note(e); });
     QObject::connect(fig, &Figure::key_pressed, this, [this](const FigureEvent& e) { tell_keys(e); });
     for (const SliderRow& row : slider_rows())
         QObject::connect(this->*row.control, &Slider::changed, this, [this](double v) { update(v); });

@@ -1,4 +1,5 @@
 #include "plot/paper_figure.h"
+#include "plot/paper_line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -329,6 +330,9 @@ std::vector<NamedPoint> exercise_points(const ParabolaAnalysis& p, const Problem
             add_point(points, QString::fromLatin1(name), nearest_double((*givens)[n + "x"]),
                       nearest_double((*givens)[n + "y"]));
         }
+    if (givens)
+        for (const NamedPoint& point : line_points(*givens))
+            add_point(points, point.name, point.x, point.y);
     add_point(points, "V", p.vx, p.vy);
     add_point(points, "F", p.vx, p.fy);
     if (p.coef.Xp1 && p.coef.Yp1)
@@ -406,6 +410,8 @@ std::unique_ptr<Figure> paper_figure(const ParabolaAnalysis& p, const ProblemGiv
     draw_axis_and_directrix(*area, labels, p, view);
     const std::vector<double> xs = even_sampling(view.xl, view.xr, parabola_samples);
     const std::vector<double> ys = values_at(xs, [&p](double x) { return p.parabola_at(x); });
+    if (givens)
+        draw_paper_line(*area, *givens, view.xl, view.xr);
     area->plot(xs, ys, CurveStyle{ink, 1.6});
     labels.add_line(xs, ys);
     const std::vector<Tangent> lines = tangents(p);

@@ -11,6 +11,7 @@
 #include "figure/area.h"
 #include "figure/figure.h"
 #include "analysis/sampling.h"
+#include "plot/notable_points.h"
 #include "plot/problem_drawing.h"
 #include "version/version.h"
 
@@ -99,6 +100,7 @@ void PlotWindow::draw_initial_curves()
     }
     draw_tangents(x);
     ax->plot(x, y2, CurveStyle{col, curve_width});
+    notable = std::make_unique<NotablePoints>(ax, analysis);
 }
 
 // The tangent lines that exist for these values, in their drawing order.

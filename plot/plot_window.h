@@ -28,6 +28,7 @@ class Area;
 class Curve;
 class Figure;
 class FigureReading;
+class NotablePoints;
 class ProblemDrawing;
 class HoverCursor;
 class KeyPoint;
@@ -64,6 +65,11 @@ public:
     // A view chosen ahead (the command line), set through the window's own controls as clicks would.
     void choose_view(const ViewChoice& choice) { view_chooser->choose(choice); }
 
+    // The notable points, as "p" shows and hides them; off when the window opens.
+    void show_notable_points(bool on);
+    bool notable_points_shown() const;
+    const NotablePoints& notable_points() const { return *notable; }
+
     // The audio trace of the figure: the parabola heard across the view the sliders set, as "h" plays it.
     StereoSound sound() const;
 
@@ -99,6 +105,8 @@ private:
     void remove_key(const FigureEvent& event);
     void on_move(const FigureEvent& event);
     void hear(const FigureEvent& event);
+    void points_key(const FigureEvent& event);
+    void point_note(const FigureEvent& event);
     void tell_keys(const FigureEvent& event);
     void tell_key_point(bool arrived);
     void tell_cursor(const FigureEvent& event, const HoverCursor& cursor);
@@ -152,6 +160,7 @@ private:
     std::string derivative;    // the derivative's text, as the title shows it after "Dy="
     std::optional<ProblemSolution> found_by;
     std::unique_ptr<ProblemDrawing> problem_drawing;   // for a parabola found by a problem: what it was given
+    std::unique_ptr<NotablePoints> notable;             // "p": V, F, axis, directrix, roots, C, tangency points
 
     // Colours of the curve families: the parabola and the derivative (col), the tangents at Xo1 and
     // Xo2 (col_t1, col_t2), the two tangents through P1 and through P2 (col_p, col_p2). Set by the

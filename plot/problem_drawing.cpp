@@ -5,6 +5,7 @@
 
 #include "analysis/exact_number.h"
 #include "figure/area.h"
+#include "plot/line_drawing.h"
 
 namespace orvik {
 
@@ -70,14 +71,38 @@ std::vector<const char*> given_point_names(ProblemKind kind)
         return {"V"};
     case ProblemKind::axis_two_points:
         return {"A", "B"};
+    case ProblemKind::line_parabola:
+    case ProblemKind::slope_tangent:
+        return {};   // the parabola is given; the line draws its own points
     }
     return {};
 }
 
+void draw_ring(Area* area, double x, double y, const QString& colour, double width_pt)
+{
+    const double rx = ring_share * (area->view_right() - area->view_left());
+    const double ry = ring_share * (area->view_top() - area->view_bottom());
+    std::vector<double> xs, ys;
+    for (int i = 0; i < ring_samples; ++i) {
+        const double angle = 2 * M_PI * i / (ring_samples - 1);
+        xs.push_back(x + rx * std::cos(angle));
+        ys.push_back(y + ry * std::sin(angle));
+    }
+    area->plot(xs, ys, CurveStyle{colour, width_pt});
+}
+
+ProblemDrawing::~ProblemDrawing() = default;
+
 ProblemDrawing::ProblemDrawing(Area* area_, const ProblemGivens& givens)
     : area(area_)
-    , said(reading_of(givens, given_point_names(givens.kind)))
 {
+    if (gives_the_parabola(givens.kind)) {
+        line = std::make_unique<LineDrawing>(area, givens);
+        texts = line->labels();
+        said = line->reading();
+        return;
+    }
+    said = reading_of(givens, given_point_names(givens.kind));
     for (const char* name : given_point_names(givens.kind)) {
         const std::string n(name);
         const double x = nearest(givens, n + "x"), y = nearest(givens, n + "y");
@@ -97,16 +122,10 @@ void ProblemDrawing::draw()
 {
     const double xl = area->view_left(), xr = area->view_right();
     const double yb = area->view_bottom(), yt = area->view_top();
-    const double rx = ring_share * (xr - xl), ry = ring_share * (yt - yb);
-    for (const Point& p : points) {
-        std::vector<double> xs, ys;
-        for (int i = 0; i < ring_samples; ++i) {
-            const double angle = 2 * M_PI * i / (ring_samples - 1);
-            xs.push_back(p.x + rx * std::cos(angle));
-            ys.push_back(p.y + ry * std::sin(angle));
-        }
-        area->plot(xs, ys, CurveStyle{colour, width_pt + 0.75});
-    }
+    if (line)
+        line->draw();
+    for (const Point& p : points)
+        draw_ring(area, p.x, p.y, colour, width_pt + 0.75);
     for (const Line& l : lines) {
         if (l.vertical) {
             area->plot({l.at, l.at}, {yb, yt}, CurveStyle{colour, width_pt, true});

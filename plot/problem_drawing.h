@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "analysis/parabola_problems.h"
@@ -7,7 +8,12 @@
 namespace orvik {
 
 class Area;
+class LineDrawing;
 class Text;
+
+// A small ring around the point, some pixels across at any view, in the colour of what a problem
+// gives unless another is named.
+void draw_ring(Area* area, double x, double y, const QString& colour = "#b35900", double width_pt = 2);
 
 // The names of the points a problem is given, in the order of its fields: "A", "B", "C"; "V", "P" …
 std::vector<const char*> given_point_names(ProblemKind kind);
@@ -22,6 +28,7 @@ public:
 
     // Adds the labels to the area; the curves come with each draw.
     ProblemDrawing(Area* area, const ProblemGivens& givens);
+    ~ProblemDrawing();
 
     // The rings and lines for the area's current view, its labels moved along; after the area's
     // curves were removed for a new view.
@@ -49,6 +56,7 @@ private:
     std::vector<Line> lines;
     std::vector<Text*> texts;
     QString said;
+    std::unique_ptr<LineDrawing> line;   // a line studied against a given parabola
 };
 
 } // namespace orvik

@@ -7,6 +7,7 @@
 #include "analysis/sampling.h"
 #include "figure/slider.h"
 #include "plot/view.h"
+#include "plot/notable_points.h"
 #include "plot/problem_drawing.h"
 #include "plot/window_keys.h"
 
@@ -35,6 +36,7 @@ void PlotWindow::update(double)
     draw_tangents(samples);
     if (problem_drawing)
         problem_drawing->draw();
+    notable->draw();
     trtr = 1;
     if (tr == 1)
         derder = ax->plot(samples, slopes, CurveStyle{col, curve_width, true});

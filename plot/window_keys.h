@@ -25,6 +25,7 @@ inline constexpr WindowKey window_keys[] = {
     {cursor_notes_key, "mostra o nasconde il cursore sulla parabola, dopo aver spostato un cursore"},
     {cursor_follow_key, "fa seguire il puntatore al cursore sulla parabola, o lo ferma"},
     {"s", "salva il grafico come immagine PNG in Immagini, Orvik_graph"},
+    {"p", "mostra o nasconde i punti notevoli: vertice V, fuoco F, asse, direttrice, zeri A e B, C e punti di tangenza"},
     {"h", "fa ascoltare il grafico: un suono da sinistra a destra, alto quanto la curva; h di nuovo lo ferma"},
     {"F1", "mostra la soluzione svolta"},
     {"F3", "apre la finestra Orvik - esplora, con a, b e c di questa parabola su tre cursori"},

@@ -1,4 +1,5 @@
 #include "sheet/formula_box.h"
+#include "sheet/table_box.h"
 
 #include <QPainterPath>
 #include <algorithm>
@@ -157,6 +158,7 @@ Box piece_box(const MathPiece& piece, const SheetFonts& fonts, bool script)
     case MathPiece::Kind::fraction: return fraction_box(piece, fonts, script);
     case MathPiece::Kind::root: return root_box(piece, fonts, script);
     case MathPiece::Kind::system: return system_box(piece, fonts, script);
+    case MathPiece::Kind::table: return table_box(piece, fonts, script);
     }
     return {};
 }

@@ -104,6 +104,18 @@ std::string said_rows(const std::vector<Formula>& rows)
     return text + ",";
 }
 
+// A table row by row, each value after its column's heading: "x meno 1, y 0; x 0, y meno 3".
+std::string said_table(const std::vector<std::vector<Formula>>& cells)
+{
+    std::string text = " tabella: ";
+    for (std::size_t r = 1; r < cells.size(); ++r) {
+        text += r > 1 ? "; " : "";
+        for (std::size_t c = 0; c < cells[r].size(); ++c)
+            text += (c ? ", " : "") + (c < cells[0].size() ? said(cells[0][c]) + " " : "") + said(cells[r][c]);
+    }
+    return text + ",";
+}
+
 std::string said(const Formula& formula)
 {
     std::string text;
@@ -118,6 +130,7 @@ std::string said(const Formula& formula)
             case MathPiece::Kind::subscript: text += said_subscript(piece.text); break;
             case MathPiece::Kind::root: text += " radice di " + said_part(piece.over) + " "; break;
             case MathPiece::Kind::system: text += said_rows(piece.rows); break;
+            case MathPiece::Kind::table: text += said_table(piece.cells); break;
         }
     }
     return text;

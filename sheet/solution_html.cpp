@@ -60,6 +60,7 @@ std::string block_html(Formula::const_iterator begin, Formula::const_iterator en
         case MathPiece::Kind::subscript:
         case MathPiece::Kind::root:
         case MathPiece::Kind::system: upright += plain_text(Formula{*piece}); break;
+        case MathPiece::Kind::table: upright += plain_text(Formula{*piece}); break;
         }
     }
     flush();

@@ -1,4 +1,5 @@
 #include "sheet/solution_mathml.h"
+#include "sheet/table_mathml.h"
 
 #include "sheet/solution_html.h"
 
@@ -104,6 +105,7 @@ private:
             break;
         case MathPiece::Kind::root: nodes.push_back(element("msqrt", row_of(piece.over))); break;
         case MathPiece::Kind::system: nodes.push_back(system_of(piece.rows)); break;
+        case MathPiece::Kind::table: nodes.push_back(table_mathml(piece.cells, row_of)); break;
         }
     }
 

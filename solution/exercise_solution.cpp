@@ -2,10 +2,10 @@
 
 #include "analysis/coefficient_texts.h"
 #include "analysis/exact_number.h"
-#include "analysis/exercise_texts.h"
 #include "analysis/formula_texts.h"
-#include "analysis/line_meeting.h"
+#include "solution/line_problem_steps.h"
 #include "solution/problem_steps.h"
+#include "solution/value_table_steps.h"
 
 namespace orvik {
 
@@ -19,54 +19,9 @@ void give(std::optional<double>& value, std::string& typed, const mpq_class& exa
     typed = exact_decimal_text(exact).value_or("");
 }
 
-SolutionLine said(const std::string& text)
+void append(std::vector<SolutionStep>& steps, const std::vector<SolutionStep>& more)
 {
-    SolutionLine line;
-    line.words = upright(text);
-    return line;
-}
-
-std::string points_text(const LineMeeting& meeting)
-{
-    if (meeting.xs.empty())
-        return "La retta e la parabola non hanno punti in comune.";
-    const char* names[] = {"P", "Q"};
-    std::string text = meeting.position == LinePosition::tangent ? "Punto di tangenza: " : "Punti di intersezione: ";
-    for (std::size_t i = 0; i < meeting.xs.size(); ++i) {
-        const std::string name = meeting.position == LinePosition::tangent ? "T" : names[i];
-        text += (i ? ", " : "") + point_text(name, meeting.xs[i], meeting.ys[i]);
-    }
-    return text + ".";
-}
-
-std::string delta_sign(const mpq_class& delta)
-{
-    return delta > 0 ? " > 0" : delta == 0 ? "" : " < 0";
-}
-
-// The line and the parabola: their system, the resolving equation, its Δ and what it says, the
-// points met, and for a segment its area by the formula of Archimedes' theorem.
-SolutionStep line_step(const Exercise& e)
-{
-    const LineMeeting meeting = line_meeting(e.a, e.b, e.c, e.m, e.q);
-    SolutionStep step{"Retta e parabola", {}};
-    step.lines.push_back(said("Sistema tra la parabola " + parabola_text(e.a, e.b, e.c) +
-                              " e la retta r: " + line_text(e.m, e.q) + "."));
-    const std::string resolving = parabola_text(e.a, meeting.b2, meeting.c2).substr(4);
-    step.lines.push_back(said("Equazione risolvente: " + resolving + " = 0."));
-    step.lines.push_back(said("\u0394 = (b \u2212 m)\u00b2 \u2212 4a(c \u2212 q) = " + rational_text(meeting.delta) +
-                              delta_sign(meeting.delta) + ": la retta \u00e8 " + position_word(meeting.position) +
-                              "."));
-    step.lines.push_back(said(points_text(meeting)));
-    if (e.kind == ExerciseKind::segment_area && meeting.position == LinePosition::secant)
-        step.lines.push_back(said("Area del segmento parabolico: |a|\u00b7(x\u2082 \u2212 x\u2081)\u00b3/6 = " +
-                                  surd_text(meeting.area) + " (i 4/3 del triangolo inscritto)."));
-    return step;
-}
-
-bool about_a_line(const Exercise& e)
-{
-    return e.kind == ExerciseKind::line_position || e.kind == ExerciseKind::segment_area;
+    steps.insert(steps.end(), more.begin(), more.end());
 }
 
 } // namespace
@@ -94,6 +49,8 @@ std::optional<ParabolaAnalysis> exercise_analysis(const Exercise& e)
     return analyse(exercise_coefficients(e));
 }
 
+// As a plot window's sheet: how the parabola was found, its own steps and its table of values, then
+// the line studied against it.
 std::vector<SolutionStep> exercise_steps(const Exercise& e)
 {
     const std::optional<ParabolaAnalysis> analysis = exercise_analysis(e);
@@ -101,12 +58,14 @@ std::vector<SolutionStep> exercise_steps(const Exercise& e)
         return {};
     const FormulaTexts texts = make_texts(analysis->coef, *analysis);
     std::vector<SolutionStep> steps;
-    if (e.problem)
-        steps = problem_steps(solve_problem(*e.problem));
-    const std::vector<SolutionStep> own = solution_steps(*analysis, texts, title_derivative(analysis->coef, texts));
-    steps.insert(steps.end(), own.begin(), own.end());
-    if (about_a_line(e))
-        steps.push_back(line_step(e));
+    const std::optional<ProblemSolution> solution =
+        e.problem ? std::optional<ProblemSolution>(solve_problem(*e.problem)) : std::nullopt;
+    if (solution)
+        append(steps, problem_steps(*solution));
+    append(steps, solution_steps(*analysis, texts, title_derivative(analysis->coef, texts)));
+    steps.push_back(value_table_step(analysis->exact));
+    if (solution)
+        append(steps, line_problem_steps(*solution));
     return steps;
 }
 

@@ -16,9 +16,10 @@ CoefficientSet exercise_coefficients(const Exercise& exercise);
 // The exercise's analysis, as a plot window of its parabola makes it.
 std::optional<ParabolaAnalysis> exercise_analysis(const Exercise& exercise);
 
-// The exercise worked out as the sheet works out a plot window: the problem's system first when the
-// parabola is to be found, then every step of the parabola, then the line and the parabola with
-// their resolving equation, where they meet and the segment's area.
+// The exercise worked out as the sheet works out a plot window of its parabola: the problem's system
+// first when the parabola is to be found, then every step of the parabola and its table of values,
+// then the line and the parabola with their resolving equation, where they meet and the segment's
+// area.
 std::vector<SolutionStep> exercise_steps(const Exercise& exercise);
 
 } // namespace orvik

@@ -268,6 +268,9 @@ std::vector<SolutionStep> steps_of(const ProblemSolution& s)
         return two_ordinates(s, known("di vertice V(" + text_of(g["Vx"]) + "; " + text_of(g["Vy"]) +
                                       ") e direttrice $y$ = " + text_of(g["k"])),
                              g["Vx"], vertex_ordinate(g["Vy"]), directrix_ordinate(g["k"]));
+    case ProblemKind::line_parabola:
+    case ProblemKind::slope_tangent:
+        break;   // the parabola is given: nothing to find
     }
     return {};
 }
@@ -276,7 +279,7 @@ std::vector<SolutionStep> steps_of(const ProblemSolution& s)
 
 std::vector<SolutionStep> problem_steps(const ProblemSolution& s)
 {
-    if (!s.found())
+    if (!s.found() || gives_the_parabola(s.givens.kind))
         return {};
     std::vector<SolutionStep> steps = steps_of(s);
     steps.push_back(found_step(s));

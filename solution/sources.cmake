@@ -10,5 +10,7 @@ set(orvik_solution_sources
   solution_point_steps.cpp
   problem_steps.cpp
   exercise_solution.cpp
+  line_problem_steps.cpp
+  value_table_steps.cpp
 )
 list(TRANSFORM orvik_solution_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

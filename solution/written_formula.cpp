@@ -290,6 +290,14 @@ Formula system(std::vector<Formula> rows)
     return {MathPiece{MathPiece::Kind::system, {}, {}, {}, std::move(rows)}};
 }
 
+Formula table(std::vector<std::vector<Formula>> cells)
+{
+    MathPiece piece;
+    piece.kind = MathPiece::Kind::table;
+    piece.cells = std::move(cells);
+    return {std::move(piece)};
+}
+
 std::string with_true_minus(const std::string& text)
 {
     std::string out;
@@ -311,6 +319,9 @@ Formula with_true_minus(Formula formula)
         piece.under = with_true_minus(std::move(piece.under));
         for (Formula& row : piece.rows)
             row = with_true_minus(std::move(row));
+        for (auto& cells : piece.cells)
+            for (Formula& cell : cells)
+                cell = with_true_minus(std::move(cell));
     }
     return formula;
 }
@@ -322,6 +333,20 @@ static std::string plain_rows(const std::vector<Formula>& rows)
     for (std::size_t i = 0; i < rows.size(); ++i)
         text += (i ? "; " : "") + plain_text(rows[i]);
     return text + " }";
+}
+
+// A table row by row, each cell after its heading: "x = −1, y = 0; x = 0, y = −3", as it is read.
+static std::string plain_table(const std::vector<std::vector<Formula>>& cells)
+{
+    std::string text;
+    for (std::size_t r = 1; r < cells.size(); ++r) {
+        text += r > 1 ? "; " : "";
+        for (std::size_t c = 0; c < cells[r].size(); ++c) {
+            const std::string heading = c < cells[0].size() ? plain_text(cells[0][c]) + " = " : "";
+            text += (c ? ", " : "") + heading + plain_text(cells[r][c]);
+        }
+    }
+    return text;
 }
 
 std::string plain_text(const Formula& formula)
@@ -347,6 +372,9 @@ std::string plain_text(const Formula& formula)
             break;
         case MathPiece::Kind::system:
             text += plain_rows(piece.rows);
+            break;
+        case MathPiece::Kind::table:
+            text += plain_table(piece.cells);
             break;
         }
     }

@@ -16,11 +16,13 @@ struct MathPiece {
         subscript, // `text` lowered as a subscript: x₀, x_P
         root,      // √ with its bar over the radicand `over`
         system,    // a brace on the left of `rows`, one equation a row
+        table,     // a grid of `cells`, row by row, its first row the heading, ruled
     };
     Kind kind = Kind::text;
     std::string text;
     std::vector<MathPiece> over, under;
     std::vector<std::vector<MathPiece>> rows;
+    std::vector<std::vector<std::vector<MathPiece>>> cells{}; // of a table
 };
 
 using Formula = std::vector<MathPiece>;
@@ -59,13 +61,16 @@ Formula joined(std::initializer_list<Formula> parts);
 // A brace on the left of the rows, one equation a row: system({math("y = x^2"), math("y = 2x")}).
 Formula system(std::vector<Formula> rows);
 
+// A table of the cells, row by row, the first row its heading: table({{math("x"), math("y")}, …}).
+Formula table(std::vector<std::vector<Formula>> cells);
+
 // The same formula with every hyphen-minus "-" written as the minus sign "−" (U+2212), numbers
 // included, as a page sets mathematics: "-4" and "x − 4" then show one sign.
 Formula with_true_minus(Formula formula);
 std::string with_true_minus(const std::string& text);
 
 // The formula on one line of plain text, as it reads when copied: "b²", "(1 − Δ)/(4·1)", "−b/2a",
-// "x₀", "x_P", "√5", "√(1 + 4m)", "{ y = x²; y = 2x }".
+// "x₀", "x_P", "√5", "√(1 + 4m)", "{ y = x²; y = 2x }", a table "x = −1, y = 0; x = 0, y = −3".
 std::string plain_text(const Formula&);
 
 } // namespace orvik

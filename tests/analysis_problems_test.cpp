@@ -189,7 +189,8 @@ TEST(ParabolaProblems, EachHasItsNamedFields)
         names.push_back(fields);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Ax Ay Bx By Cx Cy ", "Vx Vy Px Py ", "Fx Fy k ", "Vx Vy Fx Fy ",
-                                               "Vx Vy k ", "h Ax Ay Bx By "}));
+                                               "Vx Vy k ", "h Ax Ay Bx By ", "a b c m q ",
+                                               "a b c mt "}));
 }
 
 // A random rational with a small numerator and denominator, never 0 when asked.

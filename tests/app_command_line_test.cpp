@@ -227,6 +227,21 @@ INSTANTIATE_TEST_SUITE_P(Problems, CommandLine, ::testing::Values(
                 "--problems opens the problems window and takes no other argument"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A line against a given parabola, or the tangent of a slope: a, b and c are then the problem's own.
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::Values(
+    CommandCase{"secant", {"--export", "FILE.png", "a=1", "b=-2", "c=-3", "m=1", "q=1"}, 0, ""},
+    CommandCase{"tangent_points", {"--export", "FILE.svg", "--points", "a=1", "b=0", "c=0", "m=2", "q=-1"}, 0, ""},
+    CommandCase{"external_page", {"--export", "FILE.pdf", "--solution", "a=1", "c=1", "m=0", "q=0", "b=0"}, 0, ""},
+    CommandCase{"slope_sheet", {"--export", "FILE.html", "--solution", "a=0.5", "b=0", "c=-1", "mt=2"}, 0, ""},
+    CommandCase{"line_a_zero", {"--export", "FILE.png", "a=0", "b=1", "c=1", "m=1", "q=1"}, 1,
+                "orvik: a = 0: y = bx + c \u00e8 una retta, non una parabola"},
+    CommandCase{"line_without_q", {"--export", "FILE.png", "a=1", "b=0", "c=0", "m=1"}, 2,
+                "a, b, c, m are not the values of one problem"},
+    CommandCase{"line_with_a_point", {"--export", "FILE.png", "a=1", "b=0", "c=0", "m=1", "q=0", "Vx=1"}, 2,
+                "a, b, c, m, q, Vx are not the values of one problem"},
+    CommandCase{"line_a_empty", {"--export", "FILE.png", "a=", "b=0", "c=0", "mt=1"}, 2, "a= is empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The command line as the program reads it, before any window is made.
 Outcome<CommandRequest> request_for(const QStringList& arguments)
 {
@@ -348,6 +363,24 @@ TEST(CommandLineValues, TheNamesGivenChooseTheProblem)
     EXPECT_EQ(focus.values.Xo1, 3.0);
     EXPECT_EQ(focus.values.typed.Xo1, "3");
     EXPECT_FALSE(request_for({"a=1"}).value().problem.has_value());
+}
+
+TEST(CommandLineValues, TheLineNamesChooseTheLineProblems)
+{
+    const Outcome<CommandRequest> line_read = request_for({"q=1", "a=1", "b=-2", "c=-3", "m=0,5", "Xo1=3"});
+    ASSERT_TRUE(line_read.ok()) << line_read.reason().toStdString();
+    const CommandRequest& line = line_read.value();
+    ASSERT_TRUE(line.problem.has_value());
+    EXPECT_EQ(line.problem->kind, ProblemKind::line_parabola);
+    EXPECT_EQ((*line.problem)["m"], mpq_class(1, 2));
+    EXPECT_EQ((*line.problem)["a"], 1);
+    EXPECT_EQ(line.values.Xo1, 3.0);
+    EXPECT_FALSE(line.points);
+    const Outcome<CommandRequest> slope_read = request_for({"--points", "a=2", "b=0", "c=0", "mt=-1"});
+    ASSERT_TRUE(slope_read.ok()) << slope_read.reason().toStdString();
+    const CommandRequest& slope = slope_read.value();
+    EXPECT_EQ(slope.problem->kind, ProblemKind::slope_tangent);
+    EXPECT_TRUE(slope.points);
 }
 
 TEST(CommandLineValues, SlidersTakeTheSameNumbers)
@@ -499,6 +532,47 @@ TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)
     const QImage from_command = QImage(home.path() + "/cli.png").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(from_command.size(), QSize(640, 520));
     EXPECT_TRUE(from_command == from_window) << "the two pictures differ";
+}
+
+// --points draws what "p" shows: the file is the PNG "s" saves with the points on.
+TEST(CommandLineFiles, PointsAreWhatKeyPShowsInTheSavedFigure)
+{
+    TemporaryHome home;
+    CapturedStream out{std::cout};
+    OpenWindow win(testing_values::worked_example());
+    win.key('p', win.probe().radio_button()->pixel_for("green"));
+    win.key('s', win.probe().radio_button()->pixel_for("green"));
+    const QDir folder(home.path() + "/Images/Orvik_graph");
+    const QStringList saved = folder.entryList({"*.png"}, QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    const QImage from_window = QImage(folder.filePath(saved[0])).convertToFormat(QImage::Format_RGB32);
+
+    ASSERT_EQ(orvik(QStringList{"--export", home.path() + "/cli.png", "--points"} + worked_values).exit_code, 0);
+    const QImage with_points = QImage(home.path() + "/cli.png").convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(with_points == from_window) << "the two pictures differ";
+    ASSERT_EQ(orvik(QStringList{"--export", home.path() + "/plain.png"} + worked_values).exit_code, 0);
+    EXPECT_FALSE(QImage(home.path() + "/plain.png").convertToFormat(QImage::Format_RGB32) == from_window);
+}
+
+TEST(CommandLineFiles, ALinesSheetWorksThePositionThePointsAndTheArea)
+{
+    QTemporaryDir scratch;
+    ASSERT_EQ(orvik({"--export", scratch.path() + "/line.html", "--solution", "a=1", "b=-2", "c=-3", "m=1", "q=1"})
+                  .exit_code,
+              0);
+    QFile html(scratch.path() + "/line.html");
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(html.readAll()).remove(QRegularExpression("<[^>]*>"));
+    const qsizetype equation = sheet.indexOf("Equazione"), line = sheet.indexOf("Retta e parabola");
+    const qsizetype points = sheet.indexOf("Punti di intersezione"), area = sheet.indexOf("Area del segmento parabolico");
+    const qsizetype values = sheet.indexOf("Tabella dei valori");
+    EXPECT_GE(equation, 0);
+    EXPECT_LT(equation, values);
+    EXPECT_LT(values, line);
+    EXPECT_LT(line, points);
+    EXPECT_LT(points, area);
+    EXPECT_TRUE(sheet.contains("la retta è secante")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("teorema di Archimede"));
 }
 
 struct SoundCase {

@@ -85,6 +85,7 @@ TEST_F(EntryWindowTest, F2OpensTheProblemsWindowWithTheSixProblems)
     EXPECT_EQ(names, (QStringList{"Passante per tre punti A, B, C", "Di vertice V e passante per P",
                                   "Di fuoco F e direttrice y = k", "Di vertice V e fuoco F",
                                   "Di vertice V e direttrice y = k", "Di asse x = h e passante per A e B",
+                                  "Retta e parabola", "Tangenti di coefficiente angolare dato",
                                   "Esplora a, b, c"}));
     EXPECT_EQ(w->list->accessibleName(), "Problemi");
 }
@@ -107,6 +108,49 @@ TEST_F(EntryWindowTest, TheLinkAtTheFootOpensItBelowEveryRow)
         open += top->isVisible() && top->windowTitle() == "Orvik - problemi";
     EXPECT_EQ(open, 1);
     EXPECT_EQ(problems_of(problems_window())->fields_of(ProblemKind::three_points).front()->text(), "5");
+}
+
+// The line problems: a, b, c and the line typed, the window opened for the parabola as typed, the
+// line's points drawn; each page's fields and "OK" inside the window.
+TEST_F(EntryWindowTest, ALineAgainstTheParabolaOpensItsPlotWindow)
+{
+    QTest::keyClick(window->e1.entry1, Qt::Key_F2);
+    ProblemsWindow* w = problems_of(problems_window());
+    ASSERT_NE(w, nullptr);
+    const struct {
+        int row;
+        ProblemKind kind;
+        QStringList texts;
+        QString title;
+    } cases[] = {
+        {6, ProblemKind::line_parabola, {"1", "-2", "-3", "1", "1"}, " $y=$$x^2$-2$x$-3 "},
+        {7, ProblemKind::slope_tangent, {"0,5", "0", "-1", "2"}, " $y=$0.5$x^2$-1 "},
+    };
+    for (const auto& c : cases) {
+        choose(w, c.row);
+        EXPECT_EQ(w->chosen(), c.kind);
+        type_all(w->fields_of(c.kind), c.texts);
+        QWidget* page = w->pages->currentWidget();
+        EXPECT_LE(w->ok->geometry().bottom(), w->root->height());
+        EXPECT_LE(page->mapTo(w->root, QPoint(0, page->height())).y(), w->ok->geometry().top());
+        w->ok->setFocus();
+        QTest::keyClick(w->ok, Qt::Key_Space);
+        ASSERT_FALSE(plot_windows().empty());
+        EXPECT_TRUE(plot_title(plot_windows().back()).startsWith(c.title))
+            << plot_title(plot_windows().back()).toStdString();
+        EXPECT_FALSE(w->notice->isVisible());
+        for (QWidget* plot : plot_windows())
+            delete plot;
+    }
+    // a = 0 is refused in Italian, and nothing opens.
+    choose(w, 6);
+    for (QLineEdit* field : w->fields_of(ProblemKind::line_parabola))
+        field->clear();
+    type_all(w->fields_of(ProblemKind::line_parabola), {"0", "1", "1", "1", "1"});
+    QTest::keyClick(w->ok, Qt::Key_Space);
+    EXPECT_TRUE(plot_windows().empty());
+    EXPECT_TRUE(w->notice->isVisible());
+    EXPECT_TRUE(w->notice->text().contains(QString::fromUtf8("è una retta, non una parabola")));
 }
 
 TEST_F(EntryWindowTest, ChooseTypeAndOkOpensThePlotWindowOfTheParabolaFound)

@@ -220,7 +220,7 @@ TEST_F(WorksheetFile, TheKindsNamedAreTheOnesStated)
               0);
     const QString all = pdf_text(file("test.pdf")).simplified();
     // Stated on the students' pages and in the key, two exercises each.
-    EXPECT_EQ(all.count("l'area del segmento parabolico"), 4) << all.toStdString();
+    EXPECT_EQ(all.count("calcola l'area del segmento parabolico"), 4) << all.toStdString();
     EXPECT_FALSE(all.contains("tre punti"));
 }
 

@@ -20,6 +20,7 @@ orvik_add_test(plot_window_test GUI EXCLUDE "PartialRedrawAtHighDensity.*" "Smal
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_problem_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plot_window_points_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_saved_speech_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_title_speech_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_window_copy_test.cpp

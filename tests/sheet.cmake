@@ -11,4 +11,5 @@ orvik_add_test(sheet_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/sheet_typesetting_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_paper_figure_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sheet_web_page_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sheet_value_table_test.cpp
   LIBS orvik_plot orvik_sheet orvik_test_support)
