@@ -2,6 +2,8 @@
 // number it shows checked exactly, then the parabola found.
 #include <gtest/gtest.h>
 
+#include "support/random_rational.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -113,15 +115,10 @@ TEST(ProblemSteps, ARefusedProblemHasNone)
     EXPECT_TRUE(problem_steps(solve_problem(givens_of_texts(K::vertex_directrix, {"1", "2", "2"}).value())).empty());
 }
 
+// A random rational with a small numerator and denominator, never 0 when asked.
 mpq_class random_rational(std::mt19937& random, bool nonzero = false)
 {
-    std::uniform_int_distribution<int> numerator(-40, 40), denominator(1, 8);
-    mpq_class value;
-    do {
-        value = mpq_class(numerator(random), denominator(random));
-        value.canonicalize();
-    } while (nonzero && value == 0);
-    return value;
+    return testing::random_rational(random, 40, 8, nonzero);
 }
 
 // For random parabolas, every number of every problem's working is exact and the parabola at its end

@@ -2,6 +2,8 @@
 // and every refusal.
 #include <gtest/gtest.h>
 
+#include "support/random_rational.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -196,13 +198,7 @@ TEST(ParabolaProblems, EachHasItsNamedFields)
 // A random rational with a small numerator and denominator, never 0 when asked.
 mpq_class random_rational(std::mt19937& random, bool nonzero = false)
 {
-    std::uniform_int_distribution<int> numerator(-50, 50), denominator(1, 12);
-    mpq_class value;
-    do {
-        value = mpq_class(numerator(random), denominator(random));
-        value.canonicalize();
-    } while (nonzero && value == 0);
-    return value;
+    return testing::random_rational(random, 50, 12, nonzero);
 }
 
 // Random parabolas, their points, vertex, focus and directrix worked out, then solved back.
