@@ -18,6 +18,11 @@ set(orvik_analysis_sources
   derivative.cpp
   simplified_surd.cpp
   sampling.cpp
+  seeded_random.cpp
+  exercise_texts.cpp
+  nice_exercises.cpp
+  exercise_answers.cpp
+  class_test.cpp
   line_problems.cpp
   explore_texts.cpp
 )

@@ -6,6 +6,7 @@
 #include "app/drawing_room.h"
 #include "app/explore_command.h"
 #include "app/problems_window.h"
+#include "app/worksheet_command.h"
 #include "desktop/message_scope.h"
 #include "media/whole_file.h"
 #include "plot/outputs.h"
@@ -88,6 +89,8 @@ int run_command_line(int argc, char** argv)
     const CommandOptions o;
     describe_command_line(parser, o);
     describe_explore_options(parser);
+    const WorksheetOptions worksheet;
+    describe_worksheet(parser, worksheet);
     if (!parser.parse(QApplication::arguments()))
         return usage(parser.errorText());
     if (parser.isSet("help")) {
@@ -103,6 +106,8 @@ int run_command_line(int argc, char** argv)
 
     if (const QString misplaced = explore_option_misplaced(parser); !misplaced.isEmpty())
         return usage(misplaced);
+    if (wants_worksheet(parser, worksheet))
+        return run_worksheet(parser, worksheet);
     const Outcome<CommandRequest> read = read_request(parser, o);
     if (!read.ok())
         return usage(read.reason());

@@ -7,6 +7,7 @@
 #include "app/field_text.h"
 #include "app/float_entry.h"
 #include "app/grid_cells.h"
+#include "app/worksheet_dialog.h"
 #include "desktop/application_icon.h"
 #include "plot/image_folder.h"
 #include "plot/plot_window.h"
@@ -111,6 +112,10 @@ ProblemsWindow::ProblemsWindow()
     ok->setAutoDefault(false);
     ok->setAccessibleDescription("risolve il problema e apre il grafico della parabola trovata");
     column->addWidget(ok, 0, Qt::AlignHCenter);
+    class_test = new QPushButton("Verifica per la classe\u2026", root);
+    class_test->setAutoDefault(false);
+    class_test->setAccessibleDescription("crea una verifica in pi\u00f9 file con le soluzioni, in PDF");
+    column->addWidget(class_test, 0, Qt::AlignHCenter);
     notice = make_refusal_notice(root);
 
     QObject::connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -118,6 +123,7 @@ ProblemsWindow::ProblemsWindow()
         notice->hide();
     });
     QObject::connect(ok, &QPushButton::clicked, this, [this] { solve(); });
+    QObject::connect(class_test, &QPushButton::clicked, this, [this] { open_worksheet_dialog(root); });
     list->setCurrentRow(0);
 }
 

@@ -43,6 +43,7 @@ public:
     QListWidget* list = nullptr;
     QStackedWidget* pages = nullptr;
     QPushButton* ok = nullptr;
+    QPushButton* class_test = nullptr;   // "Verifica per la classe…"
     QLabel* notice = nullptr;
 
 protected:

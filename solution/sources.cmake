@@ -9,6 +9,7 @@ set(orvik_solution_sources
   solution_tangent_steps.cpp
   solution_point_steps.cpp
   problem_steps.cpp
+  exercise_solution.cpp
   line_problem_steps.cpp
   value_table_steps.cpp
 )

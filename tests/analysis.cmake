@@ -19,6 +19,7 @@ orvik_add_test(analysis_test EXCLUDE "DerivativeState.*"
     ${CMAKE_CURRENT_LIST_DIR}/analysis_problems_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_problem_title_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_problem_steps_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/analysis_class_test_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_line_problems_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_value_table_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/analysis_explore_texts_test.cpp

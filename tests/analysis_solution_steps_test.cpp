@@ -16,6 +16,8 @@
 
 #include "analysis/derivative.h"
 #include "analysis/exact_number.h"
+#include "analysis/class_test.h"
+#include "solution/exercise_solution.h"
 #include "solution/solution_steps.h"
 #include "analysis/title.h"
 #include "analysis_solution_reading.h"
@@ -1155,6 +1157,22 @@ TEST(SolutionSteps, EveryLineHoldsForManyValuesGivenAsNumbers)
     }
     // The note on decimals is said once a sheet.
     EXPECT_GT(coverage.decimal_only, 200);
+}
+
+// The exercises of class tests, every kind, as their keys work them out: the parabolas given and
+// those found, with their x₀ or their point P.
+TEST(SolutionSteps, EveryLineHoldsForTheExercisesOfAClassTest)
+{
+    Coverage coverage;
+    const ClassTest test = make_class_test({3, 16, 35, {}, "Verifica"});
+    for (const TestVersion& version : test.versions)
+        for (const Exercise& e : version.exercises) {
+            SCOPED_TRACE(e.statement);
+            check_sheet(solve(exercise_coefficients(e)), coverage);
+        }
+    // Their surds, in the roots and the slopes through P, are worked out too.
+    EXPECT_GT(coverage.chains, 20);
+    EXPECT_GT(coverage.irrational, 0);
 }
 
 } // namespace

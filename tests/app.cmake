@@ -82,6 +82,14 @@ set_tests_properties(app_screen_reader_test PROPERTIES TIMEOUT 120)
 add_test(NAME app_orca_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/orca_test.sh $<TARGET_FILE:orvik>)
 set_tests_properties(app_orca_test PROPERTIES TIMEOUT 90)
 
+# The class test: `orvik --worksheet` run as the real program, its file read back with poppler's tools,
+# and the dialog of the problems window that writes the same file.
+orvik_add_test(app_worksheet_test GUI
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/app_worksheet_command_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_worksheet_dialog_test.cpp
+  LIBS orvik_app orvik_sheet orvik_test_support)
+add_dependencies(app_worksheet_test orvik)
 # The window "Orvik - esplora" and its sweep written as an animated GIF.
 find_package(GIF REQUIRED)
 orvik_add_test(app_explore_test GUI
