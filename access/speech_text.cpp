@@ -8,18 +8,18 @@ namespace {
 
 // Symbols said as words, each with spaces around it; the longer spellings of one symbol first.
 constexpr std::pair<std::string_view, std::string_view> spoken_symbols[] = {
-    {"\u2212", "meno"},          // −
-    {"\u00b1", "pi\u00f9 o meno"},  // ±
-    {"\u00b7", "per"},           // ·
-    {"\u00d7", "per"},           // ×
-    {"\u21d2", "quindi"},        // ⇒
-    {"\u2192", "quindi"},        // →
-    {"\u221a", "radice di"},     // √
-    {"\u0394", "delta"},         // Δ
-    {"\u2260", "diverso da"},    // ≠
+    {"\u2212", "meno"},            // −
+    {"\u00b1", "pi\u00f9 o meno"}, // ±
+    {"\u00b7", "per"},             // ·
+    {"\u00d7", "per"},             // ×
+    {"\u21d2", "quindi"},          // ⇒
+    {"\u2192", "quindi"},          // →
+    {"\u221a", "radice di"},       // √
+    {"\u0394", "delta"},           // Δ
+    {"\u2260", "diverso da"},      // ≠
     {"\u2264", "minore o uguale a"},
     {"\u2265", "maggiore o uguale a"},
-    {"\u2032\u2032", "secondo"},  // ′′
+    {"\u2032\u2032", "secondo"}, // ′′
     {"\u2033", "secondo"},       // ″
     {"\u2032", "primo"},         // ′
     {"\u00b2", "al quadrato"},
@@ -35,8 +35,8 @@ constexpr std::pair<std::string_view, std::string_view> spoken_symbols[] = {
 };
 
 constexpr std::pair<char, std::string_view> spoken_signs[] = {
-    {'-', "meno"}, {'+', "pi\u00f9"}, {'=', "uguale"}, {'/', "fratto"}, {'<', "minore di"}, {'>', "maggiore di"},
-    {'*', "per"},
+    {'-', "meno"},      {'+', "pi\u00f9"},    {'=', "uguale"}, {'/', "fratto"},
+    {'<', "minore di"}, {'>', "maggiore di"}, {'*', "per"},
 };
 
 bool is_digit(char c)
@@ -109,8 +109,8 @@ std::string spaces_collapsed(const std::string& text)
     // No space before a mark that closes or separates.
     std::string tidy;
     for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == ' ' && i + 1 < out.size() && (out[i + 1] == ',' || out[i + 1] == ';' || out[i + 1] == ')' ||
-                                                    out[i + 1] == ':' || out[i + 1] == '.'))
+        if (out[i] == ' ' && i + 1 < out.size() &&
+            (out[i + 1] == ',' || out[i + 1] == ';' || out[i + 1] == ')' || out[i + 1] == ':' || out[i + 1] == '.'))
             continue;
         tidy += out[i];
     }

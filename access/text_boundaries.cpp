@@ -52,14 +52,13 @@ TextPiece text_piece(std::u16string_view text, TextUnit unit, TextSide side, int
         return {length, length};
     const TextPiece here = piece_holding(text, unit, std::min(offset, length - 1));
     switch (side) {
-    case TextSide::at:
-        return here;
-    case TextSide::before:
-        if (unit == TextUnit::character)
-            return offset == 0 ? TextPiece{0, 0} : TextPiece{offset - 1, offset};
-        return here.start == 0 ? TextPiece{0, 0} : piece_holding(text, unit, here.start - 1);
-    case TextSide::after:
-        return here.end == length ? TextPiece{length, length} : piece_holding(text, unit, here.end);
+        case TextSide::at: return here;
+        case TextSide::before:
+            if (unit == TextUnit::character)
+                return offset == 0 ? TextPiece{0, 0} : TextPiece{offset - 1, offset};
+            return here.start == 0 ? TextPiece{0, 0} : piece_holding(text, unit, here.start - 1);
+        case TextSide::after:
+            return here.end == length ? TextPiece{length, length} : piece_holding(text, unit, here.end);
     }
     return {};
 }

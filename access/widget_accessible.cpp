@@ -18,18 +18,12 @@ namespace {
 TextUnit unit_of(QAccessible::TextBoundaryType boundary)
 {
     switch (boundary) {
-    case QAccessible::CharBoundary:
-        return TextUnit::character;
-    case QAccessible::WordBoundary:
-        return TextUnit::word;
-    case QAccessible::SentenceBoundary:
-        return TextUnit::sentence;
-    case QAccessible::ParagraphBoundary:
-        return TextUnit::paragraph;
-    case QAccessible::LineBoundary:
-        return TextUnit::line;
-    case QAccessible::NoBoundary:
-        break;
+        case QAccessible::CharBoundary: return TextUnit::character;
+        case QAccessible::WordBoundary: return TextUnit::word;
+        case QAccessible::SentenceBoundary: return TextUnit::sentence;
+        case QAccessible::ParagraphBoundary: return TextUnit::paragraph;
+        case QAccessible::LineBoundary: return TextUnit::line;
+        case QAccessible::NoBoundary: break;
     }
     return TextUnit::whole;
 }
@@ -38,7 +32,7 @@ class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
 public:
-    explicit FieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit FieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) { }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -140,12 +134,14 @@ public:
         const QLineEdit* line = field();
         QStyleOptionFrame frame;
         frame.initFrom(line);
-        const QRect area = line->style()->subElementRect(QStyle::SE_LineEditContents, &frame, line)
+        const QRect area = line->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, line)
                                .marginsRemoved(line->textMargins());
         const QFontMetrics metrics(line->font());
         const int left = area.left() + 2 + metrics.horizontalAdvance(shown().left(offset));
         const int width = metrics.horizontalAdvance(shown().mid(offset, 1));
-        const QRect box(left, area.top() + (area.height() - metrics.height()) / 2, std::max(1, width), metrics.height());
+        const QRect box(left, area.top() + (area.height() - metrics.height()) / 2, std::max(1, width),
+                        metrics.height());
         return QRect(line->mapToGlobal(box.topLeft()), box.size());
     }
     int offsetAtPoint(const QPoint& point) const override

@@ -20,7 +20,7 @@ const char* const not_a_parabola = "non \u00e8 una parabola";
 std::string slider_text(double value)
 {
     if (value == 0)
-        return "0";   // no "-0": a slider passing zero shows no sign there
+        return "0"; // no "-0": a slider passing zero shows no sign there
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     return std::string(digits, result.ptr);
@@ -50,7 +50,7 @@ std::optional<std::string> explored_title(const CoefficientSet& values)
     try {
         title = make_title(texts, title_derivative(analysis->coef, texts));
     } catch (const std::exception&) {
-        return std::nullopt;   // a derivative of texts written here always reads; nothing half said
+        return std::nullopt; // a derivative of texts written here always reads; nothing half said
     }
     return title.substr(0, title.find('\n'));
 }

@@ -163,7 +163,8 @@ std::vector<ProblemDescription> make_problems()
     const auto C = point_fields("C", "del punto C"), V = point_fields("V", "del vertice V");
     const auto P = point_fields("P", "del punto P"), F = point_fields("F", "del fuoco F");
     const std::vector<ProblemField> k{{"k", "direttrice y = k"}}, h{{"h", "asse x = h"}};
-    const std::vector<ProblemField> abc{{"a", "coefficiente a della parabola"}, {"b", "coefficiente b della parabola"},
+    const std::vector<ProblemField> abc{{"a", "coefficiente a della parabola"},
+                                        {"b", "coefficiente b della parabola"},
                                         {"c", "coefficiente c della parabola"}};
     const std::vector<ProblemField> line{{"m", "coefficiente angolare m della retta y = mx + q"},
                                          {"q", "termine noto q della retta y = mx + q"}};
@@ -239,21 +240,14 @@ ProblemSolution solve_problem(const ProblemGivens& g)
     if (g.values.size() != description_of(g.kind).fields.size())
         throw std::logic_error("a problem with the wrong number of values");
     switch (g.kind) {
-    case ProblemKind::three_points:
-        return three_points(g);
-    case ProblemKind::vertex_point:
-        return vertex_point(g);
-    case ProblemKind::focus_directrix:
-        return focus_directrix(g);
-    case ProblemKind::vertex_focus:
-        return vertex_focus(g);
-    case ProblemKind::vertex_directrix:
-        return vertex_directrix(g);
-    case ProblemKind::axis_two_points:
-        return axis_two_points(g);
-    case ProblemKind::line_parabola:
-    case ProblemKind::slope_tangent:
-        return given_parabola(g);
+        case ProblemKind::three_points: return three_points(g);
+        case ProblemKind::vertex_point: return vertex_point(g);
+        case ProblemKind::focus_directrix: return focus_directrix(g);
+        case ProblemKind::vertex_focus: return vertex_focus(g);
+        case ProblemKind::vertex_directrix: return vertex_directrix(g);
+        case ProblemKind::axis_two_points: return axis_two_points(g);
+        case ProblemKind::line_parabola:
+        case ProblemKind::slope_tangent: return given_parabola(g);
     }
     throw std::logic_error("an unknown problem");
 }

@@ -12,14 +12,14 @@
 namespace orvik {
 
 enum class ProblemKind {
-    three_points,      // A, B, C
-    vertex_point,      // V and P
-    focus_directrix,   // F and the directrix y = k
-    vertex_focus,      // V and F
-    vertex_directrix,  // V and the directrix y = k
-    axis_two_points,   // the axis x = h, A and B
-    line_parabola,     // a, b, c given, and the line y = mx + q
-    slope_tangent,     // a, b, c given, and the slope m of a tangent
+    three_points,     // A, B, C
+    vertex_point,     // V and P
+    focus_directrix,  // F and the directrix y = k
+    vertex_focus,     // V and F
+    vertex_directrix, // V and the directrix y = k
+    axis_two_points,  // the axis x = h, A and B
+    line_parabola,    // a, b, c given, and the line y = mx + q
+    slope_tangent,    // a, b, c given, and the slope m of a tangent
 };
 
 // The problems whose parabola is given by a, b and c, with a line to study against it.
@@ -33,7 +33,7 @@ struct ProblemField {
 
 struct ProblemDescription {
     ProblemKind kind;
-    std::string name;   // Italian, as a textbook states it
+    std::string name; // Italian, as a textbook states it
     std::vector<ProblemField> fields;
 };
 
@@ -58,7 +58,7 @@ std::optional<ProblemGivens> givens_of_texts(ProblemKind kind, const std::vector
 struct ProblemSolution {
     ProblemGivens givens;
     mpq_class a, b, c;
-    std::string refusal;   // empty when a, b, c were found
+    std::string refusal; // empty when a, b, c were found
     bool found() const { return refusal.empty(); }
 };
 

@@ -68,8 +68,7 @@ QString read_problem(const std::vector<NamedText>& values, bool coefficients_giv
     for (const NamedText& value : values)
         names << value.name;
     if (coefficients_given)
-        return "a, b, c are not given with a problem's values (" + names.join(", ") +
-               "): give the one or the other";
+        return "a, b, c are not given with a problem's values (" + names.join(", ") + "): give the one or the other";
     const ProblemDescription* d = problem_named_by(values);
     if (!d)
         return names.join(", ") + " are not the values of one problem: give all of one of " + problem_names();

@@ -16,7 +16,7 @@ namespace orvik {
 namespace {
 
 constexpr int images_at_once = 3;
-constexpr int thread_start_ms = 20000;   // a thread that started runs its first task within moments
+constexpr int thread_start_ms = 20000; // a thread that started runs its first task within moments
 
 // Asks the system for the blocks together, as the window, the figure and its image will hold them,
 // as the allocator asks for blocks this large, then gives them back: nothing is touched, so nothing
@@ -42,7 +42,8 @@ Outcome<> one_drawing_thread()
     try {
         std::thread([] {}).join();
     } catch (const std::system_error& error) {
-        return Failure{QString("no thread can be started to draw in (%1)").arg(QString::fromLocal8Bit(error.code().message()))};
+        return Failure{
+            QString("no thread can be started to draw in (%1)").arg(QString::fromLocal8Bit(error.code().message()))};
     }
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(1);

@@ -69,8 +69,9 @@ void describe_explore_options(QCommandLineParser& parser)
     parser.addOption({"explore", "Open the window \"Orvik - esplora\", the parabola of three sliders a, b, c "
                                  "started from a=, b=, c= (default 1, 0, 0); with --export FILE.gif, write the "
                                  "sweep of one slider as an animated GIF instead."});
-    parser.addOption({"animate", "With --explore and --export FILE.gif: the slider swept and its ends, from -10 to "
-                                 "10 (default a:-3..3).",
+    parser.addOption({"animate",
+                      "With --explore and --export FILE.gif: the slider swept and its ends, from -10 to "
+                      "10 (default a:-3..3).",
                       "X:FROM..TO"});
 }
 
@@ -158,8 +159,8 @@ int run_explore_export()
     QApplication::processEvents();
     const int frames = sweep_frames(request.from, request.to);
     const Outcome<QByteArray> gif = animated_gif(window->sweep_images(request.moving, request.from, request.to, frames),
-                                      sweep_frame_delay_cs(frames));
-    delete window->window();   // the window owns its explore window
+                                                 sweep_frame_delay_cs(frames));
+    delete window->window(); // the window owns its explore window
     const Outcome<> outcome = write_whole_file(request.file, gif);
     if (!outcome.ok()) {
         std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << outcome.reason().toStdString()

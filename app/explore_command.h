@@ -13,7 +13,7 @@ namespace orvik {
 // as an animated GIF instead, and opens no window.
 struct ExploreRequest {
     CoefficientSet start;
-    QString file;            // empty: the window, not a file
+    QString file; // empty: the window, not a file
     char moving = 'a';
     double from = -3, to = 3;
 };

@@ -18,8 +18,8 @@ namespace orvik {
 namespace {
 
 constexpr int parabola_samples = 200;
-constexpr double mark_radius = 0.18;   // of the vertex and focus circles, in x units
-constexpr double label_gap = 0.55;     // between a mark and its label, in data units
+constexpr double mark_radius = 0.18; // of the vertex and focus circles, in x units
+constexpr double label_gap = 0.55;   // between a mark and its label, in data units
 
 const CurveStyle parabola_style{"blue", 1.5};
 const CurveStyle axis_style{"#555", 1, true};

@@ -23,7 +23,7 @@ namespace orvik {
 
 namespace {
 
-constexpr int frame_ms = 16;   // the sweep's steps, one a frame of a 60 Hz screen
+constexpr int frame_ms = 16; // the sweep's steps, one a frame of a 60 Hz screen
 
 // Hundredths, so that a sweep shows and states short decimals.
 double to_hundredths(double value)
@@ -98,7 +98,8 @@ void ExploreWindow::hear()
     const CoefficientSet now = values();
     if (now.a == 0)
         return;
-    sound_player.play(audio_trace(now, TracedView{ax->view_left(), ax->view_right(), ax->view_bottom(), ax->view_top()}));
+    sound_player.play(
+        audio_trace(now, TracedView{ax->view_left(), ax->view_right(), ax->view_bottom(), ax->view_top()}));
 }
 
 Slider* ExploreWindow::keyboard_slider() const
@@ -156,7 +157,7 @@ std::vector<QImage> ExploreWindow::sweep_images(char coefficient, double from, d
     for (int i = 0; i < frames; ++i) {
         double value = to_hundredths(from + (to - from) * i / (frames - 1));
         if (coefficient == 'a' && value == 0)
-            value = to > from ? 0.01 : -0.01;   // no parabola at 0: its neighbour stands in
+            value = to > from ? 0.01 : -0.01; // no parabola at 0: its neighbour stands in
         moving->set_value(value);
         fig->replot();
         images.push_back(figure_image(*fig));

@@ -147,10 +147,11 @@ void ExploreWindow::build_fields()
 void ExploreWindow::build_reading()
 {
     reading = new FigureReading(fig);
-    reading->describe("Esplora la parabola",
-                      "Tre cursori per i coefficienti a, b e c; Tab passa da un cursore all'altro, le frecce lo "
-                      "muovono di 0,1, Pagina su e Pagina gi\u00f9 di 0,5; Ctrl+Tab porta ai campi dei valori e a OK. " +
-                          QString(keys_help));
+    reading->describe(
+        "Esplora la parabola",
+        "Tre cursori per i coefficienti a, b e c; Tab passa da un cursore all'altro, le frecce lo "
+        "muovono di 0,1, Pagina su e Pagina gi\u00f9 di 0,5; Ctrl+Tab porta ai campi dei valori e a OK. " +
+            QString(keys_help));
     for (int i = 0; i < 3; ++i) {
         reading->add(sliders[i], QString("coefficiente ") + names[i]);
         sliders[i]->set_spoken_value([](double v) { return QString::fromStdString(spoken_decimal(slider_text(v))); });

@@ -40,13 +40,13 @@ public:
     // range.
     static ExploreWindow* open(const CoefficientSet& start);
 
-    static constexpr double lowest = -10, highest = 10;   // every slider's range
-    static constexpr double sweep_ms = 4000;                // Space: one way across the range
+    static constexpr double lowest = -10, highest = 10; // every slider's range
+    static constexpr double sweep_ms = 4000;            // Space: one way across the range
 
     QWidget* window() const { return root; }
     Figure* figure() const { return fig; }
     Area* plot_area() const { return ax; }
-    Slider* slider(char coefficient) const;   // 'a', 'b' or 'c'
+    Slider* slider(char coefficient) const; // 'a', 'b' or 'c'
     QLineEdit* field(char coefficient) const;
     QPushButton* ok_button() const { return ok; }
     FigureReading* figure_reading() const { return reading; }
@@ -55,7 +55,7 @@ public:
     QString title() const;
 
     // What the main area draws besides the parabola, for whoever reads the figure back.
-    Curve* parabola() const { return parabola_curve; }   // nullptr while a is 0
+    Curve* parabola() const { return parabola_curve; } // nullptr while a is 0
     const std::vector<Curve*>& ghosts() const { return ghost_curves; }
     bool tracing() const { return trace_on; }
     // The vertices the trace went through, each run of moves of a or b apart.

@@ -18,10 +18,11 @@ constexpr int foot_margin = 4;
 
 // Blue and underlined like a link on a page, with a dotted frame while it has the focus.
 constexpr auto link_colour = "#1a5fb4";
-constexpr auto link_style = "QPushButton { color: #1a5fb4; text-decoration: underline; background-color: palette(window);"
-                            " border: 1px solid transparent; padding: 1px 4px; }"
-                            " QPushButton:focus { border: 1px dotted #303030; }"
-                            " QPushButton:pressed { color: #0b3d73; }";
+constexpr auto link_style =
+    "QPushButton { color: #1a5fb4; text-decoration: underline; background-color: palette(window);"
+    " border: 1px solid transparent; padding: 1px 4px; }"
+    " QPushButton:focus { border: 1px dotted #303030; }"
+    " QPushButton:pressed { color: #0b3d73; }";
 
 } // namespace
 

@@ -77,8 +77,7 @@ ProblemsWindow* ProblemsWindow::show()
     return open();
 }
 
-ProblemsWindow::ProblemsWindow()
-    : root(new QWidget)
+ProblemsWindow::ProblemsWindow() : root(new QWidget)
 {
     setParent(root);
     root->setAttribute(Qt::WA_DeleteOnClose);

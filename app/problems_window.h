@@ -43,7 +43,7 @@ public:
     QListWidget* list = nullptr;
     QStackedWidget* pages = nullptr;
     QPushButton* ok = nullptr;
-    QPushButton* class_test = nullptr;   // "Verifica per la classe…"
+    QPushButton* class_test = nullptr; // "Verifica per la classe…"
     QLabel* notice = nullptr;
 
 protected:
@@ -57,7 +57,7 @@ private:
     std::optional<std::vector<std::string>> typed_texts();
     void refuse(const QString& why);
 
-    std::vector<std::vector<QLineEdit*>> fields;   // one list a problem, in the order they are listed
+    std::vector<std::vector<QLineEdit*>> fields; // one list a problem, in the order they are listed
 };
 
 // Whether the program was started to open the problems window alone: `orvik --problems`.

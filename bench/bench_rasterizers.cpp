@@ -33,7 +33,7 @@ namespace orvik {
 namespace {
 
 struct Stroke {
-    std::vector<QPointF> points;   // figure pixels, moved by half a pixel as the figure's painter moves them
+    std::vector<QPointF> points; // figure pixels, moved by half a pixel as the figure's painter moves them
     QPen pen;
 };
 
@@ -97,8 +97,8 @@ void draw_qt(const Scene& scene, QImage& image)
 
 void draw_agg(const Scene& scene, QImage& image)
 {
-    agg::rendering_buffer buffer(image.bits(), static_cast<unsigned>(image.width()), static_cast<unsigned>(image.height()),
-                                 static_cast<int>(image.bytesPerLine()));
+    agg::rendering_buffer buffer(image.bits(), static_cast<unsigned>(image.width()),
+                                 static_cast<unsigned>(image.height()), static_cast<int>(image.bytesPerLine()));
     agg::pixfmt_bgra32_pre pixels(buffer);
     agg::renderer_base<agg::pixfmt_bgra32_pre> base(pixels);
     agg::rasterizer_scanline_aa<> rasterizer;
@@ -112,7 +112,7 @@ void draw_agg(const Scene& scene, QImage& image)
         const double width = s.pen.widthF();
         const QColor c = s.pen.color();
         agg::rgba8 colour(static_cast<agg::int8u>(c.red()), static_cast<agg::int8u>(c.green()),
-                                static_cast<agg::int8u>(c.blue()), static_cast<agg::int8u>(c.alpha()));
+                          static_cast<agg::int8u>(c.blue()), static_cast<agg::int8u>(c.alpha()));
         rasterizer.reset();
         if (s.pen.style() == Qt::SolidLine) {
             agg::conv_stroke<agg::path_storage> stroke(path);
@@ -138,8 +138,8 @@ void draw_agg(const Scene& scene, QImage& image)
 
 void draw_cairo(const Scene& scene, QImage& image)
 {
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(),
-                                                                   image.height(), static_cast<int>(image.bytesPerLine()));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(), static_cast<int>(image.bytesPerLine()));
     cairo_t* cr = cairo_create(surface);
     cairo_rectangle(cr, scene.view.left(), scene.view.top(), scene.view.width(), scene.view.height());
     cairo_clip(cr);

@@ -10,7 +10,7 @@ namespace {
 // Set and cleared on the main thread; messages may come from any thread, the drawing pool's too.
 std::atomic<const MessageScope*> innermost{nullptr};
 QtMessageHandler before_all = nullptr;
-thread_local const MessageScope* serving = nullptr;   // the scope whose handler runs on this thread
+thread_local const MessageScope* serving = nullptr; // the scope whose handler runs on this thread
 
 } // namespace
 

@@ -18,7 +18,8 @@ QSize fitted_size(QSize wanted, QSize room, Shrink shrink)
     if (shrink == Shrink::each_side)
         return wanted.boundedTo(room);
     const double factor = std::min(double(room.width()) / wanted.width(), double(room.height()) / wanted.height());
-    return QSize(std::max(1, int(std::floor(wanted.width() * factor))), std::max(1, int(std::floor(wanted.height() * factor))));
+    return QSize(std::max(1, int(std::floor(wanted.width() * factor))),
+                 std::max(1, int(std::floor(wanted.height() * factor))));
 }
 
 // Where a window of `length` starts along one side: at `wanted` if it ends inside the room, else as far
@@ -33,7 +34,7 @@ int fitted_start(int wanted, int length, int room_start, int room_length)
 // (none without one).
 QMargins frame_of(QWidget* window)
 {
-    window->winId();   // the platform's window, which knows its frame where any does
+    window->winId(); // the platform's window, which knows its frame where any does
     if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
         return handle->frameMargins();
     for (const QWidget* shown : QApplication::topLevelWidgets()) {

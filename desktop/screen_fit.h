@@ -7,9 +7,9 @@ namespace orvik {
 
 // What gives way when a window's wanted size does not fit the screen.
 enum class Shrink {
-    none,               // a fixed size: the window is only moved
-    keep_proportions,   // smaller by one factor both ways, as for a figure
-    each_side,          // each side as long as fits
+    none,             // a fixed size: the window is only moved
+    keep_proportions, // smaller by one factor both ways, as for a figure
+    each_side,        // each side as long as fits
 };
 
 // The geometry nearest `wanted` that lies inside `room`: the wanted size where it fits, else smaller as

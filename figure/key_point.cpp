@@ -10,12 +10,14 @@ namespace orvik {
 
 namespace {
 
-constexpr int cross_arm = 6;           // pixels each side of the point
-const QColor cross_colour("#0050c8");  // the focus ring's, 7:1 on white
+constexpr int cross_arm = 6;          // pixels each side of the point
+const QColor cross_colour("#0050c8"); // the focus ring's, 7:1 on white
 
 } // namespace
 
-KeyPoint::KeyPoint(Figure* fig, Area* area) : QObject(fig), fig_(fig), area_(area) {}
+KeyPoint::KeyPoint(Figure* fig, Area* area) : QObject(fig), fig_(fig), area_(area)
+{
+}
 
 QPointF KeyPoint::point() const
 {
@@ -33,25 +35,16 @@ bool KeyPoint::press_key(int key)
     const double dy = (area_->view_top() - area_->view_bottom()) / 20;
     QPointF step;
     switch (key) {
-    case Qt::Key_Left:
-        step = {-dx, 0};
-        break;
-    case Qt::Key_Right:
-        step = {dx, 0};
-        break;
-    case Qt::Key_Up:
-        step = {0, dy};
-        break;
-    case Qt::Key_Down:
-        step = {0, -dy};
-        break;
-    default:
-        return false;
+        case Qt::Key_Left: step = {-dx, 0}; break;
+        case Qt::Key_Right: step = {dx, 0}; break;
+        case Qt::Key_Up: step = {0, dy}; break;
+        case Qt::Key_Down: step = {0, -dy}; break;
+        default: return false;
     }
     const QRect before = cross_rect();
     point_ = point() + step;
     placed_ = true;
-    point_ = point();   // kept inside the view
+    point_ = point(); // kept inside the view
     fig_->update(before.united(cross_rect()));
     emit moved(point_);
     return true;

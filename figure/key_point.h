@@ -24,7 +24,7 @@ public:
     bool takes_clicks() const override { return false; }
     void paint_on_window(QPainter& painter) const override;
 
-    QPointF point() const;   // in the area's data coordinates, inside its current view
+    QPointF point() const; // in the area's data coordinates, inside its current view
 
 signals:
     void moved(QPointF point);
@@ -35,7 +35,7 @@ private:
     Figure* fig_;
     Area* area_;
     QPointF point_;
-    bool placed_ = false;   // until an arrow moves it, the point follows the middle of the view
+    bool placed_ = false; // until an arrow moves it, the point follows the middle of the view
 };
 
 } // namespace orvik

@@ -97,7 +97,8 @@ Outcome<QByteArray> animated_gif(const std::vector<QImage>& frames, int delay_cs
     if (!gif)
         return Failure{gif_trouble(error)};
     EGifSetGifVersion(gif.get(), true);
-    if (EGifPutScreenDesc(gif.get(), size.width(), size.height(), 8, 0, nullptr) != GIF_OK || !put_loop_forever(gif.get()))
+    if (EGifPutScreenDesc(gif.get(), size.width(), size.height(), 8, 0, nullptr) != GIF_OK ||
+        !put_loop_forever(gif.get()))
         return Failure{gif_trouble(gif->Error)};
     for (const QImage& frame : frames) {
         if (frame.size() != size)

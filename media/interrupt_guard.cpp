@@ -19,7 +19,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 // Ends the program as the signal would have without Orvik's handler.
 void end_by(int signal_number)
 {
-    struct sigaction plain {};
+    struct sigaction plain { };
     plain.sa_handler = SIG_DFL;
     sigemptyset(&plain.sa_mask);
     sigaction(signal_number, &plain, nullptr);
@@ -41,7 +41,7 @@ void on_ending_signal(int signal_number)
 
 bool ignored_from_the_start(int signal_number)
 {
-    struct sigaction standing {};
+    struct sigaction standing { };
     return sigaction(signal_number, nullptr, &standing) == 0 && standing.sa_handler == SIG_IGN;
 }
 
@@ -50,12 +50,12 @@ bool ignored_from_the_start(int signal_number)
 void guard_writes_against_signals()
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    struct sigaction guarded {};
+    struct sigaction guarded { };
     guarded.sa_handler = on_ending_signal;
     sigemptyset(&guarded.sa_mask);
     for (const int signal_number : ending_signals)
         sigaddset(&guarded.sa_mask, signal_number);
-    guarded.sa_flags = SA_RESTART;   // the write's own system calls go on where they were
+    guarded.sa_flags = SA_RESTART; // the write's own system calls go on where they were
     for (const int signal_number : ending_signals) {
         if (!ignored_from_the_start(signal_number))
             sigaction(signal_number, &guarded, nullptr);

@@ -28,10 +28,14 @@ void append(png_structp png, png_bytep data, png_size_t size)
         png_error(png, "out of memory");
 }
 
-void flush(png_structp) {}
+void flush(png_structp)
+{
+}
 
 // Warnings (a text too long for its chunk, say) leave the file as good as without them.
-void ignore_warning(png_structp, png_const_charp) {}
+void ignore_warning(png_structp, png_const_charp)
+{
+}
 
 // Only plain data from here to the rows' end: a libpng error jumps back to the setjmp.
 bool write_png(png_structp png, png_infop info, const QImage& image, Output& out, std::vector<png_text>& texts)
@@ -75,7 +79,8 @@ QByteArray png_bytes(const QImage& source)
 {
     if (source.isNull())
         return {};
-    const QImage image = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage image =
+        source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
     QList<QByteArray> keys, values;

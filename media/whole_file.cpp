@@ -104,14 +104,14 @@ int create_beside(const QByteArray& target, QByteArray& temporary)
 // replace a file of the planter's choosing.
 bool planted(const QByteArray& link, const struct stat& standing)
 {
-    struct stat folder {};
+    struct stat folder { };
     if (::stat(folder_of(link).constData(), &folder) != 0)
         return false;
     const bool open_to_all = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     return open_to_all && standing.st_uid != folder.st_uid && standing.st_uid != ::geteuid();
 }
 
-constexpr int most_links = 40;   // as many links in a row as the system follows itself
+constexpr int most_links = 40; // as many links in a row as the system follows itself
 
 // A link to a file stays a link: the file it leads to is the one replaced. Only the links at the end
 // of the path are followed here; those among its folders the system follows as it opens them, by its
@@ -120,7 +120,7 @@ Outcome<QByteArray> followed(const QByteArray& path)
 {
     QByteArray at = path;
     for (int step = 0; step < most_links; ++step) {
-        struct stat standing {};
+        struct stat standing { };
         if (::lstat(at.constData(), &standing) != 0 || !S_ISLNK(standing.st_mode))
             return at;
         if (planted(at, standing))
@@ -129,7 +129,7 @@ Outcome<QByteArray> followed(const QByteArray& path)
         char leads_to[PATH_MAX];
         const ssize_t length = ::readlink(at.constData(), leads_to, sizeof leads_to);
         if (length <= 0 || length == static_cast<ssize_t>(sizeof leads_to))
-            return at;   // the write then says why
+            return at; // the write then says why
         const QByteArray next(leads_to, length);
         at = next.startsWith('/') ? next : folder_of(at) + "/" + next;
     }
@@ -140,7 +140,7 @@ Outcome<QByteArray> followed(const QByteArray& path)
 // there keeps its permissions, and one without write permission is not replaced.
 Outcome<> replace_file(const QByteArray& target, const QByteArray& bytes)
 {
-    struct stat existing {};
+    struct stat existing { };
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (exists && ::access(target.constData(), W_OK) != 0)
         return Failure{system_reason()};
@@ -179,7 +179,7 @@ Outcome<> new_file(const QString& path, const QByteArray& bytes)
 // system's reason.
 Outcome<> may_write_over(const QString& path)
 {
-    struct stat standing {};
+    struct stat standing { };
     const QByteArray name = native(path);
     if (::stat(name.constData(), &standing) != 0) {
         if (::lstat(name.constData(), &standing) == 0)

@@ -8,8 +8,8 @@ namespace orvik {
 
 // What to do when something already stands at the path.
 enum class Existing {
-    replace,   // replaced, but only once the new file is complete
-    keep,      // left alone, and the write fails
+    replace, // replaced, but only once the new file is complete
+    keep,    // left alone, and the write fails
 };
 
 // Writes every byte to the open file descriptor, going on after a write that took only part of

@@ -17,20 +17,20 @@ enum class OutputContent { figure, solution, sound };
 // One kind of file Orvik writes: how its name ends, how Ctrl+S offers it, what the command line
 // takes with it, and how its bytes are made from a plot window.
 struct Output {
-    QString name{};          // "PNG image"; the save dialog's filter when offered there
-    QStringList extensions{};   // lower case; the first is given to a name that has none
+    QString name{};           // "PNG image"; the save dialog's filter when offered there
+    QStringList extensions{}; // lower case; the first is given to a name that has none
     OutputContent content = OutputContent::figure;
-    QString article{};       // "a" or "an", before ".png": what the help and errors say
-    QString noun{};          // "image", "page", "sound": "an .html sheet"
-    QString help{};          // what --solution gives in this kind, for its help; else empty
-    bool in_save_dialog = false;             // offered by Ctrl+S
-    bool refuses_size_and_ambient = false;   // the command line refuses --size and --dark: it has neither
+    QString article{};                     // "a" or "an", before ".png": what the help and errors say
+    QString noun{};                        // "image", "page", "sound": "an .html sheet"
+    QString help{};                        // what --solution gives in this kind, for its help; else empty
+    bool in_save_dialog = false;           // offered by Ctrl+S
+    bool refuses_size_and_ambient = false; // the command line refuses --size and --dark: it has neither
     Outcome<QByteArray> (*make)(const PlotWindow& plot) = nullptr;
 
-    QString filter() const;      // "PNG image (*.png)"
-    QString extension() const;   // "png"
-    QString a_file() const;      // "a .png FILE"
-    QString said() const;        // "a .png image"
+    QString filter() const;    // "PNG image (*.png)"
+    QString extension() const; // "png"
+    QString a_file() const;    // "a .png FILE"
+    QString said() const;      // "a .png image"
 };
 
 // Every kind, in the order the save dialog offers them: the first is the default.

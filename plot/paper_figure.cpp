@@ -67,7 +67,7 @@ void add_point(std::vector<NamedPoint>& points, const QString& name, double x, d
 struct Tangent {
     QString name;
     std::function<double(double)> line;
-    std::vector<double> pattern;   // in pen widths
+    std::vector<double> pattern; // in pen widths
 };
 
 std::vector<Tangent> tangents(const ParabolaAnalysis& p)
@@ -136,7 +136,7 @@ bool segment_meets(const QRectF& rect, QPointF a, QPointF b)
 // that a new name can stand clear of them.
 class Labels {
 public:
-    Labels(Area& area_, const PaperView& view_) : area(area_), view(view_) {}
+    Labels(Area& area_, const PaperView& view_) : area(area_), view(view_) { }
 
     // The name centred at the first of the places (in view shares) where it lies within the view and
     // meets nothing set or drawn; or else at the first where it covers no name or mark, only a line;
@@ -214,9 +214,9 @@ std::vector<QPointF> places_around(QPointF at, QSizeF size)
     std::vector<QPointF> places;
     for (const double reach : {1.0, 1.7, 2.6, 3.8}) {
         const double dx = (size.width() / 2 + 0.008) * reach, dy = (size.height() / 2 + 0.008) * reach;
-        for (const QPointF offset : {QPointF(dx, dy), QPointF(-dx, dy), QPointF(dx, -dy), QPointF(-dx, -dy),
-                                     QPointF(dx + 0.01, 0), QPointF(-dx - 0.01, 0), QPointF(0, dy + 0.01),
-                                     QPointF(0, -dy - 0.01)})
+        for (const QPointF offset :
+             {QPointF(dx, dy), QPointF(-dx, dy), QPointF(dx, -dy), QPointF(-dx, -dy), QPointF(dx + 0.01, 0),
+              QPointF(-dx - 0.01, 0), QPointF(0, dy + 0.01), QPointF(0, -dy - 0.01)})
             places.push_back(at + offset);
     }
     return places;
@@ -268,7 +268,8 @@ void reserve_tick_labels(Labels& labels, const PaperView& view)
     const double axis_x = std::clamp(origin.x(), 0.0, 1.0), axis_y = std::clamp(origin.y(), 0.0, 1.0);
     const QSizeF size(0.05, 0.045);
     const auto reserve_at = [&](QPointF centre) {
-        labels.reserve(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()));
+        labels.reserve(
+            QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()));
     };
     for (double x = std::ceil(view.xl / view.x_step) * view.x_step; x <= view.xr; x += view.x_step)
         reserve_at(QPointF(labels.share_of(x, 0).x(), axis_y - 0.05));

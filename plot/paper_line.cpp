@@ -36,7 +36,8 @@ GivenLine given_line(const ProblemGivens& g)
     line.secant = l.position == LinePosition::secant;
     const char* names[] = {l.position == LinePosition::tangent ? "T" : "P", "Q"};
     for (std::size_t i = 0; i < l.points.size(); ++i)
-        line.points.push_back({QString::fromLatin1(names[i]), nearest_double(l.points[i].x), nearest_double(l.points[i].y)});
+        line.points.push_back(
+            {QString::fromLatin1(names[i]), nearest_double(l.points[i].x), nearest_double(l.points[i].y)});
     return line;
 }
 

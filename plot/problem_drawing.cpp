@@ -59,21 +59,14 @@ QString reading_of(const ProblemGivens& givens, const std::vector<const char*>& 
 std::vector<const char*> given_point_names(ProblemKind kind)
 {
     switch (kind) {
-    case ProblemKind::three_points:
-        return {"A", "B", "C"};
-    case ProblemKind::vertex_point:
-        return {"V", "P"};
-    case ProblemKind::focus_directrix:
-        return {"F"};
-    case ProblemKind::vertex_focus:
-        return {"V", "F"};
-    case ProblemKind::vertex_directrix:
-        return {"V"};
-    case ProblemKind::axis_two_points:
-        return {"A", "B"};
-    case ProblemKind::line_parabola:
-    case ProblemKind::slope_tangent:
-        return {};   // the parabola is given; the line draws its own points
+        case ProblemKind::three_points: return {"A", "B", "C"};
+        case ProblemKind::vertex_point: return {"V", "P"};
+        case ProblemKind::focus_directrix: return {"F"};
+        case ProblemKind::vertex_focus: return {"V", "F"};
+        case ProblemKind::vertex_directrix: return {"V"};
+        case ProblemKind::axis_two_points: return {"A", "B"};
+        case ProblemKind::line_parabola:
+        case ProblemKind::slope_tangent: return {}; // the parabola is given; the line draws its own points
     }
     return {};
 }
@@ -93,8 +86,7 @@ void draw_ring(Area* area, double x, double y, const QString& colour, double wid
 
 ProblemDrawing::~ProblemDrawing() = default;
 
-ProblemDrawing::ProblemDrawing(Area* area_, const ProblemGivens& givens)
-    : area(area_)
+ProblemDrawing::ProblemDrawing(Area* area_, const ProblemGivens& givens) : area(area_)
 {
     if (gives_the_parabola(givens.kind)) {
         line = std::make_unique<LineDrawing>(area, givens);
@@ -109,7 +101,8 @@ ProblemDrawing::ProblemDrawing(Area* area_, const ProblemGivens& givens)
         points.push_back({x, y, label_at(area, x, y, name, Qt::AlignLeft | Qt::AlignBottom)});
     }
     if (givens.kind == ProblemKind::focus_directrix || givens.kind == ProblemKind::vertex_directrix)
-        lines.push_back({false, nearest(givens, "k"), label_at(area, 0, 0, "direttrice", Qt::AlignLeft | Qt::AlignBottom)});
+        lines.push_back(
+            {false, nearest(givens, "k"), label_at(area, 0, 0, "direttrice", Qt::AlignLeft | Qt::AlignBottom)});
     if (givens.kind == ProblemKind::axis_two_points)
         lines.push_back({true, nearest(givens, "h"), label_at(area, 0, 0, "asse", Qt::AlignLeft | Qt::AlignTop)});
     for (const Point& p : points)

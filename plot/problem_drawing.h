@@ -46,7 +46,7 @@ private:
         Text* label;
     };
     struct Line {
-        bool vertical;   // the axis x = at; else the directrix y = at
+        bool vertical; // the axis x = at; else the directrix y = at
         double at;
         Text* label;
     };
@@ -56,7 +56,7 @@ private:
     std::vector<Line> lines;
     std::vector<Text*> texts;
     QString said;
-    std::unique_ptr<LineDrawing> line;   // a line studied against a given parabola
+    std::unique_ptr<LineDrawing> line; // a line studied against a given parabola
 };
 
 } // namespace orvik

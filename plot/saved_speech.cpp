@@ -37,7 +37,8 @@ std::optional<std::pair<int, int>> stamped_time(std::string_view base)
 
 std::string words_of(std::string name)
 {
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '_' || c == '-'; }, ' ');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '_' || c == '-'; }, ' ');
     name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == ' ' && b == ' '; }), name.end());
     while (!name.empty() && name.back() == ' ')
         name.pop_back();

@@ -98,12 +98,14 @@ bool ServerSound::connect_to_server()
     // No server is started where none runs: that is the desktop's to decide.
     if (pa->context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return false;
-    deadline = pa->context_rttime_new(context, pa->rtclock_now() + answer_time,
+    deadline = pa->context_rttime_new(
+        context, pa->rtclock_now() + answer_time,
         [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
             auto* sound = static_cast<ServerSound*>(self);
             sound->timed_out = true;
             sound->pa->threaded_mainloop_signal(sound->loop, 0);
-        }, this);
+        },
+        this);
     const auto state = [this] { return pa->context_get_state(context); };
     wait_until([&] { return state() == PA_CONTEXT_READY || ended_state(state()); });
     return state() == PA_CONTEXT_READY;
@@ -174,7 +176,8 @@ void ServerSound::tell(End end)
     if (told)
         return;
     told = true;
-    QMetaObject::invokeMethod(&events, [call = ended, end] { call(end); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &events, [call = ended, end] { call(end); }, Qt::QueuedConnection);
 }
 
 } // namespace orvik

@@ -27,7 +27,7 @@ public:
     // sound has played to its end or the server failed part way. Null when it cannot start, with the
     // reason in `why`.
     static std::unique_ptr<ServerSound> start(const StereoSound& sound, std::function<void(End)> ended, QString& why);
-    ~ServerSound();   // stops the sound and closes the connection
+    ~ServerSound(); // stops the sound and closes the connection
     ServerSound(const ServerSound&) = delete;
     ServerSound& operator=(const ServerSound&) = delete;
 
@@ -52,9 +52,9 @@ private:
     bool told = false;
     bool timed_out = false;
     std::function<void(End)> ended;
-    QObject events;   // where the server's thread posts the end; what is posted dies with it
+    QObject events; // where the server's thread posts the end; what is posted dies with it
 
-    const PulseLibrary* pa;   // null when the system has no sound server's library
+    const PulseLibrary* pa; // null when the system has no sound server's library
 
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;

@@ -12,14 +12,14 @@ namespace orvik {
 namespace {
 
 // Shares of the body size, as in a textbook's inline mathematics.
-constexpr double raise_share = 0.42;      // of an exponent's baseline above the base's
-constexpr double lower_share = 0.18;      // of a subscript's baseline below the base's
-constexpr double fraction_gap = 0.12;     // between the rule and the numerator or denominator
-constexpr double fraction_side = 0.1;     // of space beside a fraction, and of its rule past its parts
+constexpr double raise_share = 0.42;  // of an exponent's baseline above the base's
+constexpr double lower_share = 0.18;  // of a subscript's baseline below the base's
+constexpr double fraction_gap = 0.12; // between the rule and the numerator or denominator
+constexpr double fraction_side = 0.1; // of space beside a fraction, and of its rule past its parts
 constexpr double root_sign_width = 0.55;
-constexpr double root_gap = 0.12;         // between the radicand and its bar
+constexpr double root_gap = 0.12; // between the radicand and its bar
 constexpr double brace_width = 0.45;
-constexpr double row_gap = 0.3;           // between the rows of a system
+constexpr double row_gap = 0.3; // between the rows of a system
 
 const TypeFace& upright_face(const SheetFonts& fonts, bool script)
 {
@@ -43,7 +43,7 @@ Box script_text(const QString& text, const SheetFonts& fonts)
         run.clear();
     };
     for (const QChar c : text) {
-        const bool letter = c.isLetter() && c.unicode() < 0x370;   // Latin letters; Greek stays upright
+        const bool letter = c.isLetter() && c.unicode() < 0x370; // Latin letters; Greek stays upright
         if (letter != letters && !run.isEmpty())
             flush();
         letters = letter;
@@ -151,14 +151,14 @@ Box piece_box(const MathPiece& piece, const SheetFonts& fonts, bool script)
     const QString text = QString::fromStdString(piece.text);
     const double size = upright_face(fonts, script).points();
     switch (piece.kind) {
-    case MathPiece::Kind::text: return text_box(upright_face(fonts, script), text);
-    case MathPiece::Kind::variable: return text_box(italic_face(fonts, script), text);
-    case MathPiece::Kind::power: return shifted(script_text(text, fonts), -raise_share * size);
-    case MathPiece::Kind::subscript: return shifted(script_text(text, fonts), lower_share * size);
-    case MathPiece::Kind::fraction: return fraction_box(piece, fonts, script);
-    case MathPiece::Kind::root: return root_box(piece, fonts, script);
-    case MathPiece::Kind::system: return system_box(piece, fonts, script);
-    case MathPiece::Kind::table: return table_box(piece, fonts, script);
+        case MathPiece::Kind::text: return text_box(upright_face(fonts, script), text);
+        case MathPiece::Kind::variable: return text_box(italic_face(fonts, script), text);
+        case MathPiece::Kind::power: return shifted(script_text(text, fonts), -raise_share * size);
+        case MathPiece::Kind::subscript: return shifted(script_text(text, fonts), lower_share * size);
+        case MathPiece::Kind::fraction: return fraction_box(piece, fonts, script);
+        case MathPiece::Kind::root: return root_box(piece, fonts, script);
+        case MathPiece::Kind::system: return system_box(piece, fonts, script);
+        case MathPiece::Kind::table: return table_box(piece, fonts, script);
     }
     return {};
 }

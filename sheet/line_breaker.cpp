@@ -40,7 +40,7 @@ QChar last_of(const MathPiece& piece)
 // Builds the units of a line from its pieces and the places where text is cut.
 class UnitBuilder {
 public:
-    explicit UnitBuilder(const TypeFace& face_) : face(face_), space_width(face_.width(QStringLiteral(" "))) {}
+    explicit UnitBuilder(const TypeFace& face_) : face(face_), space_width(face_.width(QStringLiteral(" "))) { }
 
     void add(const Box& box) { current.add(box); }
     void mark_division() { current.mark_division(); }
@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    const TypeFace& face;   // of upright text
+    const TypeFace& face; // of upright text
     const double space_width;
     MathRow current;
     double pending_space = 0;
@@ -109,7 +109,8 @@ std::vector<Unit> word_units(const Formula& words, const SheetFonts& fonts, cons
             qsizetype end = pos;
             while (end < text.size() && text[end] == u' ')
                 ++end;
-            const QChar after = end < text.size() ? text[end] : (i + 1 < words.size() ? first_of(words[i + 1]) : QChar(u' '));
+            const QChar after =
+                end < text.size() ? text[end] : (i + 1 < words.size() ? first_of(words[i + 1]) : QChar(u' '));
             // Within parentheses only between two words: "(la retta verticale …)", never "F(-1 ; 2.25)".
             const bool between_words = depth == 0 || (before.isLetter() && after.isLetter());
             const bool may_break = between_words && !is_operator(before) && !is_operator(after) &&
@@ -134,7 +135,7 @@ std::vector<Unit> derivation_units(const std::vector<const Formula*>& parts, con
     UnitBuilder units(fonts.text);
     int depth = 0;
     bool first_part = true;
-    QChar last = u' ';   // the latest character set that is not a space
+    QChar last = u' '; // the latest character set that is not a space
     for (std::size_t p = 0; p < parts.size(); ++p) {
         const Formula& part = *parts[p];
         if (part.empty())
@@ -241,7 +242,7 @@ std::vector<Box> break_lines(const std::vector<Unit>& given, double width, doubl
     const std::vector<Unit> units = divided(given, width - indent);
     std::vector<Box> lines;
     Box line;
-    bool too_wide = false;   // the stretch being set
+    bool too_wide = false; // the stretch being set
     for (std::size_t i = 0; i < units.size(); ++i) {
         const Unit& unit = units[i];
         double needed = unit.space + unit.box.width;

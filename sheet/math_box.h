@@ -17,8 +17,8 @@ class TypeFace;
 // in points.
 struct BoxItem {
     enum class Kind {
-        text,     // `text` in `font`, its baseline starting at `at`
-        stroke,   // `path` drawn with a pen `pen` points wide (a root's sign, a brace, a rule)
+        text,   // `text` in `font`, its baseline starting at `at`
+        stroke, // `path` drawn with a pen `pen` points wide (a root's sign, a brace, a rule)
     };
     Kind kind = Kind::text;
     QPointF at;

@@ -13,8 +13,8 @@ namespace {
 // parentheses grow: around a fraction, not around an exponent or a subscript.
 constexpr double higher_share = 1.25;
 constexpr double deeper_share = 2;
-constexpr double stroke_share = 0.05;   // of the face's size: a tall parenthesis's pen
-constexpr double width_share = 0.33;    // of the face's size: its box's width
+constexpr double stroke_share = 0.05; // of the face's size: a tall parenthesis's pen
+constexpr double width_share = 0.33;  // of the face's size: its box's width
 
 // A parenthesis from `top` to `bottom` (negative upwards), bowed away from what it holds.
 Box tall_parenthesis(QChar which, const TypeFace& face, double top, double bottom, const QColor& colour)

@@ -30,12 +30,12 @@ public:
 private:
     struct Atom {
         Box box;
-        QChar parenthesis;       // '(' or ')', else none
+        QChar parenthesis; // '(' or ')', else none
         const TypeFace* face = nullptr;
         QColor colour;
     };
     std::vector<Atom> atoms;
-    std::vector<std::size_t> divisions;   // atom indices
+    std::vector<std::size_t> divisions; // atom indices
 
     static Box set(const std::vector<Atom>& atoms);
 };

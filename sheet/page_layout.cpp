@@ -10,7 +10,7 @@ namespace {
 
 // Rows that go into a column together: a heading with the row after it.
 struct Block {
-    std::size_t first, end;   // rows [first, end)
+    std::size_t first, end; // rows [first, end)
 };
 
 std::vector<Block> blocks_of(const std::vector<SheetRow>& rows)
@@ -27,7 +27,9 @@ std::vector<Block> blocks_of(const std::vector<SheetRow>& rows)
 
 class Columns {
 public:
-    Columns(const std::vector<SheetRow>& rows_, std::vector<Block> blocks_) : rows(rows_), blocks(std::move(blocks_)) {}
+    Columns(const std::vector<SheetRow>& rows_, std::vector<Block> blocks_)
+        : rows(rows_)
+        , blocks(std::move(blocks_)) { }
 
     std::size_t block_count() const { return blocks.size(); }
 

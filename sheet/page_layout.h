@@ -16,10 +16,10 @@ struct PlacedRow {
 
 // The text area of a page and its two columns, in points.
 struct PageFrame {
-    double width = 0;         // of the text area
-    double gap = 0;           // between the two columns
-    double first_top = 0;     // where the sheet begins on the first page, below the figure
-    double height = 0;        // of the text area down to the running line
+    double width = 0;     // of the text area
+    double gap = 0;       // between the two columns
+    double first_top = 0; // where the sheet begins on the first page, below the figure
+    double height = 0;    // of the text area down to the running line
 
     double column_width() const { return (width - gap) / 2; }
 };

@@ -5,7 +5,7 @@ namespace orvik {
 namespace {
 
 constexpr double body_points = 10;
-constexpr double script_share = 0.75;   // of the body, for exponents and subscripts
+constexpr double script_share = 0.75; // of the body, for exponents and subscripts
 constexpr double heading_points = 12;
 constexpr double title_points = 14;
 constexpr double running_points = 10;

@@ -33,15 +33,15 @@ private:
     double points_;
     QFont font_;
     QFontMetricsF metrics_;
-    mutable std::array<double, 128> ascii_advances_;   // in fine units, measured when first needed; -1 before
+    mutable std::array<double, 128> ascii_advances_; // in fine units, measured when first needed; -1 before
 };
 
 // The faces of the worked solution: a serif text face, italics for variables, three quarters of its
 // size for exponents and subscripts, bold for headings.
 struct SheetFonts {
     TypeFace text, italic, script, script_italic, heading, title, running;
-    double axis;    // the height of a fraction's rule above the baseline: that of "−" and "+"
-    double rule;    // the thickness of a fraction's rule and a root's bar
+    double axis; // the height of a fraction's rule above the baseline: that of "−" and "+"
+    double rule; // the thickness of a fraction's rule and a root's bar
 
     // The one set the sheet uses on every medium: body text at 10 pt.
     static const SheetFonts& standard();

@@ -15,11 +15,11 @@ const QColor ink = Qt::black;
 const QColor heading_ink(0, 68, 0);
 const QColor result_ink(0, 68, 0);
 
-constexpr double step_indent = 8;        // of a step's lines, under its heading
-constexpr double row_space = 3;          // above a line of a step
-constexpr double heading_space = 9;      // above a heading
-constexpr double leading_share = 0.2;    // of the body size, between the lines of one row
-constexpr double hanging_share = 1.5;    // of the body size: the indent after a long first link
+constexpr double step_indent = 8;     // of a step's lines, under its heading
+constexpr double row_space = 3;       // above a line of a step
+constexpr double heading_space = 9;   // above a heading
+constexpr double leading_share = 0.2; // of the body size, between the lines of one row
+constexpr double hanging_share = 1.5; // of the body size: the indent after a long first link
 
 SheetRow new_row(const TypeFace& face, double indent, double space_above)
 {
@@ -64,8 +64,8 @@ double continuation_indent(const std::vector<Unit>& units, const SheetFonts& fon
 SheetRow worked_row(const SolutionLine& line, const SheetFonts& fonts, double width)
 {
     SheetRow row = new_row(fonts.text, step_indent, row_space);
-    const std::vector<Unit> units = derivation_units({&line.formula, &line.substitution, &line.result},
-                                                     {ink, ink, result_ink}, fonts);
+    const std::vector<Unit> units =
+        derivation_units({&line.formula, &line.substitution, &line.result}, {ink, ink, result_ink}, fonts);
     const double room = width - step_indent;
     row.lines = break_lines(units, room, continuation_indent(units, fonts, room));
     return row;

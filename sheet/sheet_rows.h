@@ -15,16 +15,16 @@ struct SheetFonts;
 // on as many lines as it needs. A row is never divided between two columns or two pages.
 struct SheetRow {
     std::vector<Box> lines;
-    double indent = 0;         // of the row's lines from the column's left
-    double space_above = 0;    // between it and the row above in the same column
-    double leading = 0;        // between two of its lines
-    double least_ascent = 0, least_descent = 0;   // of a line of its face, whatever the line holds
-    bool keep_with_next = false;   // a heading, which stays with the row after it
+    double indent = 0;                          // of the row's lines from the column's left
+    double space_above = 0;                     // between it and the row above in the same column
+    double leading = 0;                         // between two of its lines
+    double least_ascent = 0, least_descent = 0; // of a line of its face, whatever the line holds
+    bool keep_with_next = false;                // a heading, which stays with the row after it
 
     double line_ascent(const Box& line) const;
     double line_descent(const Box& line) const;
     double height() const;
-    double width() const;      // of its widest line, indent included
+    double width() const; // of its widest line, indent included
 };
 
 // The whole sheet's rows: its title, then each step's numbered heading and lines. A worked line's

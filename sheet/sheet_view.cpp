@@ -66,7 +66,7 @@ void SheetView::set_to_width()
             tops.push_back(y);
             y += row.height();
         }
-        tops.push_back(y);   // the sheet's foot
+        tops.push_back(y); // the sheet's foot
     }
     double widest = 0;
     for (const SheetRow& row : set_rows)

@@ -25,8 +25,8 @@ public:
     // The rows as set at the view's present width, with the top of each in points.
     const std::vector<SheetRow>& rows() const { return set_rows; }
     const std::vector<double>& row_tops() const { return tops; }
-    double points_to_pixels() const;   // the screen's size of a point
-    double margin() const;             // around the sheet, in pixels
+    double points_to_pixels() const; // the screen's size of a point
+    double margin() const;           // around the sheet, in pixels
     QSize sizeHint() const override;
 
 protected:
@@ -41,7 +41,7 @@ private:
     const QString plain_reading;
     std::vector<SheetRow> set_rows;
     std::vector<double> tops;
-    double set_width = -1;   // in points, of the rows as set
+    double set_width = -1; // in points, of the rows as set
 };
 
 } // namespace orvik

@@ -28,11 +28,11 @@ void append_escaped(std::string& out, const std::string& text)
 {
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
         }
     }
 }
@@ -93,19 +93,19 @@ private:
     void add(const MathPiece& piece)
     {
         switch (piece.kind) {
-        case MathPiece::Kind::text: add_text(piece.text); break;
-        case MathPiece::Kind::variable:
-            for (const char c : piece.text)
-                nodes.push_back(element("mi", escaped(std::string(1, c))));
-            break;
-        case MathPiece::Kind::power: attach("msup", piece.text); break;
-        case MathPiece::Kind::subscript: attach("msub", piece.text); break;
-        case MathPiece::Kind::fraction:
-            nodes.push_back(element("mfrac", row_of(piece.over) + row_of(piece.under)));
-            break;
-        case MathPiece::Kind::root: nodes.push_back(element("msqrt", row_of(piece.over))); break;
-        case MathPiece::Kind::system: nodes.push_back(system_of(piece.rows)); break;
-        case MathPiece::Kind::table: nodes.push_back(table_mathml(piece.cells, row_of)); break;
+            case MathPiece::Kind::text: add_text(piece.text); break;
+            case MathPiece::Kind::variable:
+                for (const char c : piece.text)
+                    nodes.push_back(element("mi", escaped(std::string(1, c))));
+                break;
+            case MathPiece::Kind::power: attach("msup", piece.text); break;
+            case MathPiece::Kind::subscript: attach("msub", piece.text); break;
+            case MathPiece::Kind::fraction:
+                nodes.push_back(element("mfrac", row_of(piece.over) + row_of(piece.under)));
+                break;
+            case MathPiece::Kind::root: nodes.push_back(element("msqrt", row_of(piece.over))); break;
+            case MathPiece::Kind::system: nodes.push_back(system_of(piece.rows)); break;
+            case MathPiece::Kind::table: nodes.push_back(table_mathml(piece.cells, row_of)); break;
         }
     }
 

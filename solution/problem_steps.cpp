@@ -44,8 +44,8 @@ Formula equation(Formula left, Formula right)
 // c₂·a + c₁·b + c₀·c, each coefficient exact, zeros left out.
 Formula in_abc(const mpq_class& of_a, const mpq_class& of_b, const mpq_class& of_c = 0)
 {
-    return sum_of_terms({{of_a, number(of_a), math("a")}, {of_b, number(of_b), math("b")},
-                         {of_c, number(of_c), math("c")}});
+    return sum_of_terms(
+        {{of_a, number(of_a), math("a")}, {of_b, number(of_b), math("b")}, {of_c, number(of_c), math("c")}});
 }
 
 // A value and its constant: "m + s·a".
@@ -90,17 +90,18 @@ void add_c_from(StepWriter& step, const Point& p, const mpq_class& a, const mpq_
 {
     step.add(said(words("Dall'equazione del punto " + p.name + " si ricava $c$:")));
     step.add(number_line(math("c = y − ax^2 − bx"),
-                         math_with("= % − %·%^2 − %·%", {typed(p.y), operand(a), base(typed_operand(p.x)), operand(b),
-                                                          typed_operand(p.x)}),
+                         math_with("= % − %·%^2 − %·%",
+                                   {typed(p.y), operand(a), base(typed_operand(p.x)), operand(b), typed_operand(p.x)}),
                          Surd(c)));
 }
 
 SolutionStep found_step(const ProblemSolution& s)
 {
     StepWriter step("Parabola trovata");
-    SolutionLine line = worked(math("y = ax^2 + bx + c"), {},
-                               linked("= ", sum_of_terms({{s.a, number(s.a), math("x^2")}, {s.b, number(s.b), math("x")},
-                                                          {s.c, number(s.c), {}}})));
+    SolutionLine line = worked(
+        math("y = ax^2 + bx + c"), {},
+        linked("= ",
+               sum_of_terms({{s.a, number(s.a), math("x^2")}, {s.b, number(s.b), math("x")}, {s.c, number(s.c), {}}})));
     line.stated = SolutionLine::Stated::quadratic;
     line.values = {s.a, s.b, s.c};
     step.add(std::move(line));
@@ -135,8 +136,9 @@ std::vector<SolutionStep> three_points(const ProblemSolution& s)
                        linked("= ", constant_and_a(m, slope_of_a))));
     solving.add(said(words("Sostituendo $b$ nella seconda resta un'equazione nella sola $a$:")));
     const mpq_class of_a = dc2 + dc1 * slope_of_a, rest = dyc - dc1 * m;
-    solving.add(worked(equation(number(dyc), math_with("%a + %·(%)", {number(dc2), operand(dc1), constant_and_a(m, slope_of_a)})),
-                       linked("⇒ ", equation(joined({number(of_a), math("a")}), number(rest)))));
+    solving.add(worked(
+        equation(number(dyc), math_with("%a + %·(%)", {number(dc2), operand(dc1), constant_and_a(m, slope_of_a)})),
+        linked("⇒ ", equation(joined({number(of_a), math("a")}), number(rest)))));
     solving.add(value_of("a", math_with("{%|%}", {base(number(rest)), base(number(of_a))}), s.a));
     solving.add(value_of("b", math_with("% + %·%", {number(m), operand(slope_of_a), operand(s.a)}), s.b));
     add_c_from(solving, A, s.a, s.b, s.c);
@@ -151,15 +153,15 @@ std::vector<SolutionStep> axis_and_points(const ProblemSolution& s, const mpq_cl
     problem.add(said(std::move(statement)));
     const Formula axis_raw = equation(math("{−b|2a}"), typed(axis));
     problem.add(worked(system_of({axis_raw, through_raw(p), through_raw(q)}),
-                       linked("⇒ ", system_of({equation(math("b"), joined({number(-2 * axis), math("a")})),
-                                               through(p), through(q)}))));
+                       linked("⇒ ", system_of({equation(math("b"), joined({number(-2 * axis), math("a")})), through(p),
+                                               through(q)}))));
 
     StepWriter solving("Risoluzione per sostituzione");
     solving.add(said(words("Sottraendo la seconda equazione dalla terza, $c$ sparisce:")));
     const mpq_class dy = q.y - p.y, d2 = q.x * q.x - p.x * p.x, d1 = q.x - p.x;
     solving.add(worked(equation(number(dy), in_abc(d2, d1))));
-    solving.add(said(words("Sostituendo $b$ = " + plain_text(joined({number(-2 * axis), math("a")})) + " (" +
-                           axis_name + "):")));
+    solving.add(said(
+        words("Sostituendo $b$ = " + plain_text(joined({number(-2 * axis), math("a")})) + " (" + axis_name + "):")));
     const mpq_class of_a = d2 - 2 * axis * d1;
     solving.add(worked(equation(number(dy), math_with("%a + %·(%a)", {number(d2), operand(d1), number(-2 * axis)})),
                        linked("⇒ ", equation(joined({number(of_a), math("a")}), number(dy)))));
@@ -172,10 +174,10 @@ std::vector<SolutionStep> axis_and_points(const ProblemSolution& s, const mpq_cl
 // Two of the vertex's, the focus' and the directrix' ordinates: their difference is 1/(4a) or
 // 1/(2a), which gives a; then b from the axis, Δ from one ordinate, and c from Δ = b² − 4ac.
 struct Ordinate {
-    std::string rule;     // the formula's markup, "{−Δ|4a}"
-    Formula name;         // y_V, y_F or y
+    std::string rule; // the formula's markup, "{−Δ|4a}"
+    Formula name;     // y_V, y_F or y
     mpq_class value;
-    mpq_class delta_times;   // the ordinate is (t − Δ)/4a: t
+    mpq_class delta_times; // the ordinate is (t − Δ)/4a: t
 };
 
 std::vector<SolutionStep> two_ordinates(const ProblemSolution& s, Formula statement, const mpq_class& axis,
@@ -183,8 +185,9 @@ std::vector<SolutionStep> two_ordinates(const ProblemSolution& s, Formula statem
 {
     StepWriter problem("Problema");
     problem.add(said(std::move(statement)));
-    problem.add(worked(system_of({equation(math("{−b|2a}"), typed(axis)), equation(math(first.rule), typed(first.value)),
-                                  equation(math(second.rule), typed(second.value))})));
+    problem.add(
+        worked(system_of({equation(math("{−b|2a}"), typed(axis)), equation(math(first.rule), typed(first.value)),
+                          equation(math(second.rule), typed(second.value))})));
 
     StepWriter solving("Risoluzione per sostituzione");
     // The higher of the two lies 1/(4a) or 2/(4a) above the other.
@@ -194,17 +197,19 @@ std::vector<SolutionStep> two_ordinates(const ProblemSolution& s, Formula statem
     const mpq_class gap = upper.delta_times - lower.delta_times;
     solving.add(said(words(first_higher ? "Sottraendo la terza equazione dalla seconda, Δ sparisce:"
                                         : "Sottraendo la seconda equazione dalla terza, Δ sparisce:")));
-    solving.add(worked(equation(math_with("{%|4a}", {number(gap)}), math_with("% − %", {typed(upper.value), typed_operand(lower.value)})),
+    solving.add(worked(equation(math_with("{%|4a}", {number(gap)}),
+                                math_with("% − %", {typed(upper.value), typed_operand(lower.value)})),
                        linked("= ", number(upper.value - lower.value))));
     solving.add(value_of("a", math_with("{%|4·%}", {number(gap), base(operand(upper.value - lower.value))}), s.a));
     solving.add(said(words("Dalla prima equazione:")));
     solving.add(value_of("b", math_with("−2·%·%", {operand(s.a), typed_operand(axis)}), s.b));
     const mpq_class delta = s.b * s.b - 4 * s.a * s.c;
     solving.add(said(words("Dalla seconda equazione:")));
-    solving.add(value_of("Δ", math_with("% − 4·%·%", {number(upper.delta_times), operand(s.a), typed_operand(upper.value)}),
-                         delta));
+    solving.add(value_of(
+        "Δ", math_with("% − 4·%·%", {number(upper.delta_times), operand(s.a), typed_operand(upper.value)}), delta));
     solving.add(said(words("Da Δ = $b^2$ − 4$ac$ si ricava $c$:")));
-    solving.add(value_of("c", math_with("{%^2 − %|4·%}", {base(operand(s.b)), base(operand(delta)), base(operand(s.a))}), s.c));
+    solving.add(
+        value_of("c", math_with("{%^2 − %|4·%}", {base(operand(s.b)), base(operand(delta)), base(operand(s.a))}), s.c));
     return {problem.done(), solving.done()};
 }
 
@@ -223,7 +228,8 @@ Ordinate directrix_ordinate(const mpq_class& k)
 
 Formula known(const std::string& what)
 {
-    return words("Si cerca la parabola $y = ax^2 + bx + c$ " + what + ". Le formule di vertice, fuoco e "
+    return words("Si cerca la parabola $y = ax^2 + bx + c$ " + what +
+                 ". Le formule di vertice, fuoco e "
                  "direttrice danno un sistema in $a$, $b$ e Δ = $b^2$ − 4$ac$.");
 }
 
@@ -236,41 +242,42 @@ std::vector<SolutionStep> steps_of(const ProblemSolution& s)
 {
     const ProblemGivens& g = s.givens;
     switch (g.kind) {
-    case ProblemKind::three_points:
-        return three_points(s);
-    case ProblemKind::vertex_point: {
-        const Point V = given_point(g, "V"), P = given_point(g, "P");
-        return axis_and_points(
-            s, V.x, V, P,
-            words_with("Si cerca la parabola $y = ax^2 + bx + c$ di vertice % passante per %: l'ascissa del "
-                       "vertice è ${−b|2a}$, e V e P ne soddisfano l'equazione.",
-                       {point_text("V", V.x, V.y), point_text("P", P.x, P.y)}),
-            "dall'ascissa del vertice");
-    }
-    case ProblemKind::axis_two_points: {
-        const Point A = given_point(g, "A"), B = given_point(g, "B");
-        return axis_and_points(
-            s, g["h"], A, B,
-            words_with("Si cerca la parabola $y = ax^2 + bx + c$ di asse $x$ = % passante per % e %: l'asse è "
-                       "$x$ = ${−b|2a}$, e A e B ne soddisfano l'equazione.",
-                       {typed(g["h"]), point_text("A", A.x, A.y), point_text("B", B.x, B.y)}),
-            "dall'asse");
-    }
-    case ProblemKind::focus_directrix:
-        return two_ordinates(s, known("di fuoco F(" + text_of(g["Fx"]) + "; " + text_of(g["Fy"]) +
-                                      ") e direttrice $y$ = " + text_of(g["k"])),
-                             g["Fx"], focus_ordinate(g["Fy"]), directrix_ordinate(g["k"]));
-    case ProblemKind::vertex_focus:
-        return two_ordinates(s, known("di vertice V(" + text_of(g["Vx"]) + "; " + text_of(g["Vy"]) + ") e fuoco F(" +
-                                      text_of(g["Fx"]) + "; " + text_of(g["Fy"]) + ")"),
-                             g["Vx"], vertex_ordinate(g["Vy"]), focus_ordinate(g["Fy"]));
-    case ProblemKind::vertex_directrix:
-        return two_ordinates(s, known("di vertice V(" + text_of(g["Vx"]) + "; " + text_of(g["Vy"]) +
-                                      ") e direttrice $y$ = " + text_of(g["k"])),
-                             g["Vx"], vertex_ordinate(g["Vy"]), directrix_ordinate(g["k"]));
-    case ProblemKind::line_parabola:
-    case ProblemKind::slope_tangent:
-        break;   // the parabola is given: nothing to find
+        case ProblemKind::three_points: return three_points(s);
+        case ProblemKind::vertex_point: {
+            const Point V = given_point(g, "V"), P = given_point(g, "P");
+            return axis_and_points(
+                s, V.x, V, P,
+                words_with("Si cerca la parabola $y = ax^2 + bx + c$ di vertice % passante per %: l'ascissa del "
+                           "vertice è ${−b|2a}$, e V e P ne soddisfano l'equazione.",
+                           {point_text("V", V.x, V.y), point_text("P", P.x, P.y)}),
+                "dall'ascissa del vertice");
+        }
+        case ProblemKind::axis_two_points: {
+            const Point A = given_point(g, "A"), B = given_point(g, "B");
+            return axis_and_points(
+                s, g["h"], A, B,
+                words_with("Si cerca la parabola $y = ax^2 + bx + c$ di asse $x$ = % passante per % e %: l'asse è "
+                           "$x$ = ${−b|2a}$, e A e B ne soddisfano l'equazione.",
+                           {typed(g["h"]), point_text("A", A.x, A.y), point_text("B", B.x, B.y)}),
+                "dall'asse");
+        }
+        case ProblemKind::focus_directrix:
+            return two_ordinates(s,
+                                 known("di fuoco F(" + text_of(g["Fx"]) + "; " + text_of(g["Fy"]) +
+                                       ") e direttrice $y$ = " + text_of(g["k"])),
+                                 g["Fx"], focus_ordinate(g["Fy"]), directrix_ordinate(g["k"]));
+        case ProblemKind::vertex_focus:
+            return two_ordinates(s,
+                                 known("di vertice V(" + text_of(g["Vx"]) + "; " + text_of(g["Vy"]) + ") e fuoco F(" +
+                                       text_of(g["Fx"]) + "; " + text_of(g["Fy"]) + ")"),
+                                 g["Vx"], vertex_ordinate(g["Vy"]), focus_ordinate(g["Fy"]));
+        case ProblemKind::vertex_directrix:
+            return two_ordinates(s,
+                                 known("di vertice V(" + text_of(g["Vx"]) + "; " + text_of(g["Vy"]) +
+                                       ") e direttrice $y$ = " + text_of(g["k"])),
+                                 g["Vx"], vertex_ordinate(g["Vy"]), directrix_ordinate(g["k"]));
+        case ProblemKind::line_parabola:
+        case ProblemKind::slope_tangent: break; // the parabola is given: nothing to find
     }
     return {};
 }

@@ -78,9 +78,9 @@ Formula tangency_simplified(const ExactValues& k, const ExactPointTangents& t)
     if (!linear_written || !constant_written)
         return {};
     return linked("⇒ ", joined({sum_of_terms({{mpq_class(1), {}, math("m^2")},
-                                               {linear, *linear_written, math("m")},
-                                               {constant, *constant_written, {}}}),
-                                 math(" = 0")}));
+                                              {linear, *linear_written, math("m")},
+                                              {constant, *constant_written, {}}}),
+                                math(" = 0")}));
 }
 
 // The lines through P, the system with the parabola, the resolving equation and the condition of
@@ -132,18 +132,18 @@ void add_slope_parts(StepWriter& step, const ExactValues& k, const ExactPointTan
 void add_place(StepWriter& step, const ExactPointTangents& t, const std::string& name)
 {
     switch (t.place) {
-    case PointPlace::inside:
-        step.add(said(
-            words("Δ′/4 < 0: " + name + " è interno alla parabola, e nessuna retta per " + name + " le è tangente.")));
-        break;
-    case PointPlace::on:
-        step.add(said(words("Δ′/4 = 0: " + name + " sta sulla parabola, e da " + name +
-                            " si conducono due tangenti coincidenti: la tangente in " + name + ".")));
-        break;
-    case PointPlace::outside:
-        step.add(said(
-            words("Δ′/4 > 0: " + name + " è esterno alla parabola, e le tangenti condotte da " + name + " sono due.")));
-        break;
+        case PointPlace::inside:
+            step.add(said(words("Δ′/4 < 0: " + name + " è interno alla parabola, e nessuna retta per " + name +
+                                " le è tangente.")));
+            break;
+        case PointPlace::on:
+            step.add(said(words("Δ′/4 = 0: " + name + " sta sulla parabola, e da " + name +
+                                " si conducono due tangenti coincidenti: la tangente in " + name + ".")));
+            break;
+        case PointPlace::outside:
+            step.add(said(words("Δ′/4 > 0: " + name + " è esterno alla parabola, e le tangenti condotte da " + name +
+                                " sono due.")));
+            break;
     }
 }
 
@@ -170,8 +170,8 @@ SolutionLine tangent_through(const ExactPointTangents& t, const ExactLine& line,
 
 // Where the tangent of slope m = s + side·√R touches: the double solution x = (m − b)/2a of the
 // resolving equation, x_P + side·√R/2a, and its ordinate on the tangent.
-void add_point_of_tangency(StepWriter& step, const ExactValues& k, const ExactPointTangents& t,
-                           const ExactLine& line, const std::string& index, int side)
+void add_point_of_tangency(StepWriter& step, const ExactValues& k, const ExactPointTangents& t, const ExactLine& line,
+                           const std::string& index, int side)
 {
     const mpq_class over_2a = 1 / (2 * k.a);
     const Surd x(t.xp, mpq_class(side * over_2a), t.r);

@@ -14,8 +14,9 @@ struct TextCase {
 
 TEST(ExploreTexts, SliderValuesAreTheirShortestDecimals)
 {
-    const TextCase cases[] = {{1.5, "1.5"}, {-0.1, "-0.1"}, {2, "2"}, {-0.0, "0"}, {0.1 + 0.2, "0.30000000000000004"},
-                              {-9.99, "-9.99"}, {10, "10"}};
+    const TextCase cases[] = {
+        {1.5, "1.5"},     {-0.1, "-0.1"}, {2, "2"}, {-0.0, "0"}, {0.1 + 0.2, "0.30000000000000004"},
+        {-9.99, "-9.99"}, {10, "10"}};
     for (const TextCase& c : cases)
         EXPECT_EQ(slider_text(c.value), c.text) << c.value;
 }
@@ -28,7 +29,7 @@ struct SpokenCase {
 TEST(ExploreTexts, NumbersAreSpokenWithADecimalCommaAndMeno)
 {
     const SpokenCase cases[] = {{"0.67", "0,67"}, {"-2.33", "meno 2,33"}, {"-2.50", "meno 2,5"}, {"3.00", "3"},
-                                {"-0.00", "0"}, {"0.00", "0"}, {"10", "10"}, {"-1.5", "meno 1,5"}};
+                                {"-0.00", "0"},   {"0.00", "0"},          {"10", "10"},          {"-1.5", "meno 1,5"}};
     for (const SpokenCase& c : cases)
         EXPECT_EQ(spoken_decimal(c.text), c.spoken) << c.text;
 }

@@ -50,12 +50,33 @@ TEST(LineMeeting, TellsThePositionAndThePointsExactly)
     const Surd root2(0, 1, 2);
     const MeetingCase cases[] = {
         // Secant, rational points: x² − 3x − 4 = 0.
-        {"1", "-2", "-3", "1", "1", LinePosition::secant, 25, {{Surd(-1), Surd(0)}, {Surd(4), Surd(5)}}, Surd(q("125/6"))},
+        {"1",
+         "-2",
+         "-3",
+         "1",
+         "1",
+         LinePosition::secant,
+         25,
+         {{Surd(-1), Surd(0)}, {Surd(4), Surd(5)}},
+         Surd(q("125/6"))},
         // Secant, irrational points: x² = 2, a segment of 8√2/3.
-        {"1", "0", "0", "0", "2", LinePosition::secant, 8, {{root2 * mpq_class(-1), Surd(2)}, {root2, Surd(2)}},
+        {"1",
+         "0",
+         "0",
+         "0",
+         "2",
+         LinePosition::secant,
+         8,
+         {{root2 * mpq_class(-1), Surd(2)}, {root2, Surd(2)}},
          Surd(0, q("8/3"), 2)},
         // Opening downwards, decimals: −x²/2 + x/2 + 2 = 0, x = (1 ∓ √17)/2.
-        {"-0.5", "1", "2", "0.5", "0", LinePosition::secant, q("17/4"),
+        {"-0.5",
+         "1",
+         "2",
+         "0.5",
+         "0",
+         LinePosition::secant,
+         q("17/4"),
          {{Surd(q("1/2"), q("-1/2"), 17), Surd(q("1/4"), q("-1/4"), 17)},
           {Surd(q("1/2"), q("1/2"), 17), Surd(q("1/4"), q("1/4"), 17)}},
          Surd(0, q("17/12"), 17)},
@@ -98,8 +119,11 @@ TEST(LineMeeting, TheSegmentsAreaIsTheIntegralAndFourThirdsOfTheTriangle)
 {
     const struct {
         const char *a, *b, *c, *m, *q;
-    } cases[] = {{"1", "-2", "-3", "1", "1"}, {"1", "0", "0", "0", "2"}, {"-0.5", "1", "2", "0.5", "0"},
-                 {"0.25", "-1", "3", "-2", "10"}, {"-3", "0.5", "1.5", "4", "-7"}};
+    } cases[] = {{"1", "-2", "-3", "1", "1"},
+                 {"1", "0", "0", "0", "2"},
+                 {"-0.5", "1", "2", "0.5", "0"},
+                 {"0.25", "-1", "3", "-2", "10"},
+                 {"-3", "0.5", "1.5", "4", "-7"}};
     for (const auto& t : cases) {
         const mpq_class a = q(t.a), b = q(t.b), c = q(t.c), m = q(t.m), k = q(t.q);
         const LineMeeting l = line_meeting(a, b, c, m, k);
@@ -135,7 +159,7 @@ TEST(SlopeTangent, IsTheLineOfThatSlopeWithΔZero)
         const char *a, *b, *c, *m, *x0, *y0, *q;
     } cases[] = {
         {"0.5", "0", "-1", "2", "2", "1", "-3"},
-        {"1", "-2", "-3", "0", "1", "-4", "-4"},     // slope 0: the tangent at the vertex
+        {"1", "-2", "-3", "0", "1", "-4", "-4"}, // slope 0: the tangent at the vertex
         {"-2", "3", "1", "-1", "1", "2", "3"},
         {"3", "1", "0", "0.5", "-1/12", "-1/16", "-1/48"},
         {"0.1", "0", "0", "-7", "-35", "122.5", "-122.5"},
@@ -190,7 +214,8 @@ std::string all_words(const std::vector<SolutionStep>& steps)
 
 TEST(LineProblemSteps, WorkTheSegmentByArchimedesAndTheFormula)
 {
-    const std::vector<SolutionStep> steps = line_problem_steps(solved(ProblemKind::line_parabola, {"1", "0", "0", "0", "2"}));
+    const std::vector<SolutionStep> steps =
+        line_problem_steps(solved(ProblemKind::line_parabola, {"1", "0", "0", "0", "2"}));
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].heading, "Retta e parabola");
     EXPECT_EQ(steps[1].heading, "Punti di intersezione");
@@ -222,7 +247,8 @@ TEST(LineProblemSteps, SayThereIsNoAreaForATangentOrAnExternalLine)
 
 TEST(LineProblemSteps, FindTheTangentBothWays)
 {
-    const std::vector<SolutionStep> steps = line_problem_steps(solved(ProblemKind::slope_tangent, {"0.5", "0", "-1", "2"}));
+    const std::vector<SolutionStep> steps =
+        line_problem_steps(solved(ProblemKind::slope_tangent, {"0.5", "0", "-1", "2"}));
     ASSERT_EQ(steps.size(), 2u);
     // q = −3 by Δ = 0 and again from T(2 ; 1).
     EXPECT_TRUE(line_with({steps[0]}, steps[0].heading, Surd(-3)));

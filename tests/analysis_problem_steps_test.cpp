@@ -77,7 +77,8 @@ TEST(ProblemSteps, BeginWithTheSystemSolveItAndStateTheParabola)
         std::vector<std::string> texts;
         std::string system;
     } cases[] = {
-        {K::three_points, {"0", "1", "3", "2", "-3", "6"},
+        {K::three_points,
+         {"0", "1", "3", "2", "-3", "6"},
          "{ 1 = a·0^2 + b·0 + c; 2 = a·3^2 + b·3 + c; 6 = a·(−3)^2 + b·(−3) + c }"},
         {K::vertex_point, {"1", "-4", "3", "0"}, "{ −b/2a = 1; −4 = a·1^2 + b·1 + c; 0 = a·3^2 + b·3 + c }"},
         {K::focus_directrix, {"0", "0.75", "-0.75"}, "{ −b/2a = 0; (1 − Δ)/4a = 0.75; (−1 − Δ)/4a = −0.75 }"},
@@ -132,13 +133,12 @@ TEST(ProblemSteps, EveryNumberShownIsExactForRandomParabolas)
         const auto y = [&](const mpq_class& x) { return mpq_class(a * x * x + b * x + c); };
         // Points at distinct distances from the axis, some way off it.
         const mpq_class x1 = e.vx + 1, x2 = e.vx - 2, x3 = e.vx + 3 + random_rational(random, true) / 100;
-        for (const ProblemGivens& g : std::vector<ProblemGivens>{
-                 {K::three_points, {x1, y(x1), x2, y(x2), x3, y(x3)}},
-                 {K::vertex_point, {e.vx, e.vy, x3, y(x3)}},
-                 {K::focus_directrix, {e.vx, e.fy, e.yd}},
-                 {K::vertex_focus, {e.vx, e.vy, e.vx, e.fy}},
-                 {K::vertex_directrix, {e.vx, e.vy, e.yd}},
-                 {K::axis_two_points, {e.vx, x1, y(x1), x3, y(x3)}}}) {
+        for (const ProblemGivens& g : std::vector<ProblemGivens>{{K::three_points, {x1, y(x1), x2, y(x2), x3, y(x3)}},
+                                                                 {K::vertex_point, {e.vx, e.vy, x3, y(x3)}},
+                                                                 {K::focus_directrix, {e.vx, e.fy, e.yd}},
+                                                                 {K::vertex_focus, {e.vx, e.vy, e.vx, e.fy}},
+                                                                 {K::vertex_directrix, {e.vx, e.vy, e.yd}},
+                                                                 {K::axis_two_points, {e.vx, x1, y(x1), x3, y(x3)}}}) {
             const std::vector<SolutionStep> steps = steps_for(g);
             ASSERT_FALSE(steps.empty());
             check_numbers(steps);

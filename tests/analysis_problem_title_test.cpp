@@ -35,21 +35,26 @@ TEST(ProblemTitle, WritesCoefficientsThatAreNoShortDecimalsAsFractions)
         std::string line;
     } cases[] = {
         // y = (1/3)x² − (2/3)x + 1 through (0; 1), (3; 2), (−3; 6)
-        {ProblemKind::three_points, {"0", "1", "3", "2", "-3", "6"},
+        {ProblemKind::three_points,
+         {"0", "1", "3", "2", "-3", "6"},
          " $y=$(1/3)$x^2$-(2/3)$x$+1     $Dy=$(2/3)x - 2/3     V(1.00;0.67)     F(1.00;1.42)     $asse$  $x=$1.00     "
          "$dir$  $y=$-0.08 "},
         // short decimals stay as the general form writes them, as typed ones do
-        {ProblemKind::vertex_point, {"1", "-4", "3", "0"},
+        {ProblemKind::vertex_point,
+         {"1", "-4", "3", "0"},
          " $y=$$x^2$-2$x$-3     $Dy=$2x - 2     V(1.00;-4.00)     F(1.00;-3.75)     $asse$  $x=$1.00     "
          "$dir$  $y=$-4.25 "},
-        {ProblemKind::vertex_directrix, {"0", "0.5", "0"},
+        {ProblemKind::vertex_directrix,
+         {"0", "0.5", "0"},
          " $y=$0.5$x^2$+0.5     $Dy=$1.0x     V(0.00;0.50)     F(0.00;1.00)     $asse$  $x=$0.00     $dir$  $y=$0.00 "},
         // a negative fraction in front of x², a constant fraction
-        {ProblemKind::vertex_directrix, {"0", "1", "1.75"},
+        {ProblemKind::vertex_directrix,
+         {"0", "1", "1.75"},
          " $y=$-(1/3)$x^2$+1     $Dy=$-(2/3)x     V(0.00;1.00)     F(0.00;0.25)     $asse$  $x=$0.00     "
          "$dir$  $y=$1.75 "},
         // a whole number with more digits than the general form keeps
-        {ProblemKind::vertex_point, {"0", "0", "1", "1234567"},
+        {ProblemKind::vertex_point,
+         {"0", "0", "1", "1234567"},
          " $y=$1234567$x^2$     $Dy=$2469134x     V(0.00;0.00)     F(0.00;0.00)     $asse$  $x=$0.00     "
          "$dir$  $y=$0.00 "},
     };
@@ -62,7 +67,8 @@ TEST(ProblemTitle, TheAnalysisIsExactAndTheOtherValuesCome)
     CoefficientSet others;
     others.Xo1 = 3;
     others.typed.Xo1 = "3";
-    const ParabolaAnalysis p = analyse(found(ProblemKind::three_points, {"0", "1", "3", "2", "-3", "6"}, others)).value();
+    const ParabolaAnalysis p =
+        analyse(found(ProblemKind::three_points, {"0", "1", "3", "2", "-3", "6"}, others)).value();
     EXPECT_EQ(p.exact.k.a, mpq_class(1, 3));
     EXPECT_EQ(p.exact.k.b, mpq_class(-2, 3));
     EXPECT_EQ(p.exact.fy, mpq_class(17, 12));

@@ -131,33 +131,46 @@ TEST(ParabolaProblems, RefusesWithTheReason)
         std::vector<std::string> texts;
         std::string refusal;
     } cases[] = {
-        {K::three_points, {"0", "0", "1", "1", "2", "2"},
+        {K::three_points,
+         {"0", "0", "1", "1", "2", "2"},
          "A, B e C sono allineati: nessuna parabola con asse verticale passa per i tre punti"},
-        {K::three_points, {"0", "5", "1", "5", "-3", "5"},
+        {K::three_points,
+         {"0", "5", "1", "5", "-3", "5"},
          "A, B e C sono allineati: nessuna parabola con asse verticale passa per i tre punti"},
-        {K::three_points, {"1", "0", "1", "2", "3", "4"},
+        {K::three_points,
+         {"1", "0", "1", "2", "3", "4"},
          "A e B hanno la stessa ascissa: nessuna parabola con asse verticale passa per entrambi"},
-        {K::three_points, {"0", "0", "1", "2", "1", "4"},
+        {K::three_points,
+         {"0", "0", "1", "2", "1", "4"},
          "B e C hanno la stessa ascissa: nessuna parabola con asse verticale passa per entrambi"},
         {K::three_points, {"1", "2", "3", "4", "1", "2"}, "A e C coincidono: servono tre punti distinti"},
-        {K::vertex_point, {"1", "2", "1", "5"},
+        {K::vertex_point,
+         {"1", "2", "1", "5"},
          "P ha l'ascissa di V ma un'altra ordinata: nessuna parabola di vertice V passa per P"},
         {K::vertex_point, {"1", "2", "1", "2"}, "P coincide con V: serve un punto della parabola diverso dal vertice"},
         {K::vertex_point, {"1", "2", "4", "2"}, straight_line_refusal},
-        {K::focus_directrix, {"1", "2", "2"}, "F sta sulla direttrice: il fuoco non pu\u00f2 appartenere alla direttrice"},
-        {K::vertex_focus, {"1", "2", "3", "4"},
+        {K::focus_directrix,
+         {"1", "2", "2"},
+         "F sta sulla direttrice: il fuoco non pu\u00f2 appartenere alla direttrice"},
+        {K::vertex_focus,
+         {"1", "2", "3", "4"},
          "V e F hanno ascisse diverse: il fuoco sta sull'asse, sulla verticale del vertice"},
         {K::vertex_focus, {"1", "2", "1", "2"}, "V e F coincidono: il fuoco \u00e8 un punto diverso dal vertice"},
-        {K::vertex_directrix, {"1", "2", "2"},
+        {K::vertex_directrix,
+         {"1", "2", "2"},
          "V sta sulla direttrice: il vertice non pu\u00f2 appartenere alla direttrice"},
-        {K::axis_two_points, {"1", "1", "2", "1", "5"},
+        {K::axis_two_points,
+         {"1", "1", "2", "1", "5"},
          "A e B stanno entrambi sull'asse x = h: servono due punti distinti fuori dall'asse"},
         {K::axis_two_points, {"1", "2", "3", "2", "3"}, "A e B coincidono: servono due punti distinti"},
-        {K::axis_two_points, {"1", "2", "3", "2", "5"},
+        {K::axis_two_points,
+         {"1", "2", "3", "2", "5"},
          "A e B hanno la stessa ascissa: nessuna parabola con asse verticale passa per entrambi"},
-        {K::axis_two_points, {"1", "0", "3", "2", "3"},
+        {K::axis_two_points,
+         {"1", "0", "3", "2", "3"},
          "A e B sono simmetrici rispetto all'asse: danno una sola condizione, servono due punti non simmetrici"},
-        {K::axis_two_points, {"1", "0", "3", "2", "4"},
+        {K::axis_two_points,
+         {"1", "0", "3", "2", "4"},
          "A e B sono simmetrici rispetto all'asse ma hanno ordinate diverse: nessuna parabola con quest'asse passa "
          "per entrambi"},
         {K::axis_two_points, {"1", "2", "3", "5", "3"}, straight_line_refusal},
@@ -191,8 +204,7 @@ TEST(ParabolaProblems, EachHasItsNamedFields)
         names.push_back(fields);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Ax Ay Bx By Cx Cy ", "Vx Vy Px Py ", "Fx Fy k ", "Vx Vy Fx Fy ",
-                                               "Vx Vy k ", "h Ax Ay Bx By ", "a b c m q ",
-                                               "a b c mt "}));
+                                               "Vx Vy k ", "h Ax Ay Bx By ", "a b c m q ", "a b c mt "}));
 }
 
 // A random rational with a small numerator and denominator, never 0 when asked.

@@ -26,16 +26,16 @@ TEST(ValueTable, HasSevenAbscissasAboutTheVertex)
 {
     const struct {
         const char *a, *b, *c;
-        const char* first;   // the first abscissa; the others follow one apart
+        const char* first; // the first abscissa; the others follow one apart
     } cases[] = {
-        {"1", "-2", "-3", "-2"},        // x_V = 1
-        {"1", "-1", "0", "-2.5"},       // x_V = 0.5: symmetric about the axis
-        {"2", "-1", "0", "-2.75"},      // x_V = 0.25
-        {"3", "-2", "1", "-3"},         // x_V = 1/3: about the whole number nearest to it
-        {"-1", "5", "0", "-0.5"},       // x_V = 2.5 exactly
-        {"0.5", "-7", "0", "4"},        // x_V = 7
-        {"1", "5", "0", "-5.5"},        // x_V = -2.5
-        {"3", "5", "0", "-4"},          // x_V = -5/6: nearest whole -1
+        {"1", "-2", "-3", "-2"},   // x_V = 1
+        {"1", "-1", "0", "-2.5"},  // x_V = 0.5: symmetric about the axis
+        {"2", "-1", "0", "-2.75"}, // x_V = 0.25
+        {"3", "-2", "1", "-3"},    // x_V = 1/3: about the whole number nearest to it
+        {"-1", "5", "0", "-0.5"},  // x_V = 2.5 exactly
+        {"0.5", "-7", "0", "4"},   // x_V = 7
+        {"1", "5", "0", "-5.5"},   // x_V = -2.5
+        {"3", "5", "0", "-4"},     // x_V = -5/6: nearest whole -1
     };
     for (const auto& t : cases) {
         const ExactAnalysis e = analysis_of(t.a, t.b, t.c);
@@ -51,7 +51,8 @@ TEST(ValueTable, TheOrdinatesAreTheEquationsExactly)
 {
     const struct {
         const char *a, *b, *c;
-    } cases[] = {{"1", "-2", "-3"}, {"0.3", "1.7", "-2.2"}, {"-1/3", "2/3", "1"}, {"1e-3", "0", "5"}, {"12", "-7", "0.5"}};
+    } cases[] = {
+        {"1", "-2", "-3"}, {"0.3", "1.7", "-2.2"}, {"-1/3", "2/3", "1"}, {"1e-3", "0", "5"}, {"12", "-7", "0.5"}};
     for (const auto& t : cases) {
         const ExactAnalysis e = analysis_of(t.a, t.b, t.c);
         const SolutionStep step = value_table_step(e);
@@ -62,7 +63,7 @@ TEST(ValueTable, TheOrdinatesAreTheEquationsExactly)
                 table = &line;
         ASSERT_NE(table, nullptr);
         const auto& cells = table->formula.front().cells;
-        ASSERT_EQ(cells.size(), 8u);   // the heading and seven rows
+        ASSERT_EQ(cells.size(), 8u); // the heading and seven rows
         ASSERT_EQ(table->values.size(), 14u);
         const mpq_class a = q(t.a), b = q(t.b), c = q(t.c);
         for (std::size_t i = 0; i < 7; ++i) {

@@ -63,8 +63,8 @@ ToolRun orvik_limited(int resource, rlim_t limit, const QStringList& arguments)
 
 struct MemoryCase {
     const char* name;
-    rlim_t kilobytes;   // the limit on the process's address space, as `ulimit -v` sets it
-    QString said;       // the reason after the file's name; empty: written
+    rlim_t kilobytes; // the limit on the process's address space, as `ulimit -v` sets it
+    QString said;     // the reason after the file's name; empty: written
 };
 
 void PrintTo(const MemoryCase& c, std::ostream* out)
@@ -72,7 +72,7 @@ void PrintTo(const MemoryCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class CommandLineMemory : public ::testing::TestWithParam<MemoryCase> {};
+class CommandLineMemory : public ::testing::TestWithParam<MemoryCase> { };
 
 // A size with no room for its images is refused before anything is painted, in one line and with
 // status 1, the file there untouched: never an empty file with status 0, never a program that hangs on
@@ -85,13 +85,13 @@ TEST_P(CommandLineMemory, ASizeWithoutRoomIsRefusedAndTheFileKept)
     QTemporaryDir scratch;
     const QString file = scratch.filePath("k.png");
     ASSERT_TRUE(put_file(file, "keep\n"));
-    const ToolRun run = orvik_limited(RLIMIT_AS, GetParam().kilobytes * 1024,
-                                      {"--export", file, "--size", "10000x10000", "a=1"});
+    const ToolRun run =
+        orvik_limited(RLIMIT_AS, GetParam().kilobytes * 1024, {"--export", file, "--size", "10000x10000", "a=1"});
     EXPECT_EQ(entries_of_folder(scratch.path()), QStringList{"k.png"});
     if (GetParam().said.isEmpty()) {
         EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-        EXPECT_EQ(QImageReader(file).size(), QSize(10000, 10000));   // read from its header
+        EXPECT_EQ(QImageReader(file).size(), QSize(10000, 10000)); // read from its header
     } else {
         EXPECT_EQ(run.exit_code, 1) << run.err.toStdString();
         EXPECT_EQ(run.err, "orvik: cannot write " + file + ": " + GetParam().said + "\n");
@@ -99,10 +99,11 @@ TEST_P(CommandLineMemory, ASizeWithoutRoomIsRefusedAndTheFileKept)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, CommandLineMemory, ::testing::Values(
-    MemoryCase{"far_too_little", 900000, "not enough memory for an image of 10000 \u00d7 10000"},
-    MemoryCase{"too_little", 1100000, "not enough memory for an image of 10000 \u00d7 10000"},
-    MemoryCase{"enough", 2500000, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Limits, CommandLineMemory,
+    ::testing::Values(MemoryCase{"far_too_little", 900000, "not enough memory for an image of 10000 \u00d7 10000"},
+                      MemoryCase{"too_little", 1100000, "not enough memory for an image of 10000 \u00d7 10000"},
+                      MemoryCase{"enough", 2500000, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Beyond the limit on the size of its files the write fails with the system's reason, the partial

@@ -23,9 +23,9 @@ namespace {
 struct ReadGif {
     int frames = 0;
     QSize size;
-    int loops = -1;               // the NETSCAPE2.0 repeat count; 0 is for ever
+    int loops = -1; // the NETSCAPE2.0 repeat count; 0 is for ever
     std::vector<int> delays_cs;
-    std::vector<QByteArray> pixels;   // each frame's colour indices
+    std::vector<QByteArray> pixels; // each frame's colour indices
 };
 
 int read_bytes(GifFileType* gif, GifByteType* into, int length)
@@ -105,7 +105,8 @@ struct FramesCase {
 
 TEST(SweepFrames, OneATenthTakingAboutFourSeconds)
 {
-    const FramesCase cases[] = {{-3, 3, 61, 7}, {0, 0.1, 2, 400}, {-10, 10, 201, 2}, {2, -2, 41, 10}, {0, 0.01, 2, 400}};
+    const FramesCase cases[] = {
+        {-3, 3, 61, 7}, {0, 0.1, 2, 400}, {-10, 10, 201, 2}, {2, -2, 41, 10}, {0, 0.01, 2, 400}};
     for (const FramesCase& c : cases) {
         EXPECT_EQ(sweep_frames(c.from, c.to), c.frames) << c.from << ".." << c.to;
         EXPECT_EQ(sweep_frame_delay_cs(c.frames), c.delay_cs) << c.frames;

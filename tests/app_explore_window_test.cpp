@@ -140,7 +140,7 @@ TEST_F(ExploreTest, TheProblemsListsLastEntryOpensIt)
 
 struct KeyStep {
     int key;
-    double a;          // after the key
+    double a; // after the key
     const char* field;
 };
 
@@ -148,9 +148,9 @@ TEST_F(ExploreTest, KeysMoveTheSliderByTenthsAndHalvesAndTheFieldFollows)
 {
     ExploreWindow* w = open_at(1, 0, 0);
     tab_to(w, 'a');
-    const KeyStep steps[] = {{Qt::Key_Right, 1.1, "1.1"},   {Qt::Key_PageUp, 1.6, "1.6"}, {Qt::Key_Left, 1.5, "1.5"},
-                             {Qt::Key_PageDown, 1, "1"},     {Qt::Key_Down, 0.9, "0.9"},   {Qt::Key_Up, 1, "1"},
-                             {Qt::Key_Home, -10, "-10"},     {Qt::Key_End, 10, "10"},      {Qt::Key_Right, 10, "10"}};
+    const KeyStep steps[] = {{Qt::Key_Right, 1.1, "1.1"}, {Qt::Key_PageUp, 1.6, "1.6"}, {Qt::Key_Left, 1.5, "1.5"},
+                             {Qt::Key_PageDown, 1, "1"},  {Qt::Key_Down, 0.9, "0.9"},   {Qt::Key_Up, 1, "1"},
+                             {Qt::Key_Home, -10, "-10"},  {Qt::Key_End, 10, "10"},      {Qt::Key_Right, 10, "10"}};
     for (const KeyStep& step : steps) {
         press(w, step.key);
         EXPECT_EQ(w->slider('a')->value(), step.a) << step.field;
@@ -193,8 +193,8 @@ struct TypedCase {
 TEST_F(ExploreTest, ANumberTypedInAFieldMovesItsSlider)
 {
     ExploreWindow* w = open_at(1, 2, 0);
-    const TypedCase cases[] = {{"-3,5", -3.5, "-3.5"}, {"25", 10, "10"}, {"x", 10, "10"}, {"0.25", 0.25, "0.25"},
-                               {"", 0.25, "0.25"}};
+    const TypedCase cases[] = {
+        {"-3,5", -3.5, "-3.5"}, {"25", 10, "10"}, {"x", 10, "10"}, {"0.25", 0.25, "0.25"}, {"", 0.25, "0.25"}};
     for (const TypedCase& c : cases) {
         type_value(w, 'b', c.keys);
         EXPECT_EQ(w->slider('b')->value(), c.value) << c.keys;
@@ -220,7 +220,8 @@ TEST_F(ExploreTest, TheTitleIsExactAfterEveryMove)
     for (int move = 0; move < 80; ++move) {
         const char coefficient = "abc"[random() % 3];
         if (random() % 4 == 0) {
-            QTest::mouseClick(w->figure(), Qt::LeftButton, {}, w->slider(coefficient)->pixel_for(anywhere(random)).toPoint());
+            QTest::mouseClick(w->figure(), Qt::LeftButton, {},
+                              w->slider(coefficient)->pixel_for(anywhere(random)).toPoint());
         } else {
             tab_to(w, coefficient);
             for (unsigned i = random() % 5; i > 0; --i)
@@ -267,7 +268,7 @@ TEST_F(ExploreTest, EveryMoveDrawsTheParabolaItsMarksAndTheirLabels)
 {
     ExploreWindow* w = open_at(0.5, -1, -2);
     tab_to(w, 'b');
-    press(w, Qt::Key_PageUp);   // b = -0.5: vertex (0.5; -2.125), focus y = -1.625, directrix y = -2.625
+    press(w, Qt::Key_PageUp); // b = -0.5: vertex (0.5; -2.125), focus y = -1.625, directrix y = -2.625
     ASSERT_NE(w->parabola(), nullptr);
     const CurveInfo parabola = describe(w->parabola());
     for (std::size_t i = 0; i < parabola.samples(); ++i)
@@ -303,7 +304,7 @@ TEST_F(ExploreTest, AsBMovesTheTracedVertexRunsAlongYEqualsCMinusAXSquared)
     ASSERT_EQ(w->trace()[0].size(), 41u);
     for (const QPointF& vertex : w->trace()[0])
         EXPECT_NEAR(vertex.y(), 1 - 0.5 * vertex.x() * vertex.x(), 1e-9) << vertex.x();
-    EXPECT_NEAR(w->trace()[0].back().x(), -1, 1e-12);   // b = 1: -b/2a
+    EXPECT_NEAR(w->trace()[0].back().x(), -1, 1e-12); // b = 1: -b/2a
 }
 
 TEST_F(ExploreTest, AsAMovesTheTracedVertexRunsAlongALineAndCBeginsANewRun)
@@ -347,8 +348,9 @@ TEST_F(ExploreTest, GhostsStayBehindAndCClearsThemWithTheTrace)
     EXPECT_TRUE(w->plot_area()->has_curve(w->ghosts()[1]));
     // The parabola is drawn over its ghosts.
     const std::vector<Curve*> order = w->plot_area()->curves();
-    EXPECT_LT(std::find(order.begin(), order.end(), w->ghosts()[1]), std::find(order.begin(), order.end(), w->parabola()));
-    const std::size_t plain = order.size() - 3;   // less the two ghosts and the trace
+    EXPECT_LT(std::find(order.begin(), order.end(), w->ghosts()[1]),
+              std::find(order.begin(), order.end(), w->parabola()));
+    const std::size_t plain = order.size() - 3; // less the two ghosts and the trace
     press_letter(w, 'c');
     EXPECT_TRUE(w->ghosts().empty());
     EXPECT_TRUE(w->trace().empty());
@@ -362,7 +364,7 @@ TEST_F(ExploreTest, SpaceSweepsTheKeyboardsSliderToAndFroAndStops)
     press(w, Qt::Key_Space);
     ASSERT_TRUE(w->animating());
     EXPECT_EQ(w->animated_slider(), w->slider('b'));
-    w->advance_animation(1000);   // a quarter of the way across the range each second
+    w->advance_animation(1000); // a quarter of the way across the range each second
     EXPECT_DOUBLE_EQ(w->slider('b')->value(), 5);
     w->advance_animation(2000);
     EXPECT_DOUBLE_EQ(w->slider('b')->value(), 10);
@@ -387,8 +389,8 @@ TEST_F(ExploreTest, ASweepIsAnnouncedWhereItStops)
     press(w, Qt::Key_Right);
     EXPECT_EQ(w->figure_reading()->live_text(), "c 0,1: vertice 0; 0,1");
     press(w, Qt::Key_Space);
-    w->advance_animation(400);   // c = 2.1: five units a second
-    w->advance_animation(400);   // c = 4.1
+    w->advance_animation(400); // c = 2.1: five units a second
+    w->advance_animation(400); // c = 4.1
     EXPECT_EQ(w->figure_reading()->live_text(), "c 0,1: vertice 0; 0,1");
     press(w, Qt::Key_Space);
     EXPECT_EQ(w->figure_reading()->live_text(), "c 4,1: vertice 0; 4,1");
@@ -397,9 +399,9 @@ TEST_F(ExploreTest, ASweepIsAnnouncedWhereItStops)
 TEST_F(ExploreTest, TheSweepOfAPassesOverZero)
 {
     ExploreWindow* w = open_at(-0.5, 0, 0);
-    press(w, Qt::Key_Space);   // no ring yet: a moves
+    press(w, Qt::Key_Space); // no ring yet: a moves
     ASSERT_EQ(w->animated_slider(), w->slider('a'));
-    w->advance_animation(100);   // -0.5 + 0.5
+    w->advance_animation(100); // -0.5 + 0.5
     EXPECT_EQ(w->slider('a')->value(), 0.01);
     EXPECT_NE(w->parabola(), nullptr);
     press(w, Qt::Key_Space);
@@ -409,9 +411,9 @@ TEST_F(ExploreTest, OkOpensAPlotWindowForTheValuesShown)
 {
     ExploreWindow* w = open_at(1, 0, 0);
     tab_to(w, 'a');
-    press(w, Qt::Key_Right);   // 1.1
+    press(w, Qt::Key_Right); // 1.1
     tab_to(w, 'c');
-    press(w, Qt::Key_PageDown);   // -0.5
+    press(w, Qt::Key_PageDown); // -0.5
     click(w->ok_button());
     ASSERT_EQ(plot_windows().size(), 1u);
     const QString title = plot_title(plot_windows()[0]);
@@ -427,14 +429,14 @@ TEST_F(ExploreTest, AScreenReaderHearsTheSlidersInItalian)
     EXPECT_EQ(reading->name_of(w->slider('c')), "coefficiente c");
     EXPECT_EQ(w->field('b')->accessibleName(), "coefficiente b");
     tab_to(w, 'a');
-    press(w, Qt::Key_PageUp);   // a = 1.5: vertex (2/3; 0.5 - 4/6)
+    press(w, Qt::Key_PageUp); // a = 1.5: vertex (2/3; 0.5 - 4/6)
     EXPECT_EQ(w->slider('a')->spoken_value(), "1,5");
     EXPECT_EQ(reading->live_text(), "a 1,5: vertice 0,67; meno 0,17");
     tab_to(w, 'b');
     press(w, Qt::Key_Right);
     EXPECT_EQ(w->slider('b')->spoken_value(), "meno 1,9");
     EXPECT_TRUE(reading->live_text().startsWith("b meno 1,9: vertice 0,63; "));
-    int title_lines = 0;   // the title's one line, besides the live line of what was said
+    int title_lines = 0; // the title's one line, besides the live line of what was said
     for (QObject* part : reading->parts()) {
         const auto* line = dynamic_cast<const ReadingLine*>(part);
         title_lines += line && !line->live;

@@ -24,14 +24,14 @@ QStringList libraries_loaded(const QStringList& arguments)
     return files;
 }
 
-class ExportLoads : public ::testing::TestWithParam<const char*> {};
+class ExportLoads : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(ExportLoads, NoSoundLibrary)
 {
     QTemporaryDir scratch;
     const QStringList files =
         libraries_loaded({"--export", scratch.filePath(QString("figure.") + GetParam()), "a=1", "b=-2", "c=-3"});
-    ASSERT_TRUE(files.contains("libQt6Gui.so.6")) << files.join(' ').toStdString();   // the loader's log was read
+    ASSERT_TRUE(files.contains("libQt6Gui.so.6")) << files.join(' ').toStdString(); // the loader's log was read
     for (const QString& file : files)
         EXPECT_FALSE(file.startsWith("libpulse") || file.startsWith("libsndfile")) << file.toStdString();
 }

@@ -16,7 +16,7 @@ namespace orvik::testing {
 namespace {
 
 constexpr QAccessible::TextBoundaryType every_boundary[] = {
-    QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
     QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
 
 // Each question's answer as "text [start,end)", one line each, in the order asked.
@@ -38,7 +38,7 @@ std::string answers(QAccessibleTextInterface* text, int length)
 }
 
 struct ChildRun {
-    bool finished = false;   // exited by itself, without the alarm
+    bool finished = false; // exited by itself, without the alarm
     std::string output;
 };
 
@@ -142,7 +142,7 @@ QAccessibleInterface* announcer_of(const QWidget* root)
 
 struct CleanedCase {
     const char* typed;
-    const char* said;   // after the last key the cleaning changed; "" when it changed none
+    const char* said; // after the last key the cleaning changed; "" when it changed none
 };
 
 // A key the cleaning undid is not echoed by the field: what it now holds is said instead.
@@ -160,7 +160,7 @@ TEST_F(EntryWindowTest, AFieldTheCleaningChangedSaysWhatItNowHolds)
         const QString said = row.said;
         EXPECT_EQ(announcer->text(QAccessible::Name), said) << row.typed;
         EXPECT_EQ(static_cast<QWidget*>(announcer->object())->isVisible(), !said.isEmpty()) << row.typed;
-        EXPECT_TRUE(static_cast<QLabel*>(announcer->object())->text().isEmpty());   // heard, never seen
+        EXPECT_TRUE(static_cast<QLabel*>(announcer->object())->text().isEmpty()); // heard, never seen
     }
 }
 

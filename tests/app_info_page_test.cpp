@@ -23,7 +23,8 @@ QString page_text()
 KeyRows page_rows(const QString& page)
 {
     KeyRows rows;
-    const QRegularExpression table(R"(<table id="tasti">(.*?)</table>)", QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression table(R"(<table id="tasti">(.*?)</table>)",
+                                   QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpression row(R"(<tr><th>(.*?)</th>)");
     const QRegularExpression key(R"(<kbd>(.*?)</kbd>)");
     const QString keys_table = table.match(page).captured(1);

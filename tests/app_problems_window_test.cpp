@@ -85,8 +85,7 @@ TEST_F(EntryWindowTest, F2OpensTheProblemsWindowWithTheSixProblems)
     EXPECT_EQ(names, (QStringList{"Passante per tre punti A, B, C", "Di vertice V e passante per P",
                                   "Di fuoco F e direttrice y = k", "Di vertice V e fuoco F",
                                   "Di vertice V e direttrice y = k", "Di asse x = h e passante per A e B",
-                                  "Retta e parabola", "Tangenti di coefficiente angolare dato",
-                                  "Esplora a, b, c"}));
+                                  "Retta e parabola", "Tangenti di coefficiente angolare dato", "Esplora a, b, c"}));
     EXPECT_EQ(w->list->accessibleName(), "Problemi");
 }
 
@@ -186,7 +185,8 @@ TEST_F(EntryWindowTest, EachProblemKeepsItsFieldsNamedForAScreenReader)
         EXPECT_TRUE(field->isVisible());
         names << field->accessibleName();
         descriptions << field->accessibleDescription();
-        auto* caption = qobject_cast<QLabel*>(field->parentWidget()->findChildren<QLabel*>().at(static_cast<qsizetype>(names.size() - 1)));
+        auto* caption = qobject_cast<QLabel*>(
+            field->parentWidget()->findChildren<QLabel*>().at(static_cast<qsizetype>(names.size() - 1)));
         EXPECT_EQ(caption->buddy(), field);
     }
     EXPECT_EQ(names, (QStringList{"Fx", "Fy", "k"}));
@@ -207,7 +207,8 @@ TEST_F(EntryWindowTest, ARefusalIsTheRedNoticeAndNothingOpens)
         QStringList texts;
         QString notice;
     } cases[] = {
-        {0, {"0", "0", "1", "1", "2", "2"},
+        {0,
+         {"0", "0", "1", "1", "2", "2"},
          "A, B e C sono allineati: nessuna parabola con asse verticale passa per i tre punti"},
         {1, {"1", "2", "4", "2"}, QString::fromUtf8("la curva trovata \u00e8 una retta, non una parabola")},
         {4, {"1", "", "3"}, "Vy: manca il valore"},

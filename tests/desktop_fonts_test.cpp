@@ -23,7 +23,7 @@ namespace {
 struct Face {
     const char* name;
     QFont font;
-    QString family;   // the font file's family that draws it
+    QString family; // the font file's family that draws it
 };
 
 void PrintTo(const Face& c, std::ostream* os)
@@ -43,7 +43,7 @@ QString drawing_family(const QFont& font)
     return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
 }
 
-class PinnedFaces : public ::testing::TestWithParam<Face> {};
+class PinnedFaces : public ::testing::TestWithParam<Face> { };
 
 TEST_P(PinnedFaces, ResolveToTheFontsThePackageDependsOn)
 {
@@ -52,16 +52,15 @@ TEST_P(PinnedFaces, ResolveToTheFontsThePackageDependsOn)
     EXPECT_EQ(drawing_family(c.font), c.family);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faces, PinnedFaces,
-    ::testing::Values(Face{"entry_window_arial", arial(16), "Liberation Sans"},
-                      Face{"entry_window_courier_bold", courier_bold(16), "DejaVu Sans Mono"},
-                      Face{"plain_courier", QFont("Courier"), "DejaVu Sans Mono"},
-                      Face{"plain_arial", QFont("Arial"), "Liberation Sans"},
-                      Face{"figure", font_from_points(10), "DejaVu Sans"},
-                      Face{"figure_italic", font_from_points(10, true), "DejaVu Sans"},
-                      Face{"sheet", QFont("DejaVu Sans"), "DejaVu Sans"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faces, PinnedFaces,
+                         ::testing::Values(Face{"entry_window_arial", arial(16), "Liberation Sans"},
+                                           Face{"entry_window_courier_bold", courier_bold(16), "DejaVu Sans Mono"},
+                                           Face{"plain_courier", QFont("Courier"), "DejaVu Sans Mono"},
+                                           Face{"plain_arial", QFont("Arial"), "Liberation Sans"},
+                                           Face{"figure", font_from_points(10), "DejaVu Sans"},
+                                           Face{"figure_italic", font_from_points(10, true), "DejaVu Sans"},
+                                           Face{"sheet", QFont("DejaVu Sans"), "DejaVu Sans"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A figure written as SVG names its face for every text, so a viewer draws it with the same font
 // rather than its own choice for a generic name.
@@ -97,7 +96,7 @@ TEST(PinnedFonts, TheProgramsFontconfigFileIsInForce)
 TEST(PinnedFonts, OnlyThePackagesFontsAreSeen)
 {
     QStringList families = QFontDatabase::families();
-    for (const char* generic : {"Sans Serif", "Serif", "Monospace"})   // the toolkit's names of kinds of face
+    for (const char* generic : {"Sans Serif", "Serif", "Monospace"}) // the toolkit's names of kinds of face
         families.removeAll(generic);
     EXPECT_TRUE(families.contains("DejaVu Sans"));
     EXPECT_TRUE(families.contains("DejaVu Sans Mono"));

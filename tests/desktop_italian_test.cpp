@@ -27,7 +27,7 @@ QString label_text(const QWidget& dialog, const char* name)
 
 TEST_F(ItalianToolkit, TheSaveDialogSpeaksItalian)
 {
-    const testing::TemporaryHome home;   // the dialog makes the image folder ready
+    const testing::TemporaryHome home; // the dialog makes the image folder ready
     SaveDialog dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Salva figura");
     const auto* buttons = dialog.findChild<QDialogButtonBox*>();

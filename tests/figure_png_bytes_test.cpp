@@ -17,7 +17,9 @@ QImage sample(QImage::Format format)
     QImage image(37, 23, format);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixelColor(x, y, QColor(x * 7 % 256, y * 11 % 256, (x * y) % 256, format == QImage::Format_RGB32 ? 255 : (x + y) * 5 % 256));
+            image.setPixelColor(x, y,
+                                QColor(x * 7 % 256, y * 11 % 256, (x * y) % 256,
+                                       format == QImage::Format_RGB32 ? 255 : (x + y) * 5 % 256));
     image.setDotsPerMeterX(3150);
     image.setDotsPerMeterY(6299);
     return image;
@@ -56,7 +58,7 @@ QByteArray stored_rows(const QByteArray& png, qsizetype expected)
 struct Case {
     const char* name;
     QImage::Format given;
-    int bytes_per_pixel;   // as stored: RGB or RGBA
+    int bytes_per_pixel; // as stored: RGB or RGBA
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -64,7 +66,7 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.name;
 }
 
-class PngBytes : public ::testing::TestWithParam<Case> {};
+class PngBytes : public ::testing::TestWithParam<Case> { };
 
 TEST_P(PngBytes, ReadBackIsThePictureGivenWithItsResolution)
 {

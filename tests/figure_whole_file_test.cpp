@@ -33,7 +33,7 @@ QStringList all_entries_of(const QString& folder)
 
 struct LongName {
     const char* name;
-    QString file;   // its UTF-8 bytes as long as the case says
+    QString file; // its UTF-8 bytes as long as the case says
 };
 
 void PrintTo(const LongName& c, std::ostream* out)
@@ -41,7 +41,7 @@ void PrintTo(const LongName& c, std::ostream* out)
     *out << c.name;
 }
 
-class LongNames : public ::testing::TestWithParam<LongName> {};
+class LongNames : public ::testing::TestWithParam<LongName> { };
 
 // The temporary name beside the target is cut to the system's limit, never the target's: a name the
 // system takes is written, and replaced, every time.
@@ -58,13 +58,12 @@ TEST_P(LongNames, AreWrittenAndReplacedEveryTime)
     EXPECT_EQ(all_entries_of(dir.path()), QStringList{GetParam().file});
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, LongNames, ::testing::Values(
-    LongName{"of_240", QString(236, 'x') + ".png"},
-    LongName{"of_242", QString(238, 'x') + ".png"},
-    LongName{"of_250", QString(246, 'x') + ".png"},
-    LongName{"of_255", QString(251, 'x') + ".png"},
-    LongName{"of_255_in_two_byte_letters", QString(125, QChar(0xe8)) + "x.png"},
-    LongName{"of_254_in_three_byte_letters", QString(83, QChar(0x20ac)) + "a.png"}),
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, LongNames,
+    ::testing::Values(LongName{"of_240", QString(236, 'x') + ".png"}, LongName{"of_242", QString(238, 'x') + ".png"},
+                      LongName{"of_250", QString(246, 'x') + ".png"}, LongName{"of_255", QString(251, 'x') + ".png"},
+                      LongName{"of_255_in_two_byte_letters", QString(125, QChar(0xe8)) + "x.png"},
+                      LongName{"of_254_in_three_byte_letters", QString(83, QChar(0x20ac)) + "a.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A user other than this one, to own links; tests run as root here, and only root can give them.
@@ -77,8 +76,8 @@ uid_t another_user()
 struct PlantedLink {
     const char* name;
     mode_t folder_mode;
-    bool folder_of_another;   // the folder belongs to the other user
-    bool link_of_another;     // the link belongs to the other user
+    bool folder_of_another; // the folder belongs to the other user
+    bool link_of_another;   // the link belongs to the other user
     bool followed;
 };
 
@@ -87,7 +86,7 @@ void PrintTo(const PlantedLink& c, std::ostream* out)
     *out << c.name;
 }
 
-class PlantedLinks : public ::testing::TestWithParam<PlantedLink> {};
+class PlantedLinks : public ::testing::TestWithParam<PlantedLink> { };
 
 // In a sticky folder anyone may write to, as /tmp, a link is followed only when the user or the
 // folder's owner made it, as the system's protected links have it; elsewhere a link stays a link and
@@ -115,18 +114,20 @@ TEST_P(PlantedLinks, AreFollowedOnlyWhereTheSystemWouldFollowThem)
     EXPECT_EQ(written.ok(), GetParam().followed) << written.reason().toStdString();
     EXPECT_EQ(whole_bytes_of(target), GetParam().followed ? "new bytes" : "precious bytes");
     if (!GetParam().followed) {
-        EXPECT_EQ(written.reason(), "Is a link another user made in " + folder + ", a folder open to all users: not followed");
+        EXPECT_EQ(written.reason(),
+                  "Is a link another user made in " + folder + ", a folder open to all users: not followed");
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(all_entries_of(folder), QStringList{"evil.png"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, PlantedLinks, ::testing::Values(
-    PlantedLink{"another_users_in_a_sticky_open_folder", 01777, false, true, false},
-    PlantedLink{"the_users_own_in_a_sticky_open_folder", 01777, false, false, true},
-    PlantedLink{"the_folder_owners_in_its_sticky_open_folder", 01777, true, true, true},
-    PlantedLink{"another_users_in_an_open_folder_not_sticky", 0777, false, true, true},
-    PlantedLink{"another_users_in_a_sticky_folder_not_open", 01755, false, true, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Folders, PlantedLinks,
+    ::testing::Values(PlantedLink{"another_users_in_a_sticky_open_folder", 01777, false, true, false},
+                      PlantedLink{"the_users_own_in_a_sticky_open_folder", 01777, false, false, true},
+                      PlantedLink{"the_folder_owners_in_its_sticky_open_folder", 01777, true, true, true},
+                      PlantedLink{"another_users_in_an_open_folder_not_sticky", 0777, false, true, true},
+                      PlantedLink{"another_users_in_a_sticky_folder_not_open", 01755, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // How a child process ended: its status, or the signal that ended it.
@@ -153,7 +154,7 @@ bool part_file_in(const QString& folder)
     return false;
 }
 
-class SignalDuringAWrite : public ::testing::TestWithParam<int> {};
+class SignalDuringAWrite : public ::testing::TestWithParam<int> { };
 
 // A signal sent while the file is half written lets the write finish, then ends the program as it
 // asks: the file is whole, no partial file is left, and the signal's own end is the program's.
@@ -167,7 +168,7 @@ TEST_P(SignalDuringAWrite, WaitsForTheFileToBeWhole)
     if (child == 0) {
         guard_writes_against_signals();
         const bool written = write_whole_file(path, bytes).ok();
-        ::sleep(10);   // a signal sent meanwhile ends the child before it can say anything
+        ::sleep(10); // a signal sent meanwhile ends the child before it can say anything
         ::_exit(written ? 0 : 1);
     }
     const bool seen = QTest::qWaitFor([&] { return part_file_in(dir.path()); }, 20000);
@@ -204,7 +205,7 @@ std::string signal_name(int signal_number)
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, SignalDuringAWrite, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
-    [](const auto& info) { return signal_name(info.param); });
+                         [](const auto& info) { return signal_name(info.param); });
 
 // Beyond the file-size limit the write fails with the system's reason instead of ending the program.
 TEST(WholeFileLimit, AFileTooLargeIsAFailedWriteNotAnEndedProgram)

@@ -15,7 +15,7 @@ namespace orvik::testing {
 struct PdfWord {
     QString text;
     double left, top, right, bottom;
-    int page;   // from 1
+    int page; // from 1
 };
 
 inline std::vector<PdfWord> pdf_words(const QString& path)

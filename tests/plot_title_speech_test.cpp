@@ -18,8 +18,8 @@ TEST(TitleSpeech, SaysEachLabelInWords)
         {"Tp1(1): y = 1, Tp1(2): y = 2, Tp2(1): y = 3, Tp2(2): y = 4",
          "prima tangente da P1: y = 1, seconda tangente da P1: y = 2, prima tangente da P2: y = 3, "
          "seconda tangente da P2: y = 4"},
-        {"To1:, To2:", "tangente in Xo1:, tangente in Xo2:"},   // no tangents asked for
-        {"y = 2V(x)", "y = 2V(x)"},               // not at an item's start
+        {"To1:, To2:", "tangente in Xo1:, tangente in Xo2:"}, // no tangents asked for
+        {"y = 2V(x)", "y = 2V(x)"},                           // not at an item's start
         {"", ""},
     };
     for (const auto& [shown, said] : table)

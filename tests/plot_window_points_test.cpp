@@ -129,12 +129,12 @@ TEST(NotablePoints, ThePointerOnOneShowsItsExactCoordinates)
     OpenWindow win(testing_values::typed({.a = "1", .c = "-2"}));
     const QPointF at_b = win.ax()->pixel_at(std::sqrt(2.0), 0);
     win.move(at_b);
-    EXPECT_TRUE(win.probe().labels_with("B(√2; 0)").empty());   // not while the points are hidden
+    EXPECT_TRUE(win.probe().labels_with("B(√2; 0)").empty()); // not while the points are hidden
     win.key('p', off_the_plot(win));
     win.move(at_b + QPointF(3, -2));
     EXPECT_EQ(win.probe().labels_with("B(√2; 0)").size(), 1u);
     win.move(win.ax()->pixel_at(-3, 5));
-    EXPECT_EQ(win.probe().labels_with("B(√2; 0)").size(), 1u);   // the one shown goes in time; no new one
+    EXPECT_EQ(win.probe().labels_with("B(√2; 0)").size(), 1u); // the one shown goes in time; no new one
 }
 
 ProblemSolution solved(ProblemKind kind, const std::vector<std::string>& texts)
@@ -194,8 +194,9 @@ TEST(LineDrawing, TheSegmentLiesBetweenTheLineAndTheParabola)
         EXPECT_LE(y, x + 1 + 1e-9);
     }
     const QString description = FigureReading::of(win.fig())->description();
-    EXPECT_TRUE(description.startsWith(said("Retta r: y = x + 1, secante: incontra la parabola in P(-1; 0) e Q(4; 5); il "
-                                       "segmento parabolico fra i due è ombreggiato, area 125/6.")))
+    EXPECT_TRUE(
+        description.startsWith(said("Retta r: y = x + 1, secante: incontra la parabola in P(-1; 0) e Q(4; 5); il "
+                                    "segmento parabolico fra i due è ombreggiato, area 125/6.")))
         << description.toStdString();
 }
 

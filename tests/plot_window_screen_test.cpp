@@ -32,11 +32,11 @@ TEST(SmallScreen, ThePlotWindowOpensInsideTheScreenAndKeepsItsProportions)
     OpenWindow win(testing_values::worked_example());
     const QRect inside = win.w->window()->geometry();
     const QRect outside = win.w->window()->frameGeometry();
-    EXPECT_TRUE(available().contains(outside)) << outside.x() << "," << outside.y() << " " << outside.width()
-                                               << "x" << outside.height();
+    EXPECT_TRUE(available().contains(outside))
+        << outside.x() << "," << outside.y() << " " << outside.width() << "x" << outside.height();
     EXPECT_EQ(inside.width(), inside.height());
     EXPECT_EQ(outside.height(), available().height());
-    EXPECT_EQ(inside.x(), 280);   // where it opens on a larger screen, as far as fits
+    EXPECT_EQ(inside.x(), 280); // where it opens on a larger screen, as far as fits
     EXPECT_EQ(win.fig()->size(), inside.size());
 }
 

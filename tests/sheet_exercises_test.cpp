@@ -29,7 +29,7 @@ using testing::PdfWord;
 
 constexpr double page_height = 841.89;
 constexpr double page_middle = 595.28 / 2;
-constexpr double running_line_top = page_height - 34 - 14;   // the foot margin, and the running line
+constexpr double running_line_top = page_height - 34 - 14; // the foot margin, and the running line
 
 // The words that end a line of their column: nothing of the same column stands to their right at
 // their height (a fraction's parts reach into the height of the line they stand on).
@@ -76,7 +76,8 @@ TEST_F(SheetPdfTest, EveryExerciseKeepsFormulasWholeInReadableTypeOnBalancedColu
         ASSERT_FALSE(words.empty());
 
         // The sheet's title is set at 14 points: the height a word of 10 points has in this PDF.
-        const auto title = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "soluzione"; });
+        const auto title =
+            std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "soluzione"; });
         ASSERT_NE(title, words.end());
         const double body = (title->bottom - title->top) * 10 / 14;
         std::map<long, int> heights;

@@ -46,7 +46,7 @@ TEST(PaperView, HoldsEveryPointOfTheExerciseWithAMarginOnAReadableGrid)
         const PaperView view = paper_view(p);
         const double width = view.xr - view.xl, height = view.yt - view.yb;
         const std::vector<NamedPoint> points = exercise_points(p);
-        ASSERT_GE(points.size(), 2u);   // the vertex and the focus at least
+        ASSERT_GE(points.size(), 2u); // the vertex and the focus at least
         for (const NamedPoint& point : points) {
             EXPECT_GE(point.x, view.xl + 0.09 * width) << point.name.toStdString();
             EXPECT_LE(point.x, view.xr - 0.09 * width) << point.name.toStdString();
@@ -101,7 +101,7 @@ TEST(PaperFigure, IsThePlottingAreaAloneWithEveryPointAndLineNamed)
             EXPECT_TRUE(patterns.insert(curve->style().dash_pattern).second) << "a pattern used twice";
     }
     EXPECT_EQ(solid, 1);
-    EXPECT_EQ(patterns.size(), 8u);   // six tangents, the axis and the directrix
+    EXPECT_EQ(patterns.size(), 8u); // six tangents, the axis and the directrix
 }
 
 // A name's box in the figure's pixels, as its font sets it around the point it is centred on, a pixel
@@ -119,8 +119,10 @@ bool crosses(const QRectF& box, QPointF a, QPointF b)
     if (box.contains(a) || box.contains(b))
         return true;
     const QLineF segment(a, b);
-    const QLineF sides[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    const QLineF sides[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
     for (const QLineF& side : sides)
         if (segment.intersects(side, nullptr) == QLineF::BoundedIntersection)
             return true;
@@ -178,7 +180,7 @@ TEST(PaperFigure, NamesStandClearOfOneAnotherAndOfTheLines)
         OpenWindow plot{exercise.values};
         ASSERT_NE(plot.w, nullptr);
         const std::unique_ptr<Figure> figure = paper_figure(plot.w->parabola());
-        (void)figure->grab();   // lays the area out
+        (void)figure->grab(); // lays the area out
         names += static_cast<int>(figure->areas().front()->texts().size());
         crowded_figures += crowded(*figure->areas().front());
         const QStringList found = piled_up(*figure);

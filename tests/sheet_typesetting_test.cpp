@@ -84,7 +84,8 @@ TEST(DerivationUnits, ADerivationBreaksOnlyBeforeARelationOutsideParentheses)
         {{math("x = {−b|2a}"), math("≈ 0.33")}, {"x", "= −b2a", "≈ 0.33"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(unit_texts(derivation_units({&c.parts[0]}, {Qt::black}, SheetFonts::standard())).join('|').toStdString());
+        SCOPED_TRACE(
+            unit_texts(derivation_units({&c.parts[0]}, {Qt::black}, SheetFonts::standard())).join('|').toStdString());
         std::vector<const Formula*> parts;
         std::vector<QColor> colours;
         for (const Formula& part : c.parts) {
@@ -123,7 +124,7 @@ TEST(BreakLines, AContinuationStandsUnderTheFirstRelation)
     const std::vector<Unit> units =
         derivation_units({&first, &second, &third}, {Qt::black, Qt::black, Qt::black}, SheetFonts::standard());
     const double under = units[0].box.width + units[1].space;
-    std::vector<std::size_t> links;   // where each link begins
+    std::vector<std::size_t> links; // where each link begins
     for (std::size_t i = 0; i < units.size(); ++i)
         if (units[i].may_break && !units[i].last_resort)
             links.push_back(i);
@@ -132,7 +133,7 @@ TEST(BreakLines, AContinuationStandsUnderTheFirstRelation)
     const double narrow = under + std::max(stretch(units, links[0]), second_line) + 1;
     const std::vector<Box> lines = break_lines(units, narrow, under);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(box_text(lines[0]), "y(x)= a·x2+ b·x+ c");   // items hold no spaces between units
+    EXPECT_EQ(box_text(lines[0]), "y(x)= a·x2+ b·x+ c"); // items hold no spaces between units
     EXPECT_EQ(box_text(lines[1]), "= 1·32+ (-2)·3+ (-3)= 0");
     EXPECT_DOUBLE_EQ(lines[1].items.front().at.x(), under);
     // Wide enough, all on one line; narrower than any unit, a unit a line, none cut.
@@ -221,7 +222,8 @@ TEST(FormulaBox, ARootsBarCoversItsRadicandAndASystemsBraceItsRows)
     // From the first row's top to the last row's foot, no further.
     EXPECT_NEAR(brace.path.boundingRect().top(), -system.ascent, 0.5);
     EXPECT_NEAR(brace.path.boundingRect().bottom(), system.descent, 0.5);
-    const double rows = formula_box(math("y = x^2"), fonts).height() + row.height() + formula_box(math("y = 3"), fonts).height();
+    const double rows =
+        formula_box(math("y = x^2"), fonts).height() + row.height() + formula_box(math("y = 3"), fonts).height();
     EXPECT_LE(brace.path.boundingRect().height(), rows + 2 * 0.3 * fonts.text.points() + 0.5);
     EXPECT_NEAR(system.ascent - system.descent, 2 * fonts.axis, fonts.text.points() * 0.3);
 }

@@ -32,7 +32,7 @@ TEST(ValueTableSheet, SetsItsCellsInColumnsWithRules)
             ++rules;
     }
     EXPECT_EQ(texts.join(" "), "x y −1 0 10 117");
-    EXPECT_EQ(rules, 2);   // under the heading, between the columns
+    EXPECT_EQ(rules, 2); // under the heading, between the columns
     // Each row under the one before, each column right of the one before.
     std::vector<QPointF> at;
     for (const BoxItem& item : box.items)
@@ -51,7 +51,8 @@ TEST(ValueTableSheet, SetsItsCellsInColumnsWithRules)
 TEST(ValueTableSheet, IsAMathMLTableWithItsHeadingRuled)
 {
     const std::string math = formula_mathml(three_rows());
-    EXPECT_NE(math.find(R"(<mtable columnlines="solid" rowlines="solid none" columnalign="center">)"), std::string::npos)
+    EXPECT_NE(math.find(R"(<mtable columnlines="solid" rowlines="solid none" columnalign="center">)"),
+              std::string::npos)
         << math;
     std::size_t rows = 0;
     for (std::size_t at = math.find("<mtr>"); at != std::string::npos; at = math.find("<mtr>", at + 1))

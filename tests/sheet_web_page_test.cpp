@@ -88,8 +88,9 @@ QStringList copied_lines(const ReadPage& page)
 
 TEST(SolutionWebPage, IsOneWellFormedPageThatNeedsNothingOutsideIt)
 {
-    for (const CoefficientSet& k : {CoefficientSet(worked_example()), CoefficientSet(Values{.a = 1, .Xp1 = 0, .Yp1 = 1}),
-                                    CoefficientSet(Values{.a = -0.5, .b = 1e-5, .c = -1e6, .Xo1 = 0, .Xp1 = 3})}) {
+    for (const CoefficientSet& k :
+         {CoefficientSet(worked_example()), CoefficientSet(Values{.a = 1, .Xp1 = 0, .Yp1 = 1}),
+          CoefficientSet(Values{.a = -0.5, .b = 1e-5, .c = -1e6, .Xo1 = 0, .Xp1 = 3})}) {
         const std::string html = page_for(k);
         const ReadPage page = read_page(html);
         EXPECT_TRUE(page.error.isEmpty()) << page.error.toStdString();
@@ -109,20 +110,20 @@ TEST(SolutionWebPage, SetsFormulasInMathMLWithItsOwnElements)
     const ReadPage page = read_page(html);
     for (const char* kind : {"mi", "mn", "mo", "mrow", "mfrac", "msqrt", "msup", "msub", "mtable", "mtr", "mtd"})
         EXPECT_TRUE(page.math_elements.contains(kind)) << kind;
-    for (const char* part : {
-             // x²
-             "<msup><mi>x</mi><mn>2</mn></msup>",
-             // (−b ± √Δ)/2a
-             R"(<mfrac><mrow><mo>−</mo><mi>b</mi><mo>±</mo><msqrt><mi mathvariant="normal">Δ</mi></msqrt></mrow>)"
-             "<mrow><mn>2</mn><mi>a</mi></mrow></mfrac>",
-             // x₀, y_P, T₁ and a root over a number
-             "<msub><mi>x</mi><mn>0</mn></msub>", "<msub><mi>y</mi><mi>P</mi></msub>",
-             "<msub><mi>T</mi><mn>1</mn></msub>", "<msqrt><mn>16</mn></msqrt>",
-             // a negative number: the true minus before its digits
-             "<mo>(</mo><mo>−</mo><mn>5</mn><mo>)</mo>",
-             // the system of the line and the parabola, a brace on the left of one equation a row
-             R"(<mo stretchy="true">{</mo><mtable columnalign="left"><mtr><mtd><mrow><mi>y</mi><mo>=</mo>)"
-             "<msup><mi>x</mi><mn>2</mn></msup>"})
+    for (const char* part :
+         {// x²
+          "<msup><mi>x</mi><mn>2</mn></msup>",
+          // (−b ± √Δ)/2a
+          R"(<mfrac><mrow><mo>−</mo><mi>b</mi><mo>±</mo><msqrt><mi mathvariant="normal">Δ</mi></msqrt></mrow>)"
+          "<mrow><mn>2</mn><mi>a</mi></mrow></mfrac>",
+          // x₀, y_P, T₁ and a root over a number
+          "<msub><mi>x</mi><mn>0</mn></msub>", "<msub><mi>y</mi><mi>P</mi></msub>", "<msub><mi>T</mi><mn>1</mn></msub>",
+          "<msqrt><mn>16</mn></msqrt>",
+          // a negative number: the true minus before its digits
+          "<mo>(</mo><mo>−</mo><mn>5</mn><mo>)</mo>",
+          // the system of the line and the parabola, a brace on the left of one equation a row
+          R"(<mo stretchy="true">{</mo><mtable columnalign="left"><mtr><mtd><mrow><mi>y</mi><mo>=</mo>)"
+          "<msup><mi>x</mi><mn>2</mn></msup>"})
         EXPECT_NE(html.find(part), std::string::npos) << part;
 }
 
@@ -130,14 +131,14 @@ TEST(SolutionWebPage, CopiesAsPlainMathematics)
 {
     const ReadPage page = read_page(page_for(worked_example()));
     const QStringList lines = copied_lines(page);
-    for (const char* line : {
-             "Orvik - soluzione", "1. Equazione", "y = ax² + bx + c = 1·x² + (−2)·x + (−3) = x² − 2x − 3",
-             "Δ = b² − 4ac = (−2)² − 4·1·(−3) = 16", "x = (−b ± √Δ)/2a = (−(−2) ± √16)/(2·1) = (2 ± 4)/2 = 1 ± 2",
-             "A((−b − √Δ)/2a; 0) = A(−1; 0)", "V(−b/2a; −Δ/4a) = V((−(−2))/(2·1); −16/(4·1)) = V(2/2; −16/4) = V(1; −4)",
-             "y − y₀ = m(x − x₀) ⇒ y − 0 = 4(x − 3) ⇒ y = 4x − 12", "{ y = x² − 2x − 3; y + 5 = m(x − 1) }",
-             "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. Qui a = 1 "
-             "≠ 0, e la parabola volge la concavità verso l'alto.",
-             "T₁(x_T1; y(x_T1)) = T₁(0; −3)"})
+    for (const char* line :
+         {"Orvik - soluzione", "1. Equazione", "y = ax² + bx + c = 1·x² + (−2)·x + (−3) = x² − 2x − 3",
+          "Δ = b² − 4ac = (−2)² − 4·1·(−3) = 16", "x = (−b ± √Δ)/2a = (−(−2) ± √16)/(2·1) = (2 ± 4)/2 = 1 ± 2",
+          "A((−b − √Δ)/2a; 0) = A(−1; 0)", "V(−b/2a; −Δ/4a) = V((−(−2))/(2·1); −16/(4·1)) = V(2/2; −16/4) = V(1; −4)",
+          "y − y₀ = m(x − x₀) ⇒ y − 0 = 4(x − 3) ⇒ y = 4x − 12", "{ y = x² − 2x − 3; y + 5 = m(x − 1) }",
+          "Il grafico è una parabola solo se a ≠ 0: con a = 0 il termine in x² sparisce e resta una retta. Qui a = 1 "
+          "≠ 0, e la parabola volge la concavità verso l'alto.",
+          "T₁(x_T1; y(x_T1)) = T₁(0; −3)"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\nin:\n" << page.copied.toStdString();
 }
 
@@ -145,11 +146,19 @@ TEST(SolutionWebPage, CopiesAsPlainMathematics)
 // unseen inside a number. The page's title keeps its dash.
 TEST(SolutionWebPage, WritesOneMinusSignAndNoInvisibleCharacter)
 {
-    for (const CoefficientSet& k : {CoefficientSet(worked_example()),
-                                    CoefficientSet(Values{.a = -0.02, .b = 1.5, .c = -3.25, .Xo1 = 12.5, .Xo2 = -7.75,
-                                                          .Xp1 = 3.3, .Yp1 = 40.1, .Xp2 = -2.2, .Yp2 = -5.6}),
-                                    CoefficientSet(Values{.a = 1234567, .b = 0.00001, .c = -1000000, .Xo1 = -123.456,
-                                                          .Xp1 = 1000, .Yp1 = -5e6})}) {
+    for (const CoefficientSet& k :
+         {CoefficientSet(worked_example()),
+          CoefficientSet(Values{.a = -0.02,
+          .b = 1.5,
+          .c = -3.25,
+          .Xo1 = 12.5,
+          .Xo2 = -7.75,
+          .Xp1 = 3.3,
+          .Yp1 = 40.1,
+          .Xp2 = -2.2,
+          .Yp2 = -5.6}),
+          CoefficientSet(
+              Values{.a = 1234567, .b = 0.00001, .c = -1000000, .Xo1 = -123.456, .Xp1 = 1000, .Yp1 = -5e6})}) {
         const std::string html = page_for(k);
         const std::string body = html.substr(html.find("<body>"));
         const ReadPage page = read_page(html);

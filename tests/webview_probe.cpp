@@ -33,8 +33,8 @@ void report(orvik::WebPageWindow& window, const SystemBrowser& browser, const QS
     view.page()->toPlainText([&window, &view, &browser, path](const QString& text) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            const QString lines = view.windowTitle() + '\n' + window.asked_address() + '\n'
-                                + view.url().toString() + '\n' + browser.opened.join(' ') + '\n' + text;
+            const QString lines = view.windowTitle() + '\n' + window.asked_address() + '\n' + view.url().toString() +
+                                  '\n' + browser.opened.join(' ') + '\n' + text;
             file.write(lines.toUtf8());
         }
         view.close();

@@ -8,7 +8,7 @@
 namespace orvik {
 
 struct CurveInfo {
-    QString colour;        // exactly the text that was given ("#f0f", "green")
+    QString colour; // exactly the text that was given ("#f0f", "green")
     double width_pt = 0;
     bool dashed = false;
     double opacity = 1;
