@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 
@@ -154,10 +155,21 @@ void EntryWindow::openweb()
     notice->hide();
     const QString failure = run_web_helper(web_helper_path());
     // The windows were held while the page was open; the user goes on where the page was opened.
-    root->activateWindow();
-    btn_browser_on->setFocus(Qt::OtherFocusReason);
+    give_focus_back();
+    // The display may take the page's window away only after the helper has ended, and the focus
+    // with it: asked once more when the events of that have arrived.
+    QTimer::singleShot(200, root, [this] {
+        if (!root->isActiveWindow())
+            give_focus_back();
+    });
     if (!failure.isEmpty())
         refuse(failure);
+}
+
+void EntryWindow::give_focus_back()
+{
+    root->activateWindow();
+    btn_browser_on->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace orvik

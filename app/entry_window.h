@@ -39,6 +39,7 @@ private:
     EntryWindow();
     QPushButton* make_button(const char* text, const char* text_colour, const char* background);
     void refuse(const QString& why);
+    void give_focus_back();
 };
 
 } // namespace orvik
