@@ -28,9 +28,7 @@ TextUnit unit_of(QAccessible::TextBoundaryType boundary)
     return TextUnit::whole;
 }
 
-class FieldAccessible : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
-                        public QAccessibleEditableTextInterface {
+class FieldAccessible : public QAccessibleWidget, public OneLineTextAccess, public QAccessibleEditableTextInterface {
 public:
     explicit FieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) { }
 
@@ -71,28 +69,7 @@ public:
             QAccessibleWidget::setText(kind, text);
     }
 
-    // The text interface.
-    QString text(int start, int end) const override
-    {
-        const int count = characterCount();
-        start = std::clamp(start, 0, count);
-        end = end < 0 ? count : std::clamp(end, start, count);
-        return shown().mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        return piece(offset, boundary, TextSide::before, start, end);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        return piece(offset, boundary, TextSide::at, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        return piece(offset, boundary, TextSide::after, start, end);
-    }
+    // The text interface: its reading part is OneLineTextAccess's, of the text the field shows.
 
     void selection(int index, int* start, int* end) const override
     {
@@ -175,11 +152,7 @@ public:
 private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
     QString shown() const { return field()->displayText(); }
-
-    QString piece(int offset, QAccessible::TextBoundaryType boundary, TextSide side, int* start, int* end) const
-    {
-        return text_piece_of(shown(), boundary, side, offset, start, end);
-    }
+    QString whole_text() const override { return shown(); }
 };
 
 QAccessibleInterface* widget_interface(const QString& class_name, QObject* object)
@@ -209,6 +182,37 @@ void install_widget_accessibility()
 {
     // Qt keeps a factory once however often it is installed, and forgets it with the application.
     QAccessible::installFactory(widget_interface);
+}
+
+QString OneLineTextAccess::text(int start, int end) const
+{
+    const QString whole = whole_text();
+    const int count = static_cast<int>(whole.size());
+    start = std::clamp(start, 0, count);
+    end = end < 0 ? count : std::clamp(end, start, count);
+    return whole.mid(start, end - start);
+}
+
+int OneLineTextAccess::characterCount() const
+{
+    return static_cast<int>(whole_text().size());
+}
+
+QString OneLineTextAccess::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                            int* end) const
+{
+    return text_piece_of(whole_text(), boundary, TextSide::before, offset, start, end);
+}
+
+QString OneLineTextAccess::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const
+{
+    return text_piece_of(whole_text(), boundary, TextSide::at, offset, start, end);
+}
+
+QString OneLineTextAccess::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                           int* end) const
+{
+    return text_piece_of(whole_text(), boundary, TextSide::after, offset, start, end);
 }
 
 } // namespace orvik

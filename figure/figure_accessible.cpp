@@ -119,7 +119,7 @@ protected:
 
 // A line is a text a screen reader reads by character and word too, and a title's line a stop of the
 // keyboard: Tab gives it the focus.
-class LineAccessible : public PartAccessible, public QAccessibleTextInterface {
+class LineAccessible : public PartAccessible, public OneLineTextAccess {
 public:
     LineAccessible(ReadingLine* line, FigureReading* reading) : PartAccessible(line, reading), line(line) {}
 
@@ -143,26 +143,6 @@ public:
         return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     }
 
-    QString text(int start, int end) const override
-    {
-        const int count = characterCount();
-        start = std::clamp(start, 0, count);
-        end = end < 0 ? count : std::clamp(end, start, count);
-        return line->text.mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(line->text.size()); }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        return piece(offset, boundary, TextSide::before, start, end);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        return piece(offset, boundary, TextSide::at, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        return piece(offset, boundary, TextSide::after, start, end);
-    }
     // The line is read, never selected; its reading has no place of a character on screen.
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
@@ -182,10 +162,7 @@ public:
     }
 
 private:
-    QString piece(int offset, QAccessible::TextBoundaryType boundary, TextSide side, int* start, int* end) const
-    {
-        return text_piece_of(line->text, boundary, side, offset, start, end);
-    }
+    QString whole_text() const override { return line->text; }
 
     ReadingLine* const line;
 };

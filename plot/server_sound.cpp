@@ -113,8 +113,8 @@ bool ServerSound::connect_to_server()
 
 bool ServerSound::open_stream()
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(sample_rate), 2};
-    stream = pa->stream_new(context, "Orvik: la parabola", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<uint32_t>(sample_rate), 2};
+    stream = pa->stream_new(context, "Orvik: la parabola", &format, nullptr);
     if (!stream)
         return false;
     pa->stream_set_state_callback(stream, on_stream_state, this);
