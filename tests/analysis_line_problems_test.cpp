@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/exact_number.h"
+#include "support/rational_text.h"
 #include "solution/line_problem_steps.h"
 #include "analysis/line_problems.h"
 #include "analysis/parabola_problems.h"
@@ -16,11 +17,7 @@ namespace {
 // A decimal ("-0.5") or a fraction ("-1/12").
 mpq_class q(const char* text)
 {
-    if (const std::optional<mpq_class> decimal = exact_of_text(text))
-        return *decimal;
-    mpq_class v(text);
-    v.canonicalize();
-    return v;
+    return testing::rational_of(text);
 }
 
 // The value of A·x² + B·x + C at x = p + k√r, exactly: its rational part and the factor of √r.

@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "analysis/exact_number.h"
+#include "support/rational_text.h"
 #include "solution/value_table_steps.h"
 
 namespace orvik::value_table_tests {
 namespace {
 
+// A decimal ("-0.5") or a fraction ("-1/12").
 mpq_class q(const char* text)
 {
-    if (const std::optional<mpq_class> decimal = exact_of_text(text))
-        return *decimal;
-    mpq_class v(text);
-    v.canonicalize();
-    return v;
+    return testing::rational_of(text);
 }
 
 ExactAnalysis analysis_of(const char* a, const char* b, const char* c)
