@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QWidget>
+#include <cstdlib>
 #include <iostream>
 
 namespace orvik {
@@ -62,6 +63,16 @@ bool given_unchanged(const QString& file, int argc, char** argv)
             return true;
     }
     return false;
+}
+
+// The file is in place or refused, and its line written: the process ends at once. Taking down the
+// window, the fonts and the toolkit piece by piece would cost more time than drawing the figure, for
+// memory the system takes back whole.
+[[noreturn]] void end_now(int status)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(status);
 }
 
 } // namespace
@@ -119,23 +130,22 @@ int run_command_line(int argc, char** argv)
         return cannot_write(request.file, room.reason());
 
     QString refusal;
-    PlotWindow* window = request.problem ? open_problem_window(*request.problem, request.values, refusal)
-                                         : PlotWindow::open(request.values);
+    PlotWindow* window = request.problem
+                             ? open_problem_window(*request.problem, request.values, refusal, Showing::unshown)
+                             : PlotWindow::open(request.values, Showing::unshown);
     if (!window && request.problem) {
         std::cerr << "orvik: " << refusal.toStdString() << std::endl;
         return no_parabola_found;
     }
     if (!window)
         return usage(no_parabola_reason(request.values));
-    window->window()->resize(request.size);
-    QApplication::processEvents();
+    window->lay_out_unshown(request.size);
     window->choose_view(request.view);
     window->show_notable_points(request.points);
     const Outcome<> outcome = write_whole_file(request.file, make_output(*request.output, *window));
-    delete window->window();   // the window owns its plot window
     if (!outcome.ok())
-        return cannot_write(request.file, outcome.reason());
-    return written;
+        end_now(cannot_write(request.file, outcome.reason()));
+    end_now(written);
 }
 
 } // namespace orvik

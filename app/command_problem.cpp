@@ -88,14 +88,15 @@ QString read_problem(const std::vector<NamedText>& values, bool coefficients_giv
     return {};
 }
 
-PlotWindow* open_problem_window(const ProblemGivens& givens, const CoefficientSet& others, QString& refusal)
+PlotWindow* open_problem_window(const ProblemGivens& givens, const CoefficientSet& others, QString& refusal,
+                                Showing showing)
 {
     const ProblemSolution solution = solve_problem(givens);
     if (!solution.found()) {
         refusal = QString::fromStdString(solution.refusal);
         return nullptr;
     }
-    PlotWindow* window = PlotWindow::open(solution, others);
+    PlotWindow* window = PlotWindow::open(solution, others, showing);
     if (!window)
         refusal = beyond_the_numbers;
     return window;

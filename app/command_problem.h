@@ -2,6 +2,7 @@
 // The inverse problems on the command line: the problem is the one whose values are named.
 #include "analysis/coefficient_set.h"
 #include "analysis/parabola_problems.h"
+#include "plot/showing.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +38,8 @@ QString problem_names();
 // Solves the problem and opens the plot window of the parabola found, with the other values
 // (Xo1 … Yp2) of `others`; nullptr with the reason, in Italian, when it finds none the program
 // can draw.
-PlotWindow* open_problem_window(const ProblemGivens& givens, const CoefficientSet& others, QString& refusal);
+PlotWindow* open_problem_window(const ProblemGivens& givens, const CoefficientSet& others, QString& refusal,
+                                Showing showing = Showing::on_screen);
 
 // The reason the program gives when a found parabola's numbers are beyond those it draws with.
 inline constexpr const char* beyond_the_numbers = "Numeri troppo grandi o troppo piccoli per il programma";

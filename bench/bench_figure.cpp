@@ -4,6 +4,8 @@
 #include "figure/figure.h"
 #include "figure/radio_group.h"
 #include "figure/slider.h"
+#include "media/figure_media.h"
+#include "media/png_bytes.h"
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -90,6 +92,29 @@ void BM_update_and_replot_figure(benchmark::State& state)
     }
 }
 BENCHMARK(BM_update_and_replot_figure)->Unit(benchmark::kMillisecond);
+
+// The figure of a plot window as the PNG a save or an export writes: the image painted
+// (`BM_figure_image`), then its PNG bytes (`BM_png_bytes`).
+void BM_figure_image(benchmark::State& state)
+{
+    BenchFigure f;
+    f.draw_curves(-4, 6, 50, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(figure_image(*f.fig));
+}
+BENCHMARK(BM_figure_image)->Unit(benchmark::kMillisecond);
+
+void BM_png_bytes(benchmark::State& state)
+{
+    BenchFigure f;
+    f.draw_curves(-4, 6, 50, true);
+    const QImage image = figure_image(*f.fig);
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = static_cast<std::size_t>(png_bytes(image).size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_png_bytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace orvik

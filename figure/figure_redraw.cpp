@@ -225,6 +225,19 @@ void Figure::show_region(QRegion region, bool now)
         update(region);
 }
 
+// The library draws its whole buffer at every resize. A figure of a window kept off the screen is
+// never shown from that buffer: each file made of it draws it anew, so the drawing waits until the
+// figure is shown, as a change does.
+void Figure::resizeEvent(QResizeEvent* event)
+{
+    if (!window()->testAttribute(Qt::WA_DontShowOnScreen)) {
+        QCustomPlot::resizeEvent(event);
+        return;
+    }
+    setViewport(rect());
+    changed();
+}
+
 void Figure::paintEvent(QPaintEvent* event)
 {
     QCustomPlot::paintEvent(event);

@@ -1,76 +1,94 @@
 #include "media/png_bytes.h"
-#include <QList>
+
+#include "media/zlib_stream.h"
+
+#include <QtEndian>
 #include <new>
-#include <png.h>
 #include <vector>
+#include <zlib.h>
 
 namespace orvik {
 namespace {
 
 constexpr int compression_level = 3;
+constexpr int longest_keyword = 79;
 
-struct Output {
-    QByteArray* bytes;
-    bool out_of_memory = false;
-};
-
-// libpng's errors end in a longjmp, which must not cross a frame with C++ objects still alive: the
-// memory a write lacks is noted here, and libpng told once the handler is left.
-void append(png_structp png, png_bytep data, png_size_t size)
+void append_u32(QByteArray& bytes, quint32 value)
 {
-    auto* out = static_cast<Output*>(png_get_io_ptr(png));
-    try {
-        out->bytes->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    } catch (const std::bad_alloc&) {
-        out->out_of_memory = true;
-    }
-    if (out->out_of_memory)
-        png_error(png, "out of memory");
+    char big_endian[4];
+    qToBigEndian(value, big_endian);
+    bytes.append(big_endian, 4);
 }
 
-void flush(png_structp)
+// A chunk: its length, its type, its data and the CRC of type and data.
+void append_chunk(QByteArray& png, const char (&type)[5], const QByteArray& data)
 {
+    append_u32(png, static_cast<quint32>(data.size()));
+    const qsizetype typed = png.size();
+    png.append(type, 4);
+    png.append(data);
+    const auto* checked = reinterpret_cast<const Bytef*>(png.constData() + typed);
+    append_u32(png,
+               static_cast<quint32>(crc32_z(crc32(0, nullptr, 0), checked, static_cast<z_size_t>(4 + data.size()))));
 }
 
-// Warnings (a text too long for its chunk, say) leave the file as good as without them.
-void ignore_warning(png_structp, png_const_charp)
+QByteArray header(const QImage& image, bool alpha)
 {
+    QByteArray data;
+    append_u32(data, static_cast<quint32>(image.width()));
+    append_u32(data, static_cast<quint32>(image.height()));
+    const char depth_and_form[] = {8, static_cast<char>(alpha ? 6 : 2), 0, 0, 0}; // RGBA or RGB, 8 bits
+    data.append(depth_and_form, 5);
+    return data;
 }
 
-// Only plain data from here to the rows' end: a libpng error jumps back to the setjmp.
-bool write_png(png_structp png, png_infop info, const QImage& image, Output& out, std::vector<png_text>& texts)
+QByteArray resolution(const QImage& image)
 {
-    if (setjmp(png_jmpbuf(png)))
+    QByteArray data;
+    append_u32(data, static_cast<quint32>(image.dotsPerMeterX()));
+    append_u32(data, static_cast<quint32>(image.dotsPerMeterY()));
+    data.append(char(1)); // per metre
+    return data;
+}
+
+// An international text, uncompressed: keyword, no compression, no language, the text in UTF-8. A
+// key a PNG cannot hold (empty, too long, not Latin-1) is left out, as the image is as good without it.
+bool append_text(QByteArray& png, const QString& key, const QString& text)
+{
+    const QByteArray keyword = key.toLatin1();
+    if (keyword.isEmpty() || keyword.size() > longest_keyword || keyword.contains('\0') ||
+        QString::fromLatin1(keyword) != key)
         return false;
-    png_set_write_fn(png, &out, append, flush);
-    const bool alpha = image.format() == QImage::Format_ARGB32;
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
-        png_set_pHYs(png, info, static_cast<png_uint_32>(image.dotsPerMeterX()),
-                     static_cast<png_uint_32>(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
-    if (!texts.empty())
-        png_set_text(png, info, texts.data(), static_cast<int>(texts.size()));
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, compression_level);
-    png_write_info(png, info);
-    // The image's pixels are 32-bit words 0xAARRGGBB: bytes B, G, R, A in memory on a little-endian
-    // machine, A, R, G, B on a big-endian one.
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    png_set_bgr(png);
-    if (!alpha)
-        png_set_filler(png, 0, PNG_FILLER_AFTER);
-#else
-    if (alpha)
-        png_set_swap_alpha(png);
-    else
-        png_set_filler(png, 0, PNG_FILLER_BEFORE);
-#endif
-    for (int y = 0; y < image.height(); ++y)
-        png_write_row(png, image.constScanLine(y));
-    png_write_end(png, info);
+    QByteArray data = keyword;
+    data.append('\0').append('\0').append('\0').append('\0').append('\0');
+    data.append(text.toUtf8());
+    append_chunk(png, "iTXt", data);
     return true;
+}
+
+// Every row unfiltered (a filter byte 0, then its pixels): the figure's large flat areas compress as
+// well so, and no time goes on trying filters. The image's words are 0xAARRGGBB.
+std::vector<unsigned char> unfiltered_rows(const QImage& image, bool alpha)
+{
+    const int channels = alpha ? 4 : 3;
+    const int width = image.width();
+    const int height = image.height();
+    const std::size_t row = 1 + std::size_t(width) * channels;
+    std::vector<unsigned char> rows(row * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        unsigned char* out = rows.data() + row * std::size_t(y);
+        *out++ = 0;
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = pixels[x];
+            *out++ = static_cast<unsigned char>(qRed(p));
+            *out++ = static_cast<unsigned char>(qGreen(p));
+            *out++ = static_cast<unsigned char>(qBlue(p));
+            if (alpha)
+                *out++ = static_cast<unsigned char>(qAlpha(p));
+        }
+    }
+    return rows;
 }
 
 } // namespace
@@ -79,33 +97,27 @@ QByteArray png_bytes(const QImage& source)
 {
     if (source.isNull())
         return {};
-    const QImage image =
-        source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull())
+    try {
+        const bool alpha = source.hasAlphaChannel();
+        const QImage image = source.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        if (image.isNull())
+            return {};
+        const std::vector<unsigned char> rows = unfiltered_rows(image, alpha);
+        const QByteArray pixels = zlib_stream(rows.data(), rows.size(), compression_level);
+        if (pixels.isEmpty())
+            return {};
+        QByteArray png("\x89PNG\r\n\x1a\n", 8);
+        append_chunk(png, "IHDR", header(image, alpha));
+        if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
+            append_chunk(png, "pHYs", resolution(image));
+        for (const QString& key : image.textKeys())
+            append_text(png, key, image.text(key));
+        append_chunk(png, "IDAT", pixels);
+        append_chunk(png, "IEND", {});
+        return png;
+    } catch (const std::bad_alloc&) {
         return {};
-    QList<QByteArray> keys, values;
-    std::vector<png_text> texts;
-    for (const QString& key : image.textKeys()) {
-        keys.push_back(key.toLatin1());
-        values.push_back(image.text(key).toUtf8());
     }
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        png_text text{};
-        text.compression = PNG_ITXT_COMPRESSION_NONE;
-        text.key = keys[i].data();
-        text.text = values[i].data();
-        text.itxt_length = static_cast<size_t>(values[i].size());
-        texts.push_back(text);
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignore_warning);
-    if (!png)
-        return {};
-    png_infop info = png_create_info_struct(png);
-    QByteArray bytes;
-    Output out{&bytes};
-    const bool written = info && write_png(png, info, image, out, texts);
-    png_destroy_write_struct(&png, &info);
-    return written ? bytes : QByteArray();
 }
 
 } // namespace orvik

@@ -46,12 +46,15 @@ QLabel* group_caption(QWidget* window, const GroupRow& row)
 
 } // namespace
 
-void PlotWindow::build_panel()
+// The captions, help lines and what a screen reader is told belong to the window on the screen: a
+// window kept off it has the controls the figure draws, fitted to its size, and nothing else.
+void PlotWindow::build_panel(Showing showing)
 {
+    build_sliders();
+    build_radio_groups();
     QList<QLabel*> texts_over_window;
-    build_sliders(texts_over_window);
-    build_radio_groups(texts_over_window);
-    build_help_lines(texts_over_window);
+    if (showing == Showing::on_screen)
+        build_texts_over_window(texts_over_window);
     std::vector<Slider*> sliders;
     for (const SliderRow& row : slider_rows())
         sliders.push_back(this->*row.control);
@@ -60,25 +63,30 @@ void PlotWindow::build_panel()
         groups.push_back(this->*row.control);
     new PanelFit(root, texts_over_window, sliders, groups);
     view_chooser.emplace(*x_slider, *xce_slider, *y_slider, *yce_slider, *bg_button);
-    build_panel_access();
+    if (showing == Showing::on_screen)
+        build_panel_access();
 }
 
-// All the sliders, then their captions.
-void PlotWindow::build_sliders(QList<QLabel*>& captions)
+void PlotWindow::build_sliders()
 {
     for (const SliderRow& row : slider_rows())
         this->*row.control = new Slider(fig, row.rect, row.orientation, row.minimum, row.maximum, row.start, row.colour);
-    for (const SliderRow& row : slider_rows())
-        captions.append(slider_caption(root, row));
 }
 
-// Each group after its caption.
-void PlotWindow::build_radio_groups(QList<QLabel*>& captions)
+void PlotWindow::build_radio_groups()
 {
-    for (const GroupRow& row : group_rows()) {
-        captions.append(group_caption(root, row));
+    for (const GroupRow& row : group_rows())
         this->*row.control = new RadioGroup(fig, row.rect, row.options, "#f4f4f4");
-    }
+}
+
+// The sliders' captions, the groups' captions, then the help lines.
+void PlotWindow::build_texts_over_window(QList<QLabel*>& texts)
+{
+    for (const SliderRow& row : slider_rows())
+        texts.append(slider_caption(root, row));
+    for (const GroupRow& row : group_rows())
+        texts.append(group_caption(root, row));
+    build_help_lines(texts);
 }
 
 void PlotWindow::build_help_lines(QList<QLabel*>& lines)

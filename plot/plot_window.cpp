@@ -17,19 +17,20 @@
 
 namespace orvik {
 
-PlotWindow* PlotWindow::open(const CoefficientSet& values)
+PlotWindow* PlotWindow::open(const CoefficientSet& values, Showing showing)
 {
-    return open_for(values, std::nullopt);
+    return open_for(values, std::nullopt, showing);
 }
 
-PlotWindow* PlotWindow::open(const ProblemSolution& found, const CoefficientSet& others)
+PlotWindow* PlotWindow::open(const ProblemSolution& found, const CoefficientSet& others, Showing showing)
 {
     if (!found.found())
         return nullptr;
-    return open_for(found_coefficients(found, others), found);
+    return open_for(found_coefficients(found, others), found, showing);
 }
 
-PlotWindow* PlotWindow::open_for(const CoefficientSet& values, std::optional<ProblemSolution> found_by)
+PlotWindow* PlotWindow::open_for(const CoefficientSet& values, std::optional<ProblemSolution> found_by,
+                                 Showing showing)
 {
     const auto analysis = analyse(values);
     if (!analysis)
@@ -41,11 +42,14 @@ PlotWindow* PlotWindow::open_for(const CoefficientSet& values, std::optional<Pro
     } catch (const std::exception&) {
         return nullptr;   // cannot happen for texts we wrote ourselves; never open half a window
     }
-    return new PlotWindow(*analysis, texts, derivative, std::move(found_by));
+    auto* window = new PlotWindow(*analysis, texts, derivative, std::move(found_by), showing);
+    if (showing == Showing::on_screen)
+        window->show_on_screen();
+    return window;
 }
 
 PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& texts_, const std::string& derivative_,
-                       std::optional<ProblemSolution> found_by_)
+                       std::optional<ProblemSolution> found_by_, Showing showing)
     : analysis(analysis_), texts(texts_), derivative(derivative_), found_by(std::move(found_by_))
 {
     build_window();
@@ -64,14 +68,30 @@ PlotWindow::PlotWindow(const ParabolaAnalysis& analysis_, const FormulaTexts& te
 
     ax->set_axis_lines_at_zero();
     draw_arrowheads("black");
-    build_panel();
+    build_panel(showing);
     connect_handlers();
+}
 
+// Only a window on the screen carries the icon: reading its renderings is a cost a figure written to
+// a file would pay for nothing.
+void PlotWindow::show_on_screen()
+{
+    root->setWindowIcon(application_icon());
     root->show();
     // The keys of the window work at once, also on a display without a window manager to hand the
     // focus to a new window; otherwise they would go to the entry window, where Space presses "OK".
     root->activateWindow();
     fig->setFocus();
+}
+
+// Shown with the toolkit's "not on the screen": the window gets its size and every control its
+// resize, as a shown window does, but no native window, no backing store and no paint; the figure's
+// first replot, which the library queues, never runs, since the file's picture is drawn on its own.
+void PlotWindow::lay_out_unshown(const QSize& size)
+{
+    root->setAttribute(Qt::WA_DontShowOnScreen);
+    root->resize(size);
+    root->show();
 }
 
 PlotWindow::~PlotWindow() = default;
@@ -80,7 +100,6 @@ void PlotWindow::build_window()
 {
     root->setAttribute(Qt::WA_DeleteOnClose);
     root->setWindowTitle(QString("Orvik V %1 - win B").arg(program_version));
-    root->setWindowIcon(application_icon());
     // Where the screen is smaller, as a resize to fit would make it: the figure keeps its proportions.
     open_inside_screen(root, QRect(280, 30, 700, 700), Shrink::keep_proportions);
     // Root's first child, so it goes before the figure and the controls whose signals it answers.

@@ -17,6 +17,7 @@
 #include "figure/figure_event.h"
 #include "plot/figure_output.h"
 #include "plot/window_notice.h"
+#include "plot/showing.h"
 #include "plot/sound_player.h"
 #include "plot/view_chooser.h"
 
@@ -48,12 +49,16 @@ enum class CurveFamily { none, parabola, to1, to2, tp1, tp2 };
 class PlotWindow : public QObject {
 public:
     // Opens a new plot window for the values; nullptr (and no window) when the analysis refuses them.
-    static PlotWindow* open(const CoefficientSet& values);
+    static PlotWindow* open(const CoefficientSet& values, Showing showing = Showing::on_screen);
     // The same for the parabola a problem found, whose givens the window draws and whose worked
     // solution begins with the problem; `others` holds Xo1 … Yp2 as they were given.
-    static PlotWindow* open(const ProblemSolution& found, const CoefficientSet& others = {});
+    static PlotWindow* open(const ProblemSolution& found, const CoefficientSet& others = {},
+                            Showing showing = Showing::on_screen);
 
     QWidget* window() const { return root; }
+    // An unshown window laid out at `size`, its controls fitted, as on the screen at that size, but
+    // neither mapped nor painted: a file's figure is drawn once, when it is written.
+    void lay_out_unshown(const QSize& size);
     Figure* figure() const { return fig; }
     // What the window was opened from, for the outputs that explain or reproduce its figure.
     const ParabolaAnalysis& parabola() const { return analysis; }
@@ -77,20 +82,23 @@ private:
     friend struct PlotWindowProbe;   // read-only view for tests
 
     PlotWindow(const ParabolaAnalysis& analysis, const FormulaTexts& texts, const std::string& derivative,
-               std::optional<ProblemSolution> found_by);
-    static PlotWindow* open_for(const CoefficientSet& values, std::optional<ProblemSolution> found_by);
+               std::optional<ProblemSolution> found_by, Showing showing);
+    static PlotWindow* open_for(const CoefficientSet& values, std::optional<ProblemSolution> found_by,
+                                Showing showing);
     ~PlotWindow() override;
 
     // opening
     void build_window();
+    void show_on_screen();
     void draw_initial_curves();
     void draw_arrowheads(const QString& colour);
-    void build_panel();
+    void build_panel(Showing showing);
     // The panel's controls, one row each; see plot/panel_rows.h.
     static const std::vector<SliderRow>& slider_rows();
     static const std::vector<GroupRow>& group_rows();
-    void build_sliders(QList<QLabel*>& captions);
-    void build_radio_groups(QList<QLabel*>& captions);
+    void build_sliders();
+    void build_radio_groups();
+    void build_texts_over_window(QList<QLabel*>& texts);
     void build_help_lines(QList<QLabel*>& lines);
     void build_panel_access();
     QString equation_reading() const;
@@ -192,7 +200,7 @@ private:
     RadioGroup* tp2_button = nullptr;     // "Tp2": color_tp2
     std::optional<ViewChooser> view_chooser;   // made with the panel whose controls it moves
     // What a screen reader is told of the figure; markers, clicked coordinates and saves are announced,
-    // the coordinates under a moving pointer are not.
+    // the coordinates under a moving pointer are not. Only a window on the screen has them.
     FigureReading* reading = nullptr;
     KeyPoint* key_point = nullptr;   // the last stop of Tab: the point the arrows move over ax, where "a" puts a marker
 };

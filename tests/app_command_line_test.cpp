@@ -515,12 +515,17 @@ TEST(CommandLineFiles, AProblemsSheetBeginsWithTheProblemSolved)
     EXPECT_TRUE(sheet.contains("Discriminante"));
 }
 
-TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)
+// The command line draws its figure in a window it never shows; the picture is the one a shown window
+// of that size saves, its panel's texts shrunk in a small window and the view set by the options.
+class CommandLinePng : public ::testing::TestWithParam<QSize> { };
+
+TEST_P(CommandLinePng, IsWhatTheKeySSavesInAWindowOfTheSameSize)
 {
+    const QSize size = GetParam();
     TemporaryHome home;
     CapturedStream out{std::cout};
     OpenWindow win(testing_values::worked_example());
-    win.w->window()->resize(640, 520);
+    win.w->window()->resize(size);
     QCoreApplication::processEvents();
     win.key_over_ax('s');
     const QDir folder(home.path() + "/Images/Orvik_graph");
@@ -528,11 +533,17 @@ TEST(CommandLineFiles, APngIsWhatTheKeySSavesInAWindowOfTheSameSize)
     ASSERT_EQ(saved.size(), 1);
     const QImage from_window = QImage(folder.filePath(saved[0])).convertToFormat(QImage::Format_RGB32);
 
-    ASSERT_EQ(orvik(QStringList{"--export", home.path() + "/cli.png", "--size", "640x520"} + worked_values).exit_code, 0);
+    const QString wxh = QString("%1x%2").arg(size.width()).arg(size.height());
+    ASSERT_EQ(orvik(QStringList{"--export", home.path() + "/cli.png", "--size", wxh} + worked_values).exit_code, 0);
     const QImage from_command = QImage(home.path() + "/cli.png").convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(from_command.size(), QSize(640, 520));
+    ASSERT_EQ(from_command.size(), size);
     EXPECT_TRUE(from_command == from_window) << "the two pictures differ";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CommandLinePng, ::testing::Values(QSize(640, 520), QSize(420, 300), QSize(1100, 820)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 // --points draws what "p" shows: the file is the PNG "s" saves with the points on.
 TEST(CommandLineFiles, PointsAreWhatKeyPShowsInTheSavedFigure)

@@ -1,6 +1,7 @@
 // The PNG encoder: every pixel, the resolution and the texts come back as they were given, and the rows
 // are stored unfiltered, as the quick write chooses.
 #include "media/png_bytes.h"
+#include "media/zlib_stream.h"
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
@@ -113,6 +114,45 @@ TEST(PngBytes, TheImagesTextsGoWithIt)
     EXPECT_EQ(read.text("Title"), "y = x\u00b2 \u2212 2x \u2212 3");
     EXPECT_EQ(read.text("Software"), "Orvik");
 }
+
+// An image of several parts' worth, every row different: the parts compressed apart read back as one.
+TEST(PngBytes, ALargeImageReadsBackWhole)
+{
+    QImage image(1300, 900, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 31 + y) % 256, (y * 17) % 256, x % 3 == 0 ? 255 : (x ^ y) % 256));
+    QByteArray png = png_bytes(image);
+    QBuffer buffer(&png);
+    QImageReader reader(&buffer, "png");
+    const QImage read = reader.read();
+    ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
+    EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image);
+}
+
+// Sizes below, at and across the size from which the input is cut into parts: zlib's own inflater
+// reads the stream whole and finds its checksum right.
+class ZlibStream : public ::testing::TestWithParam<std::size_t> { };
+
+TEST_P(ZlibStream, InflatesToTheBytesGiven)
+{
+    std::vector<unsigned char> data(GetParam());
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<unsigned char>(i % 251 < 120 ? 255 : (i * 2654435761u) >> 24);
+    const QByteArray stream = zlib_stream(data.data(), data.size(), 3);
+    ASSERT_FALSE(stream.isEmpty());
+    std::vector<unsigned char> back(data.size() + 1);
+    uLongf size = static_cast<uLongf>(back.size());
+    ASSERT_EQ(uncompress(back.data(), &size, reinterpret_cast<const Bytef*>(stream.constData()),
+                         static_cast<uLong>(stream.size())),
+              Z_OK);
+    back.resize(size);
+    EXPECT_TRUE(back == data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZlibStream,
+                         ::testing::Values(std::size_t{1}, std::size_t{256 * 1024 - 1}, std::size_t{512 * 1024 + 7},
+                                           std::size_t{3 * 1024 * 1024 + 5}));
 
 TEST(PngBytes, NoImageGivesNoBytes)
 {
