@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QThreadPool>
 #include <QWidget>
 #include <cstdlib>
 #include <iostream>
@@ -67,11 +68,13 @@ bool given_unchanged(const QString& file, int argc, char** argv)
 
 // The file is in place or refused, and its line written: the process ends at once. Taking down the
 // window, the fonts and the toolkit piece by piece would cost more time than drawing the figure, for
-// memory the system takes back whole.
+// memory the system takes back whole. The drawing thread is let go first: the system ends a process
+// sooner when no other thread of it is left to stop.
 [[noreturn]] void end_now(int status)
 {
     std::cout.flush();
     std::cerr.flush();
+    QThreadPool::globalInstance()->waitForDone();
     std::_Exit(status);
 }
 

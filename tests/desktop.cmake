@@ -12,6 +12,10 @@ orvik_add_test(desktop_toolkit_test GUI
     ${CMAKE_CURRENT_LIST_DIR}/desktop_italian_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop_screen_fit_test.cpp
   LIBS orvik_app orvik_italian orvik_screen_fit)
+# The fonts' test asks fontconfig itself which configuration is in force.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+target_link_libraries(desktop_toolkit_test PRIVATE PkgConfig::FONTCONFIG)
 # A second build of a built tree finds every file its first one configured.
 add_test(NAME desktop_second_build_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/second_build_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(desktop_second_build_test PROPERTIES TIMEOUT 120)

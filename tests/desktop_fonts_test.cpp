@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <cstdlib>
 #include <filesystem>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include "app/grid_cells.h"
@@ -88,6 +89,33 @@ TEST(PinnedFonts, TheProgramsFontconfigFileIsInForce)
     EXPECT_EQ(path.filename(), "fonts.conf");
     EXPECT_EQ(path.parent_path().filename(), "orvik");
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
+}
+
+// The configuration in force is the program's file and the system's rules it includes, and nothing read
+// only for its description: fontconfig's own start also reads every template of the system's folder
+// of them, which costs a figure written from the command line as much as the rules themselves.
+TEST(PinnedFonts, TheConfigurationHoldsOnlyTheFilesInForce)
+{
+    FcConfig* config = FcConfigGetCurrent();
+    ASSERT_NE(config, nullptr);
+    int files = 0;
+    bool programs_own = false;
+    FcConfigFileInfoIter it;
+    FcConfigFileInfoIterInit(config, &it);
+    do {
+        FcChar8 *name = nullptr, *description = nullptr;
+        FcBool enabled = FcFalse;
+        if (!FcConfigFileInfoIterGet(config, &it, &name, &description, &enabled))
+            break;
+        const std::string file = reinterpret_cast<const char*>(name);
+        ++files;
+        programs_own = programs_own || file == std::getenv("FONTCONFIG_FILE");
+        EXPECT_TRUE(enabled) << file << " was read for its description alone";
+        FcStrFree(name);
+        FcStrFree(description);
+    } while (FcConfigFileInfoIterNext(config, &it));
+    EXPECT_GT(files, 1); // the program's file, and the system's it includes
+    EXPECT_TRUE(programs_own);
 }
 
 // The faces come from the folders of the fonts the package depends on, and from no other: the fonts of
