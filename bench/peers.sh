@@ -4,6 +4,8 @@
 #          against gnuplot's pngcairo terminal (gnuplot-nox), the two started in turns; then matplotlib's;
 #   start  process start to its first window mapped on a virtual X display: orvik's entry window
 #          against KmPlot's main window (KmPlot with a D-Bus session of its own, as on a desktop);
+#   batch  a class test of 30 exercises worked out, with its key, in one PDF (`orvik --worksheet`),
+#          beside 30 parabolas in one PDF from gnuplot (pdfcairo) and from matplotlib (PdfPages);
 #   memory each plot window beyond the first (bench/memory.sh), and the resident memory of KmPlot
 #          with its window open;
 #   step   one slider step at 500 samples against the same step drawn by matplotlib (bench/compare_update.sh).
@@ -83,6 +85,42 @@ if /usr/bin/python3 -c 'import matplotlib' 2>/dev/null; then
   for ((i = 0; i < (runs < 11 ? runs : 11); i++)); do theirs+=("$(timed /usr/bin/python3 "$work/parabola.py")"); done
   echo "PNG from matplotlib (python3, Agg), median of ${#theirs[@]}: $(ms "$(printf '%s\n' "${theirs[@]}" | median)")"
 fi
+
+# --- batch --------------------------------------------------------------------------------------
+# A class test of 30 exercises: Orvik's two versions of 15, each exercise drawn and worked out, with
+# the answer key, in one PDF. Neither peer works an exercise out; the nearest each does is 30
+# parabolas, one a page, in one PDF.
+cat >"$work/batch.gp" <<EOF
+set terminal pdfcairo size 21cm,29.7cm
+set output '$work/gnuplot.pdf'
+do for [i=1:30] { plot (i % 5 - 2) * x**2 + (i % 7 - 3) * x + (i % 3) }
+EOF
+cat >"$work/batch.py" <<EOF
+import matplotlib
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt
+from matplotlib.backends.backend_pdf import PdfPages
+import numpy as np
+x = np.linspace(-10, 10, 500)
+with PdfPages("$work/matplotlib.pdf") as pages:
+    for i in range(1, 31):
+        fig = plt.figure(figsize=(8.27, 11.69))
+        plt.plot(x, (i % 5 - 2) * x**2 + (i % 7 - 3) * x + i % 3)
+        pages.savefig(fig)
+        plt.close(fig)
+EOF
+batch_runs=$(( runs < 5 ? runs : 5 ))
+ours=() theirs=() others=()
+for ((i = 0; i < batch_runs; i++)); do
+  ours+=("$(timed "$orvik" --worksheet "$work/test.pdf" --versions 2 --count 15 --seed 7)")
+  command -v gnuplot >/dev/null && theirs+=("$(timed gnuplot "$work/batch.gp")")
+  /usr/bin/python3 -c 'import matplotlib' 2>/dev/null && others+=("$(timed /usr/bin/python3 "$work/batch.py")")
+done
+[ -s "$work/test.pdf" ] || { echo "peers: the class test was not written" >&2; exit 1; }
+line="batch of 30 exercises, median of $batch_runs: orvik --worksheet (worked out, with the key) $(ms "$(printf '%s\n' "${ours[@]}" | median)")"
+[ ${#theirs[@]} -gt 0 ] && line+=", gnuplot 30 plots in one PDF $(ms "$(printf '%s\n' "${theirs[@]}" | median)")"
+[ ${#others[@]} -gt 0 ] && line+=", matplotlib 30 pages in one PDF $(ms "$(printf '%s\n' "${others[@]}" | median)")"
+echo "$line"
 
 # --- start --------------------------------------------------------------------------------------
 exec {events}< <(stdbuf -oL xev -root -event substructure 2>/dev/null)
