@@ -7,21 +7,55 @@
 #include <agg_conv_transform.h>
 #include <agg_path_storage.h>
 #include <agg_pixfmt_rgba.h>
-#include <agg_rasterizer_scanline_aa.h>
+#include <agg_rasterizer_scanline_aa_nogamma.h>
 #include <agg_renderer_base.h>
 #include <agg_renderer_scanline.h>
 #include <agg_scanline_u.h>
 #include <cmath>
+#include <cstring>
 
 namespace orvik {
 namespace {
 
 // Qt's 32-bit pixels are words 0xAARRGGBB, whose bytes lie in memory in the machine's order.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-using StrokePixels = agg::pixfmt_bgra32_pre;
+using StrokeOrder = agg::order_bgra;
 #else
-using StrokePixels = agg::pixfmt_argb32_pre;
+using StrokeOrder = agg::order_argb;
 #endif
+
+// A colour over premultiplied pixels blended as Qt's raster engine blends its solid spans: two
+// channels at a time, rounded as Qt rounds, so a pixel covered alike gets Qt's very value, and
+// faster than AGG's channel by channel.
+struct QtBlender : agg::blender_rgba_pre<agg::rgba8, StrokeOrder> {
+    static quint32 byte_mul(quint32 x, quint32 a)
+    {
+        quint32 t = (x & 0xff00ff) * a;
+        t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        x = ((x >> 8) & 0xff00ff) * a;
+        x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        return x | t;
+    }
+
+    static void blend_pix(agg::int8u* p, unsigned r, unsigned g, unsigned b, unsigned alpha, unsigned cover)
+    {
+        quint32 colour = (alpha << 24) | (r << 16) | (g << 8) | b;
+        if (cover != agg::cover_full)
+            colour = byte_mul(colour, cover);
+        quint32 pixel;
+        std::memcpy(&pixel, p, sizeof pixel);
+        pixel = colour + byte_mul(pixel, 255 - (colour >> 24));
+        std::memcpy(p, &pixel, sizeof pixel);
+    }
+
+    static void blend_pix(agg::int8u* p, unsigned r, unsigned g, unsigned b, unsigned alpha)
+    {
+        blend_pix(p, r, g, b, alpha, agg::cover_full);
+    }
+};
+
+using StrokePixels = agg::pixfmt_alpha_blend_rgba<QtBlender, agg::rendering_buffer>;
+using StrokeRasterizer = agg::rasterizer_scanline_aa_nogamma<>;
 
 // The rasterizer's fixed-point coordinates (24.8 bits) hold device pixels well beyond this; the
 // library folds a curve's points to near its view, so only a broken caller reaches it.
@@ -67,7 +101,7 @@ double on_subpixel_grid(double v)
     return std::round(v * scale) / scale;
 }
 
-// The polyline in device pixels, on the rasterizer's grid, from `origin`: the whole pixel at its
+// The polyline in device pixels, on the rasterizer's grid, from `origin`: the whole pixel of its
 // first point. A part of the picture drawn on its own moves the points and the origin by the same
 // whole pixels, so the stroker sees the very same numbers in both, and makes the same outline: from
 // points merely rounded alike, it would take some bends of a straight line (whose samples are in line)
@@ -83,10 +117,11 @@ bool fill_path(agg::path_storage& path, QPointF& origin, const QVector<QPointF>&
         const QPointF d = to_device.map(p);
         if (std::abs(d.x()) > stroke_coordinate_limit || std::abs(d.y()) > stroke_coordinate_limit)
             return false;
+        const QPointF on_grid(on_subpixel_grid(d.x()), on_subpixel_grid(d.y()));
         if (first)
-            origin = QPointF(std::floor(d.x()), std::floor(d.y()));
+            origin = QPointF(std::floor(on_grid.x()), std::floor(on_grid.y()));
         first = false;
-        const double x = on_subpixel_grid(d.x()) - origin.x(), y = on_subpixel_grid(d.y()) - origin.y();
+        const double x = on_grid.x() - origin.x(), y = on_grid.y() - origin.y();
         if (after_gap)
             path.move_to(x, y);
         else
@@ -114,8 +149,8 @@ agg::line_join_e line_join(Qt::PenJoinStyle join)
     }
 }
 
-template <class Rasterizer, class Source>
-void add_stroke(Rasterizer& rasterizer, Source& source, const QPen& pen, double width, const QPointF& origin)
+template <class Source>
+void add_stroke(StrokeRasterizer& rasterizer, Source& source, const QPen& pen, double width, const QPointF& origin)
 {
     agg::conv_stroke<Source> stroke(source);
     stroke.width(width);
@@ -129,8 +164,7 @@ void add_stroke(Rasterizer& rasterizer, Source& source, const QPen& pen, double 
 }
 
 // A dash pattern in pen widths, as Qt's pens give it; false when it has no length to repeat.
-template <class Rasterizer>
-bool add_dashed_stroke(Rasterizer& rasterizer, agg::path_storage& path, const QPen& pen, double width,
+bool add_dashed_stroke(StrokeRasterizer& rasterizer, agg::path_storage& path, const QPen& pen, double width,
                        const QPointF& origin)
 {
     const QList<qreal> pattern = pen.dashPattern();
@@ -175,7 +209,10 @@ bool stroke_into_image(QPainter& painter, const QVector<QPointF>& points, const 
     // The line is cut at the view by the rasterizer, and only kept inside the clipping by the renderer:
     // a part of the picture drawn on its own, moved by whole pixels, gets the very pixels of the whole.
     renderer.clip_box(clip.left(), clip.top(), clip.right(), clip.bottom());
-    agg::rasterizer_scanline_aa<> rasterizer;
+    // Kept from curve to curve with the cells they have grown, which a new one would allocate again.
+    thread_local StrokeRasterizer rasterizer;
+    thread_local agg::scanline_u8 scanline;
+    rasterizer.reset();
     const QRectF device_view = to_device.mapRect(view);
     rasterizer.clip_box(device_view.left(), device_view.top(), device_view.right(), device_view.bottom());
 
@@ -186,7 +223,6 @@ bool stroke_into_image(QPainter& painter, const QVector<QPointF>& points, const 
         return false;
 
     const QRgb colour = qPremultiply(pen.color().rgba());
-    agg::scanline_u8 scanline;
     agg::render_scanlines_aa_solid(
         rasterizer, scanline, renderer,
         agg::rgba8(static_cast<unsigned>(qRed(colour)), static_cast<unsigned>(qGreen(colour)),

@@ -20,10 +20,8 @@ double drawable(double v)
 
 QVector<double> drawable_row(const std::vector<double>& row)
 {
-    QVector<double> out;
-    out.reserve(static_cast<qsizetype>(row.size()));
-    for (double v : row)
-        out.push_back(drawable(v));
+    QVector<double> out(static_cast<qsizetype>(row.size()));
+    std::transform(row.begin(), row.end(), out.begin(), drawable);
     return out;
 }
 
