@@ -1,4 +1,5 @@
 #include "figure/curve.h"
+#include "figure/agg_stroke.h"
 #include "figure/figure.h"
 #include <algorithm>
 #include <cmath>
@@ -19,10 +20,8 @@ double drawable(double v)
 
 QVector<double> drawable_row(const std::vector<double>& row)
 {
-    QVector<double> out;
-    out.reserve(static_cast<qsizetype>(row.size()));
-    for (double v : row)
-        out.push_back(drawable(v));
+    QVector<double> out(static_cast<qsizetype>(row.size()));
+    std::transform(row.begin(), row.end(), out.begin(), drawable);
     return out;
 }
 
@@ -160,12 +159,16 @@ void Curve::drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) co
     const QRectF view = QRectF(QPointF(x->coordToPixel(x->range().lower), y->coordToPixel(y->range().upper)),
                                QPointF(x->coordToPixel(x->range().upper), y->coordToPixel(y->range().lower)))
                             .normalized();
+    applyDefaultAntialiasingHint(painter);
+    // Raster images (the screen's buffer, the saved PNG) are stroked by AGG, four times faster than
+    // the outline below; paper and vector files keep Qt's own drawing.
+    if (stroke_into_image(*painter, lines, pen, view))
+        return;
     QPainterPath clip;
     clip.addRect(view);
     QPainterPath outline = QPainterPathStroker(pen).createStroke(polyline(lines)).intersected(clip);
     // The stroke's outline overlaps itself at every bend; all of it is inside the line.
     outline.setFillRule(Qt::WindingFill);
-    applyDefaultAntialiasingHint(painter);
     painter->fillPath(outline, pen.brush());
 }
 

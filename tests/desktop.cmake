@@ -2,7 +2,12 @@
 # README's pictures of the real program.
 add_test(NAME desktop_package_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/package_test.sh ${CMAKE_BINARY_DIR})
 add_test(NAME desktop_install_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/install_test.sh ${CMAKE_BINARY_DIR})
-add_test(NAME desktop_screenshots_test COMMAND ${CMAKE_CURRENT_LIST_DIR}/screenshots_test.sh $<TARGET_FILE:orvik>)
+# The pictures' curves are compared within their tolerance against the ones Qt alone drew (stroke_tolerance.h).
+add_executable(picture_tolerance ${CMAKE_CURRENT_LIST_DIR}/picture_tolerance.cpp)
+target_compile_options(picture_tolerance PRIVATE ${ORVIK_TEST_OPTIONS})
+target_link_libraries(picture_tolerance PRIVATE Qt6::Gui)
+add_test(NAME desktop_screenshots_test
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/screenshots_test.sh $<TARGET_FILE:orvik> $<TARGET_FILE:picture_tolerance>)
 set_tests_properties(desktop_package_test desktop_install_test desktop_screenshots_test PROPERTIES TIMEOUT 300)
 
 # The faces the windows and files are drawn with, Qt's own texts in Italian, windows inside the screen.

@@ -10,6 +10,7 @@ orvik_add_test(figure_test GUI EXCLUDE "FigurePngAtRatioTwo.*"
     ${CMAKE_CURRENT_LIST_DIR}/figure_radio_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/figure_hover_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/figure_export_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/figure_agg_stroke_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/figure_sampling_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/figure_hidpi_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/figure_tick_labels_test.cpp

@@ -6,6 +6,7 @@
 #include "figure/slider.h"
 #include "media/whole_file.h"
 #include "support/file_size_limit.h"
+#include "stroke_tolerance.h"
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
@@ -39,7 +40,8 @@ TEST(FigurePng, WritesThePngOfTheFiguresSizeWithEverythingOnTheFigure)
     EXPECT_GT(testing::count_colour(image, slider.area()->rect(), QColor("#00a")), 100);
 }
 
-// At device pixel ratio 1 the image is the library's own image of the figure, pixel for pixel.
+// At device pixel ratio 1 the image is the library's own image of the figure: pixel for pixel, but for
+// the curves, which Qt draws into the library's pixmap and AGG into the image.
 TEST(FigurePng, AtRatioOneIsTheLibrarysImageOfTheFigure)
 {
     FigureWindow w(640, 500);
@@ -53,8 +55,9 @@ TEST(FigurePng, AtRatioOneIsTheLibrarysImageOfTheFigure)
     ax->plot({-4, 0, 6}, {5, -3, 4}, {"#0000ff", 1.5, true});
     ax->arrowhead_up("black");
     Slider slider(w.fig, {0.12, 0.05, 0.6, 0.05}, Qt::Horizontal, 0, 5, 3, "#00a");
-    const QImage saved = QImage::fromData(figure_png(*w.fig).value(), "PNG").convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(saved, w.fig->toPixmap().toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage saved = QImage::fromData(figure_png(*w.fig).value(), "PNG");
+    const testing::PictureDifference d = testing::picture_difference(saved, w.fig->toPixmap().toImage());
+    EXPECT_TRUE(testing::within_stroke_tolerance(d)) << testing::describe(d);
 }
 
 // Either way of writing, a folder that is not there fails the write with the system's reason, and

@@ -1,6 +1,6 @@
-// The pictures of a plot window in a few states, on the screen and saved, pixel for pixel the same as
-// the reference pictures in tests/pictures, so no change of how the figure is drawn or redrawn can
-// alter them unnoticed. The saved one is the PNG the key "s" writes, made by the same function, and
+// The pictures of a plot window in a few states, on the screen and saved, the same as the reference
+// pictures in tests/pictures (within the curves' tolerance: Qt alone drew them), so no change of how
+// the figure is drawn or redrawn can alter them unnoticed. The saved one is the PNG the key "s" writes, made by the same function, and
 // its resolution is checked too. ORVIK_WRITE_PICTURES=1 writes the references instead, from the
 // build at hand; a saved one as the very bytes the key writes.
 #include <QDir>
@@ -14,6 +14,7 @@
 #include "media/whole_file.h"
 #include "plot_window_probe.h"
 #include "redraw_session.h"
+#include "stroke_tolerance.h"
 #include "support/values.h"
 #include "window_picture.h"
 
@@ -51,9 +52,8 @@ QImage reference(const QString& name)
 
 void check_pixels(const QImage& picture, const QImage& reference, const QString& name)
 {
-    const QImage seen = picture.convertToFormat(QImage::Format_RGB32);
-    const QImage expected = reference.convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(seen == expected) << name.toStdString() << ": " << testing::difference(seen, expected);
+    const testing::PictureDifference d = testing::picture_difference(picture, reference);
+    EXPECT_TRUE(testing::within_stroke_tolerance(d)) << name.toStdString() << ": " << testing::describe(d);
 }
 
 void check_shown(const QImage& picture, const QString& name)

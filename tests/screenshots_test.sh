@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # scripts/screenshots against a built orvik: the four pictures made, at the windows' sizes, not blank, and
-# the same, pixel for pixel, as the README's pictures in docs/images, so those always show the program as it is.
-#   tests/screenshots_test.sh PATH_TO_ORVIK
+# the same as the README's pictures in docs/images, so those always show the program as it is: pixel for
+# pixel, or, where the curves lie, within their tolerance against pictures Qt alone drew (picture_tolerance).
+#   tests/screenshots_test.sh PATH_TO_ORVIK PATH_TO_PICTURE_TOLERANCE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+tolerance=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -17,9 +19,8 @@ check() {
   # A window that never painted is one or two flat colours; a painted one has anti-aliased text and curves.
   colours=$(identify -format '%k' "$file")
   [ "$colours" -ge "$3" ] || fail "$1 has only $colours colours"
-  # compare prints the number of differing pixels on standard error, and fails on different sizes.
-  differing=$(compare -metric AE "$file" "$here/../docs/images/$1" null: 2>&1 || true)
-  [ "$differing" = 0 ] || fail "docs/images/$1 differs from the program ($differing pixels): run scripts/screenshots"
+  differing=$("$tolerance" "$file" "$here/../docs/images/$1") ||
+    fail "docs/images/$1 differs from the program ($differing): run scripts/screenshots"
 }
 check entry-window.png 250x500 20
 check plot-window.png 700x700 100
