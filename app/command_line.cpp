@@ -29,6 +29,7 @@ constexpr int written = 0;
 constexpr int write_failed = 1;
 constexpr int usage_error = 2;
 constexpr int no_parabola_found = 1;
+constexpr int thread_end_ms = 100;
 
 // A command line speaks in its own lines only: the offscreen platform's remarks (no runtime folder,
 // no window manager to ask for sizes) say nothing to its user.
@@ -68,13 +69,13 @@ bool given_unchanged(const QString& file, int argc, char** argv)
 
 // The file is in place or refused, and its line written: the process ends at once. Taking down the
 // window, the fonts and the toolkit piece by piece would cost more time than drawing the figure, for
-// memory the system takes back whole. The drawing thread is let go first: the system ends a process
-// sooner when no other thread of it is left to stop.
+// memory the system takes back whole. The idle drawing thread is let go first: the system ends a
+// process sooner when no other thread of it is left to stop (a thread still busy is not waited for).
 [[noreturn]] void end_now(int status)
 {
     std::cout.flush();
     std::cerr.flush();
-    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->waitForDone(thread_end_ms);
     std::_Exit(status);
 }
 
