@@ -4,7 +4,6 @@
 
 #include <QtEndian>
 #include <new>
-#include <vector>
 #include <zlib.h>
 
 namespace orvik {
@@ -68,17 +67,13 @@ bool append_text(QByteArray& png, const QString& key, const QString& text)
 
 // Every row unfiltered (a filter byte 0, then its pixels): the figure's large flat areas compress as
 // well so, and no time goes on trying filters. The image's words are 0xAARRGGBB.
-std::vector<unsigned char> unfiltered_rows(const QImage& image, bool alpha)
+Rows unfiltered_rows(const QImage& image, bool alpha)
 {
-    const int channels = alpha ? 4 : 3;
     const int width = image.width();
-    const int height = image.height();
-    const std::size_t row = 1 + std::size_t(width) * channels;
-    std::vector<unsigned char> rows(row * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        unsigned char* out = rows.data() + row * std::size_t(y);
+    const int channels = alpha ? 4 : 3;
+    const auto write = [&image, width, alpha](std::size_t y, unsigned char* out) {
         *out++ = 0;
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
         for (int x = 0; x < width; ++x) {
             const QRgb p = pixels[x];
             *out++ = static_cast<unsigned char>(qRed(p));
@@ -87,8 +82,8 @@ std::vector<unsigned char> unfiltered_rows(const QImage& image, bool alpha)
             if (alpha)
                 *out++ = static_cast<unsigned char>(qAlpha(p));
         }
-    }
-    return rows;
+    };
+    return Rows{std::size_t(image.height()), 1 + std::size_t(width) * channels, write};
 }
 
 } // namespace
@@ -102,8 +97,7 @@ QByteArray png_bytes(const QImage& source)
         const QImage image = source.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         if (image.isNull())
             return {};
-        const std::vector<unsigned char> rows = unfiltered_rows(image, alpha);
-        const QByteArray pixels = zlib_stream(rows.data(), rows.size(), compression_level);
+        const QByteArray pixels = zlib_stream(unfiltered_rows(image, alpha), compression_level);
         if (pixels.isEmpty())
             return {};
         QByteArray png("\x89PNG\r\n\x1a\n", 8);

@@ -130,16 +130,29 @@ TEST(PngBytes, ALargeImageReadsBackWhole)
     EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == image);
 }
 
-// Sizes below, at and across the size from which the input is cut into parts: zlib's own inflater
-// reads the stream whole and finds its checksum right.
-class ZlibStream : public ::testing::TestWithParam<std::size_t> { };
+// Rows few and many, short and long, below, at and across the size from which they are cut into
+// parts: zlib's own inflater reads the stream whole and finds its checksum right.
+struct RowsCase {
+    std::size_t count, bytes;
+};
 
-TEST_P(ZlibStream, InflatesToTheBytesGiven)
+void PrintTo(const RowsCase& c, std::ostream* out)
 {
-    std::vector<unsigned char> data(GetParam());
+    *out << c.count << " rows of " << c.bytes << " bytes";
+}
+
+class ZlibStream : public ::testing::TestWithParam<RowsCase> { };
+
+TEST_P(ZlibStream, InflatesToTheRowsGiven)
+{
+    const RowsCase c = GetParam();
+    std::vector<unsigned char> data(c.count * c.bytes);
     for (std::size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<unsigned char>(i % 251 < 120 ? 255 : (i * 2654435761u) >> 24);
-    const QByteArray stream = zlib_stream(data.data(), data.size(), 3);
+    const Rows rows{c.count, c.bytes, [&](std::size_t row, unsigned char* out) {
+                        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(row * c.bytes), c.bytes, out);
+                    }};
+    const QByteArray stream = zlib_stream(rows, 3);
     ASSERT_FALSE(stream.isEmpty());
     std::vector<unsigned char> back(data.size() + 1);
     uLongf size = static_cast<uLongf>(back.size());
@@ -151,8 +164,8 @@ TEST_P(ZlibStream, InflatesToTheBytesGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZlibStream,
-                         ::testing::Values(std::size_t{1}, std::size_t{256 * 1024 - 1}, std::size_t{512 * 1024 + 7},
-                                           std::size_t{3 * 1024 * 1024 + 5}));
+                         ::testing::Values(RowsCase{1, 1}, RowsCase{1, 300000}, RowsCase{80000, 7}, RowsCase{124, 2101},
+                                           RowsCase{300, 2101}, RowsCase{1500, 2101}));
 
 TEST(PngBytes, NoImageGivesNoBytes)
 {
