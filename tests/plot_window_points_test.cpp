@@ -14,7 +14,6 @@
 #include "plot/problem_drawing.h"
 #include "plot_window_probe.h"
 #include "redraw_session.h"
-#include "stroke_tolerance.h"
 #include "support/values.h"
 #include "window_picture.h"
 
@@ -248,8 +247,8 @@ void check_picture(const QImage& seen, const QString& name)
     }
     const QImage expected = QImage(reference_path(name)).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(expected.isNull()) << name.toStdString();
-    const testing::PictureDifference d = testing::picture_difference(seen, expected);
-    EXPECT_TRUE(testing::within_stroke_tolerance(d)) << name.toStdString() << ": " << testing::describe(d);
+    const QImage got = seen.convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(got == expected) << name.toStdString() << ": " << testing::difference(got, expected);
 }
 
 TEST(LinePicture, TheSegmentAndTheNotablePointsOnTheScreenAndSaved)
