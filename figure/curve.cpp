@@ -152,13 +152,9 @@ void Curve::drawCurveLine(QCPPainter* painter, const QVector<QPointF>& lines) co
     const QPen pen = painter->pen();
     if (pen.style() == Qt::NoPen || pen.color().alpha() == 0)
         return;
-    const QCPAxis* x = keyAxis();
-    const QCPAxis* y = valueAxis();
-    if (!x || !y)
+    if (!keyAxis() || !valueAxis())
         return;
-    const QRectF view = QRectF(QPointF(x->coordToPixel(x->range().lower), y->coordToPixel(y->range().upper)),
-                               QPointF(x->coordToPixel(x->range().upper), y->coordToPixel(y->range().lower)))
-                            .normalized();
+    const QRectF view = view_pixels();
     applyDefaultAntialiasingHint(painter);
     // Raster images (the screen's buffer, the saved PNG) are stroked by AGG, four times faster than
     // the outline below; paper and vector files keep Qt's own drawing.
