@@ -1,8 +1,9 @@
 // The eight curves of a slider step (the parabola, six tangent lines, the dashed derivative, 500
-// samples each, X scale 5) stroked into a 700 × 700 image three ways: the figure's own (Qt's raster
-// engine filling each stroke's outline cut at the view), AGG's scanline rasterizer and Cairo's image
-// backend, the last two clipped to the view by the rasterizer. The counters say how far each picture
-// is from the figure's own: pixels that differ at all, and pixels off by more than 2 % in a channel.
+// samples each, X scale 5) stroked into a 700 × 700 image three ways: Qt's raster engine filling each
+// stroke's outline cut at the view (the figure's way on paper, and on the screen before AGG), AGG's
+// scanline rasterizer and Cairo's image backend, the last two clipped to the view by the rasterizer.
+// The counters say how far each picture is from Qt's, as the pictures' tests measure it
+// (stroke_tolerance.h): pixels that differ at all, and pixels off by more than 2 % in a channel.
 #if ORVIK_BENCH_RASTERIZERS
 #include <QImage>
 #include <QPainter>
@@ -23,11 +24,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/frame.h"
 #include "bench/worked_example.h"
 #include "figure/curve.h"
 #include "figure/figure.h"
 #include "figure/slider.h"
 #include "plot/plot_window.h"
+#include "stroke_tolerance.h"
 
 namespace orvik {
 namespace {
@@ -50,7 +53,7 @@ Scene step_scene()
     const QList<Slider*> sliders = fig->findChildren<Slider*>(Qt::FindDirectChildrenOnly);
     sliders[2]->set_value(5);
     QTest::keyClick(fig, 'q');
-    fig->show_now();
+    show_frame(fig);
     Scene scene;
     for (int i = 0; i < fig->plottableCount(); ++i) {
         const auto* curve = dynamic_cast<const Curve*>(fig->plottable(i));
@@ -167,26 +170,6 @@ void draw_cairo(const Scene& scene, QImage& image)
 
 using Draw = void (*)(const Scene&, QImage&);
 
-// Pixels of `image` that differ from `reference` at all, and by more than 2 % of full scale.
-std::pair<int, int> differences(const QImage& image, const QImage& reference)
-{
-    int any = 0, visible = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (a[x] == b[x])
-                continue;
-            ++any;
-            const int most = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                       std::abs(qBlue(a[x]) - qBlue(b[x]))});
-            if (most > 255 * 2 / 100)
-                ++visible;
-        }
-    }
-    return {any, visible};
-}
-
 void BM_rasterize_step_curves(benchmark::State& state, Draw draw)
 {
     const Scene scene = step_scene();
@@ -199,10 +182,10 @@ void BM_rasterize_step_curves(benchmark::State& state, Draw draw)
         state.ResumeTiming();
         draw(scene, image);
     }
-    const auto [any, visible] = differences(image, reference);
+    const testing::PictureDifference d = testing::picture_difference(image, reference);
     state.counters["curves"] = static_cast<double>(scene.strokes.size());
-    state.counters["px_differ"] = any;
-    state.counters["px_off_2pc"] = visible;
+    state.counters["px_differ"] = d.differing;
+    state.counters["px_off_2pc"] = d.beyond;
 }
 BENCHMARK_CAPTURE(BM_rasterize_step_curves, qt, draw_qt)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_rasterize_step_curves, agg, draw_agg)->Unit(benchmark::kMillisecond);
