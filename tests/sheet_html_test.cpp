@@ -8,9 +8,9 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include "analysis/derivative.h"
 #include "plot_window_probe.h"
 #include "support/values.h"
+#include "support/worked_steps.h"
 #include "sheet/solution_html.h"
 #include "sheet_numbers.h"
 
@@ -20,16 +20,9 @@ namespace {
 using testing_values::Values;
 using testing_values::worked_example;
 
-std::vector<SolutionStep> steps_for(const CoefficientSet& k)
-{
-    const auto analysis = analyse(k);
-    const FormulaTexts texts = make_texts(analysis->coef, *analysis);
-    return solution_steps(*analysis, texts, Orvik_der::deriv(expression_text(texts)));
-}
-
 QString html_for(const CoefficientSet& k)
 {
-    return QString::fromStdString(solution_html(steps_for(k)));
+    return QString::fromStdString(solution_html(testing::worked_steps(k)));
 }
 
 // What an XML reader finds in the page.
@@ -212,7 +205,7 @@ std::vector<std::vector<SolutionStep>> long_number_sheets()
 {
     std::vector<std::vector<SolutionStep>> sheets{testing::exact_forms_sheet()};
     for (const Values& values : testing::long_number_values())
-        sheets.push_back(steps_for(values));
+        sheets.push_back(testing::worked_steps(values));
     return sheets;
 }
 

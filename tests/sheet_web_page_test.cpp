@@ -3,9 +3,9 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include "analysis/derivative.h"
 #include "sheet/solution_mathml.h"
 #include "support/values.h"
+#include "support/worked_steps.h"
 
 // A namespace of its own: the sheet's tests are built as one unit, and their helpers share names.
 namespace orvik::web_page_testing {
@@ -14,16 +14,9 @@ namespace {
 using testing_values::Values;
 using testing_values::worked_example;
 
-std::vector<SolutionStep> steps_for(const CoefficientSet& k)
-{
-    const auto analysis = analyse(k);
-    const FormulaTexts texts = make_texts(analysis->coef, *analysis);
-    return solution_steps(*analysis, texts, Orvik_der::deriv(expression_text(texts)));
-}
-
 std::string page_for(const CoefficientSet& k)
 {
-    return solution_web_page(steps_for(k));
+    return solution_web_page(testing::worked_steps(k));
 }
 
 bool has_class(const QXmlStreamReader& xml, const char* name)
