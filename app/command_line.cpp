@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/command_problem.h"
+#include "app/command_status.h"
 #include "app/command_values.h"
 #include "app/display_start.h"
 #include "app/drawing_room.h"
@@ -25,9 +26,6 @@ namespace orvik {
 
 namespace {
 
-constexpr int written = 0;
-constexpr int write_failed = 1;
-constexpr int usage_error = 2;
 constexpr int no_parabola_found = 1;
 constexpr int thread_end_ms = 100;
 
@@ -40,18 +38,6 @@ void quiet_platform_remarks(QtMsgType type, const QMessageLogContext& context, c
                                                   message.startsWith("This plugin does not support")));
     if (!remark)
         MessageScope::pass_on(type, context, message);
-}
-
-int usage(const QString& message)
-{
-    std::cerr << "orvik: " << message.toStdString() << " (see orvik --help)" << std::endl;
-    return usage_error;
-}
-
-int cannot_write(const QString& file, const QString& reason)
-{
-    std::cerr << "orvik: cannot write " << file.toStdString() << ": " << reason.toStdString() << std::endl;
-    return write_failed;
 }
 
 // Whether the name read is the very bytes given: the toolkit reads the arguments as UTF-8, and a name
@@ -110,13 +96,13 @@ int run_command_line(int argc, char** argv)
         return usage(parser.errorText());
     if (parser.isSet("help")) {
         std::cout << parser.helpText().toStdString();
-        return written;
+        return exit_status::written;
     }
     if (parser.isSet("help-all"))
         parser.process(QApplication::arguments());   // prints the help with the toolkit's options, exits with 0
     if (parser.isSet("version")) {
         std::cout << "orvik " << program_version << std::endl;
-        return written;
+        return exit_status::written;
     }
 
     if (const QString misplaced = explore_option_misplaced(parser); !misplaced.isEmpty())
@@ -149,7 +135,7 @@ int run_command_line(int argc, char** argv)
     const Outcome<> outcome = write_whole_file(request.file, make_output(*request.output, *window));
     if (!outcome.ok())
         end_now(cannot_write(request.file, outcome.reason()));
-    end_now(written);
+    end_now(exit_status::written);
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #include "app/explore_command.h"
 
+#include "app/command_status.h"
 #include "app/explore_entry.h"
 #include "app/explore_window.h"
 #include "app/field_text.h"
@@ -11,16 +12,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <string_view>
 
 namespace orvik {
 
 namespace {
 
-constexpr int written = 0;
-constexpr int write_failed = 1;
-constexpr int usage_error = 2;
 // The window the frames are drawn in: the figure takes it less the fields' row.
 const QSize export_window(600, 660);
 
@@ -54,12 +51,6 @@ bool read_animation(const QString& text, ExploreRequest& request)
     request.from = *from;
     request.to = *to;
     return true;
-}
-
-int usage(const QString& message)
-{
-    std::cerr << "orvik: " << message.toStdString() << " (see orvik --help)" << std::endl;
-    return usage_error;
 }
 
 } // namespace
@@ -162,12 +153,9 @@ int run_explore_export()
                                                  sweep_frame_delay_cs(frames));
     delete window->window(); // the window owns its explore window
     const Outcome<> outcome = write_whole_file(request.file, gif);
-    if (!outcome.ok()) {
-        std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << outcome.reason().toStdString()
-                  << std::endl;
-        return write_failed;
-    }
-    return written;
+    if (!outcome.ok())
+        return cannot_write(request.file, outcome.reason());
+    return exit_status::written;
 }
 
 } // namespace orvik

@@ -1,5 +1,6 @@
 #include "app/worksheet_command.h"
 
+#include "app/command_status.h"
 #include "app/worksheet_pdf.h"
 
 #include <QCommandLineParser>
@@ -11,9 +12,6 @@ namespace orvik {
 
 namespace {
 
-constexpr int worksheet_written = 0;
-constexpr int worksheet_not_written = 1;
-constexpr int worksheet_usage_error = 2;
 // Beyond this a title would not fit on its line.
 constexpr int longest_title = 80;
 
@@ -141,19 +139,14 @@ WorksheetRequest read_worksheet_request(const QCommandLineParser& parser, const 
 int run_worksheet(const QCommandLineParser& parser, const WorksheetOptions& options)
 {
     const WorksheetRequest request = read_worksheet_request(parser, options);
-    if (!request.error.isEmpty()) {
-        std::cerr << "orvik: " << request.error.toStdString() << " (see orvik --help)" << std::endl;
-        return worksheet_usage_error;
-    }
+    if (!request.error.isEmpty())
+        return usage(request.error);
     const Outcome<> outcome = write_worksheet_pdf(request.file, make_class_test(request.test));
-    if (!outcome.ok()) {
-        std::cerr << "orvik: cannot write " << request.file.toStdString() << ": " << outcome.reason().toStdString()
-                  << std::endl;
-        return worksheet_not_written;
-    }
+    if (!outcome.ok())
+        return cannot_write(request.file, outcome.reason());
     if (!request.seed_given)
         std::cout << "orvik: " << request.file.toStdString() << " made with --seed " << request.test.seed << std::endl;
-    return worksheet_written;
+    return exit_status::written;
 }
 
 } // namespace orvik
